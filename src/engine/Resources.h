@@ -1,0 +1,35 @@
+// Text and file resources by resource name, from the data folder. A resource name is the path
+// below the data folder without its file ending ("Data/GameObj", "Data/level/lv12_1"); the file
+// on disk carries one of a few endings (.txt for tables, .json for levels and configuration,
+// .svg for pictures, .ogg/.wav for sound, .ttf/.ttc for fonts), which this lookup adds.
+// Names are resolved strictly inside the data folder: a name that could leave it is refused.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace bonbon::engine {
+
+class Resources {
+public:
+    explicit Resources(std::filesystem::path root) : root_(std::move(root)) {}
+
+    const std::filesystem::path& Root() const { return root_; }
+
+    // The file that holds the resource, or none (missing, or a name that is not a plain
+    // relative path: absolute, empty, or containing "..").
+    std::optional<std::filesystem::path> Find(std::string_view name) const;
+
+    // The resource's whole text, or none when it is missing or unreadable.
+    std::optional<std::string> LoadText(std::string_view name) const;
+
+private:
+    std::filesystem::path root_;
+};
+
+// Reads a whole file; none when it cannot be opened or read.
+std::optional<std::string> ReadWholeFile(const std::filesystem::path& path);
+
+}  // namespace bonbon::engine
