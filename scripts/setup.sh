@@ -10,6 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-wqy-microhei fonts-dejavu-core
   openssl python3
+  vorbis-tools python3-fonttools
 )
 
 missing=()

@@ -4,16 +4,23 @@
 // first use; Reset() puts it back to a fresh start (tests, `bonbon sim`).
 //
 // Each subsystem adds its concern as one member in its own section below; the concern's type
-// lives in its own header.
+// lives in its own header and must be plain data (inline or implicit members only): this header
+// sits below every subsystem, so a concern whose construction or destruction needs a
+// subsystem's compiled code (a service object, say) lives in that subsystem instead.
 #pragma once
 
 #include <memory>
 #include <string>
 #include <string_view>
 
+#include "core/BoardRunState.h"
+#include "core/GameTables.h"
 #include "engine/KeyValueStore.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
+#include "profile/ProfileRun.h"
+#include "shell/Language.h"
+#include "shell/ShellFlags.h"
 
 namespace bonbon {
 
@@ -47,10 +54,15 @@ public:
     }
 
     // --- board engine: tables and run-wide flags (added by the board) ----------------------
+    GameTables tables;    // every data table, the item key index, the movement configuration
+    BoardRunState board;  // selected level, tutorial colours, booster and attempt flags
 
     // --- profile and economy ----------------------------------------------------------------
+    profile::ProfileRun profile;  // clock, balance values, start-up and sound flags of this run
 
     // --- application shell: language, scenes --------------------------------------------------
+    ShellFlags shell;        // scene to load, click latch, window flag, loading picture
+    LanguageState language;  // current language, palette, text lookup
 
 private:
     DataManager();

@@ -1,8 +1,10 @@
 #include "engine/Resources.h"
 
+#include <algorithm>
 #include <array>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 namespace bonbon::engine {
 namespace {
@@ -35,6 +37,21 @@ std::optional<std::string> Resources::LoadText(std::string_view name) const {
     auto path = Find(name);
     if (!path) return std::nullopt;
     return ReadWholeFile(*path);
+}
+
+std::optional<std::filesystem::path> Resources::FindFont() const {
+    std::error_code ec;
+    std::vector<std::filesystem::path> fonts;
+    for (const auto& entry : std::filesystem::directory_iterator(root_ / "fonts", ec)) {
+        const auto ending = entry.path().extension();
+        if (entry.is_regular_file(ec) && (ending == ".ttf" || ending == ".ttc")) {
+            fonts.push_back(entry.path());
+        }
+    }
+    if (!fonts.empty()) return *std::min_element(fonts.begin(), fonts.end());
+    const std::filesystem::path system = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
+    if (std::filesystem::is_regular_file(system, ec)) return system;
+    return std::nullopt;
 }
 
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& path) {

@@ -13,7 +13,7 @@
 namespace bonbon::engine {
 
 class Resources {
-public:
+  public:
     explicit Resources(std::filesystem::path root) : root_(std::move(root)) {}
 
     const std::filesystem::path& Root() const { return root_; }
@@ -25,7 +25,11 @@ public:
     // The resource's whole text, or none when it is missing or unreadable.
     std::optional<std::string> LoadText(std::string_view name) const;
 
-private:
+    // The font texts are drawn with: the first .ttf/.ttc file in the data folder's "fonts/"
+    // (by name), else the system's WenQuanYi Micro Hei (Latin, Cyrillic and CJK), else none.
+    std::optional<std::filesystem::path> FindFont() const;
+
+  private:
     std::filesystem::path root_;
 };
 

@@ -1,9 +1,11 @@
 // The bonbon program: the window, `bonbon sim` and the other faces share this entry point.
-#include <cstdio>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "app/GameApp.h"
 
 int main(int argc, char** argv) {
-    (void)argc;
-    (void)argv;
-    std::puts("bonbon");
-    return 0;
+    std::vector<std::string> args(argv + 1, argv + argc);
+    return bonbon::RunMain(args, std::cout, std::cerr);
 }

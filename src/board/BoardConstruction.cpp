@@ -1,0 +1,45 @@
+#include "board/BoardConstruction.h"
+
+#include "board/CandySpawner.h"
+#include "board/GribSpawner.h"
+#include "board/LevelManager.h"
+#include "board/SkillController.h"
+#include "board/TopSpawner.h"
+#include "engine/Log.h"
+#include "engine/Runtime.h"
+
+namespace bonbon {
+
+namespace {
+constexpr int kDealAttempts = 1001;
+}
+
+void SpawnBoardControllers(engine::Node* boardRoot) {
+    engine::Runtime& runtime = engine::Runtime::Current();
+    runtime.Spawn<GribSpawner>(boardRoot);
+    runtime.Spawn<TopSpawner>();
+    runtime.Spawn<CandySpawner>(boardRoot);
+    runtime.Spawn<SkillController>();
+}
+
+bool BuildBoard() {
+    if (GribSpawner::spawn == nullptr || TopSpawner::spawn == nullptr ||
+        CandySpawner::spawn == nullptr) {
+        engine::Log("board construction without its controllers");
+        return false;
+    }
+    GribSpawner::spawn->GribInit();
+    TopSpawner::spawn->TopInit();
+    bool dealt = false;
+    for (int attempt = 0; attempt < kDealAttempts && !dealt; ++attempt) {
+        dealt = !CandySpawner::spawn->CandyInit();
+    }
+    if (!dealt) {
+        engine::Log("deal failed lv" + std::to_string(LevelManager::Get().iLevelIndex));
+        return false;
+    }
+    GribSpawner::spawn->CornerInit();
+    return true;
+}
+
+}  // namespace bonbon

@@ -1,0 +1,31 @@
+// The small questions every board rule asks about a cell: is there a piece (or a planned key
+// while the first deal is planned), which colour counts there for lines and move searches, may
+// the piece be dragged, is a drag blocked. They read the three spawners; outside positions read
+// as empty. Called by the move searches, the deal and later the matcher and the shuffle.
+#pragma once
+
+#include "core/OrientationType.h"
+
+namespace bonbon {
+
+// The colour answer for covers that keep their piece out of every line.
+inline constexpr int kBlockedColour = 6666;
+
+// Fresh no-colour values of GetCandyType start here and only grow, so two empty cells never
+// compare equal.
+struct CandyCounter {
+    static inline int CandyCoungIndex = 100;
+};
+
+// Whether (x row, y column) holds a piece; with isCandy only a matchable one (colour below 7
+// or above 98).
+bool CheckCandyNull(int x, int y, bool isCandy);
+// The colour the searches compare: a fresh counter value without a piece or for a piece that
+// cannot be matched, 6666 under a match-blocking cover, else the colour number.
+int GetCandyType(int x, int y);
+// The piece at the cell cannot be dragged (outside, held by a cover, no piece, not movable).
+bool isLockMove(int row, int col);
+// A drag from the cell in direction o is blocked (its destination is outside or locked).
+bool CheckOrientationMove(int row, int col, OrientationType o);
+
+}  // namespace bonbon

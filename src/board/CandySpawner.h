@@ -1,0 +1,82 @@
+// CandySpawner: the candy spawner of the game scene. Owns the piece grid and the first deal's
+// plan, deals the first pieces (no line of three at rest, at least one possible move), creates
+// single pieces in place and refill pieces above a column, and draws colours that make no line.
+// Registers in `spawn` while it lives. Called by the board construction (CandyInit), gravity
+// (createAndDropObjByPoint), the pieces (colour changes, next levels) and every board rule
+// (PieceAt, GetMapKey). Matching, falling and effects belong to their own controllers.
+#pragma once
+
+#include <string>
+
+#include "board/Grid.h"
+#include "core/SkillType.h"
+#include "engine/Handle.h"
+#include "engine/SceneObject.h"
+
+namespace bonbon {
+
+class CandyObj;
+struct LevelObject;
+
+class CandySpawner : public engine::SceneObject {
+  public:
+    static inline CandySpawner* spawn = nullptr;
+    static inline bool isSwitch = false;  // used by swapping
+
+    // `boardRoot` is the parent of the pieces' nodes (may be null).
+    explicit CandySpawner(engine::Node* boardRoot = nullptr);
+    ~CandySpawner() override;
+
+    // One attempt at the first deal; true when it failed and must be repeated.
+    bool CandyInit();
+    // With an empty `skey`: plans (row, col) and returns the planned key or "CreateError".
+    // With a key: creates that piece at (row, col) and returns "".
+    std::string CandyInstantiate(int row, int col, const std::string& skey,
+                                 CreateSkillType iCreateSkillType, const std::string& index);
+
+    // A colour for (row x, column y) that makes no line of three; `mkey` is a colour to avoid.
+    // "CreateError" after 1001 rejected draws.
+    std::string RandomCandy(int x, int y, const std::string& mkey);
+    // The same for a piece changing colour in place: entries of GameObj type 7 or more are
+    // skipped; every draw counts, and after 1001 draws in all it gives "CreateError".
+    std::string RandomCandy2(int x, int y, const std::string& mkey);
+    // The colour key at (row x, column y) for line checks ("ERROR" outside the board).
+    std::string GetMapKey(int x, int y) const;
+
+    // A candy created in place (random colour, or `key`), protected.
+    CandyObj* createCandyByRowAndCol(int row, int col);
+    CandyObj* createCandyByRowAndCol(int row, int col, const std::string& key);
+    // A refill candy for (row, col), the `index`-th entering its column in this pass, placed
+    // above the board and falling in with fall type `type`.
+    CandyObj* createAndDropObjByPoint(int index, int row, int col, int type);
+    void ClearCandyDropObjArray();
+    // The next scripted tutorial colour for column k - 1 (1 <= k <= 9), or "".
+    std::string GetKeyFromData(int k);
+    // True at or beyond the board's edges (negatives included) or where there is no cell.
+    bool isNullGrid(int row, int col) const;
+    // The colour of the first plain piece without special, rows from 0 up, columns from 0
+    // right; -1 when there is none.
+    int GetRandType() const;
+
+    // The live piece at a cell, or nullptr.
+    CandyObj* PieceAt(int row, int col) const;
+
+    Grid<engine::Handle<CandyObj>> CandyObjArray;
+    Grid<std::string> _CandyObjArray;           // first-deal plan: key per cell
+    Grid<CreateSkillType> _CandySkillObjArray;  // first-deal plan: special per cell
+    bool b_CandyObjArray = false;               // true while the first deal is planned
+    Grid<std::string> CandyDropObjArray;        // keys handed out in this refill pass
+    int addDangao = 0;  // cakes owed to the next refill (set by the matcher)
+
+  private:
+    const std::vector<LevelObject>& Pool() const;
+    bool MakesLine(int x, int y, const std::string& key, const std::string& mkey) const;
+    bool CompletesFour(int row, int col, const std::string& key) const;
+    bool IsTopmostFloorX(int row, int col) const;
+    CandyObj* Create(int row, int col, const std::string& key, CreateSkillType kind,
+                     const std::string& index);
+
+    engine::Node* boardRoot_ = nullptr;
+};
+
+}  // namespace bonbon

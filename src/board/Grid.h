@@ -1,0 +1,55 @@
+// The one board grid type: values indexed [row, column] with row 0 the bottom row. Every read
+// goes through At, which answers "none" (a value-initialised T: empty text, null handle, 0) for
+// any position outside the board, negatives included, so neighbour walks never check bounds
+// themselves. Writes outside the board are ignored. Owned by the controller that holds the layer.
+// (Not for bool: std::vector<bool> has no addressable cells; use char.)
+#pragma once
+
+#include <vector>
+
+namespace bonbon {
+
+template <typename T>
+class Grid {
+  public:
+    Grid() = default;
+    Grid(int height, int width, const T& fill = T{})
+        : height_(height > 0 ? height : 0),
+          width_(width > 0 ? width : 0),
+          cells_(static_cast<size_t>(height_) * static_cast<size_t>(width_), fill) {}
+
+    int Height() const { return height_; }
+    int Width() const { return width_; }
+    bool Contains(int row, int col) const {
+        return row >= 0 && col >= 0 && row < height_ && col < width_;
+    }
+
+    // The value at (row, col), or "none" outside the board.
+    const T& At(int row, int col) const {
+        if (!Contains(row, col)) return None();
+        return cells_[Index(row, col)];
+    }
+
+    // Stores a value; ignored outside the board.
+    void Set(int row, int col, T value) {
+        if (Contains(row, col)) cells_[Index(row, col)] = std::move(value);
+    }
+
+    // Writable cell, or nullptr outside the board.
+    T* Ptr(int row, int col) { return Contains(row, col) ? &cells_[Index(row, col)] : nullptr; }
+
+  private:
+    static const T& None() {
+        static const T none{};
+        return none;
+    }
+    size_t Index(int row, int col) const {
+        return static_cast<size_t>(row) * static_cast<size_t>(width_) + static_cast<size_t>(col);
+    }
+
+    int height_ = 0;
+    int width_ = 0;
+    std::vector<T> cells_;
+};
+
+}  // namespace bonbon

@@ -1,0 +1,38 @@
+// TopSpawner: the top spawner of the game scene. Builds and owns the cover records of the top
+// layer and answers the one cover question the piece layer needs now (CheckLock). Registers in
+// `spawn` while it lives. Called by the board construction (TopInit); what each cover does when
+// hit, and its walls, are left to the cover rules.
+#pragma once
+
+#include <memory>
+
+#include "board/BoardRecords.h"
+#include "board/Grid.h"
+#include "engine/SceneObject.h"
+
+namespace bonbon {
+
+class TopSpawner : public engine::SceneObject {
+  public:
+    static inline TopSpawner* spawn = nullptr;
+
+    TopSpawner() { spawn = this; }
+    ~TopSpawner() override {
+        if (spawn == this) spawn = nullptr;
+    }
+
+    // Builds a cover on every cell whose top field 0 is not "@".
+    void TopInit();
+
+    // Whether the piece at the cell must stay in place when the board is shuffled: true at or
+    // beyond the top row or outside the columns, false without a cover, else the cover's
+    // GameTop `shuffle` flag.
+    bool CheckLock(int row, int col) const;
+
+    // The cover's key at a cell, "" for none (or outside).
+    std::string KeyAt(int row, int col) const;
+
+    Grid<std::shared_ptr<Top>> TopObjArray;
+};
+
+}  // namespace bonbon

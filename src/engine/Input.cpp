@@ -1,0 +1,52 @@
+#include "engine/Input.h"
+
+namespace bonbon::engine {
+
+void Input::Press(Vec2 position, int pointer) {
+    queue_.push_back({Kind::Press, position, pointer, {}});
+}
+
+void Input::Move(Vec2 position, int pointer) {
+    queue_.push_back({Kind::Move, position, pointer, {}});
+}
+
+void Input::Release(Vec2 position, int pointer) {
+    queue_.push_back({Kind::Release, position, pointer, {}});
+}
+
+void Input::PressKey(std::string_view key) {
+    queue_.push_back({Kind::Key, {}, 0, std::string(key)});
+}
+
+void Input::Sample() {
+    pressed_ = false;
+    released_ = false;
+    keys_.clear();
+    for (const Event& event : queue_) {
+        switch (event.kind) {
+            case Kind::Key:
+                keys_.insert(event.key);
+                break;
+            case Kind::Press:
+                if (activePointer_) break;  // a second finger while the first is down
+                activePointer_ = event.pointer;
+                pressed_ = true;
+                down_ = true;
+                position_ = event.position;
+                break;
+            case Kind::Move:
+                if (activePointer_ == event.pointer) position_ = event.position;
+                break;
+            case Kind::Release:
+                if (activePointer_ != event.pointer) break;
+                activePointer_.reset();
+                released_ = true;
+                down_ = false;
+                position_ = event.position;
+                break;
+        }
+    }
+    queue_.clear();
+}
+
+}  // namespace bonbon::engine

@@ -1,0 +1,56 @@
+// Touch input for the game: one finger, in logical pixels of the 720 x 1280 layout. The window
+// back end (or a test) queues raw events at any time; the runtime samples the queue once at the
+// start of every step, so game code reads a state that is stable for the whole step.
+//
+// Only the first press counts: while a pointer is down, presses, moves and releases of any other
+// pointer are ignored until it lifts. The mouse's left button is pointer 0; touch fingers use
+// their own ids. Keys are named by the back end ("F", "Escape", "AC Back").
+#pragma once
+
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Geometry.h"
+
+namespace bonbon::engine {
+
+class Input {
+  public:
+    // --- event queue (back end, tests) ---------------------------------------------------------
+    void Press(Vec2 position, int pointer = 0);
+    void Move(Vec2 position, int pointer = 0);
+    void Release(Vec2 position, int pointer = 0);
+    void PressKey(std::string_view key);
+    bool HasPending() const { return !queue_.empty(); }
+
+    // --- state of the current step (game code) --------------------------------------------------
+    bool Pressed() const { return pressed_; }    // the finger went down during this step
+    bool Held() const { return down_; }          // the finger is down at the end of the sample
+    bool Released() const { return released_; }  // the finger lifted during this step
+    Vec2 Position() const { return position_; }  // last known finger position
+    bool KeyPressed(std::string_view key) const { return keys_.contains(std::string(key)); }
+
+    // The runtime's sample at the start of a step: applies the queued events in order.
+    void Sample();
+
+  private:
+    enum class Kind { Press, Move, Release, Key };
+    struct Event {
+        Kind kind;
+        Vec2 position;
+        int pointer;
+        std::string key;
+    };
+    std::vector<Event> queue_;
+    std::optional<int> activePointer_;
+    bool pressed_ = false;
+    bool down_ = false;
+    bool released_ = false;
+    Vec2 position_;
+    std::set<std::string, std::less<>> keys_;
+};
+
+}  // namespace bonbon::engine

@@ -1,0 +1,250 @@
+#include "engine/Node.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Log.h"
+
+namespace bonbon::engine {
+namespace {
+
+// Rotation as seen on screen is counter-clockwise; in Ui space (y down) that is the opposite
+// sign of the mathematical rotation of the coordinates.
+float AxisDegrees(Space space, float degrees) {
+    return space == Space::Ui ? -degrees : degrees;
+}
+
+bool DrawsSomething(const Node& node) {
+    return node.GetPicture() || node.GetText();
+}
+
+// Draw order: layer, order, creation.
+bool DrawsBelow(const Node* a, const Node* b) {
+    if (a->Layer() != b->Layer()) return a->Layer() < b->Layer();
+    if (a->Order() != b->Order()) return a->Order() < b->Order();
+    return a->CreationIndex() < b->CreationIndex();
+}
+
+}  // namespace
+
+void Node::Touch() {
+    ++tree_->revision_;
+}
+
+void Node::SetPosition(Vec2 position) {
+    if (position_ == position) return;
+    position_ = position;
+    Touch();
+}
+
+void Node::SetScale(Vec2 scale) {
+    if (scale_ == scale) return;
+    scale_ = scale;
+    Touch();
+}
+
+void Node::SetRotation(float degrees) {
+    if (rotation_ == degrees) return;
+    rotation_ = degrees;
+    Touch();
+}
+
+void Node::SetAlpha(float alpha) {
+    alpha = std::clamp(alpha, 0.0f, 1.0f);
+    if (alpha_ == alpha) return;
+    alpha_ = alpha;
+    Touch();
+}
+
+void Node::SetTint(Color tint) {
+    if (tint_ == tint) return;
+    tint_ = tint;
+    Touch();
+}
+
+void Node::SetVisible(bool visible) {
+    if (visible_ == visible) return;
+    visible_ = visible;
+    Touch();
+}
+
+void Node::SetPicture(std::string resource, Vec2 size) {
+    picture_ = Picture{std::move(resource), size};
+    Touch();
+}
+
+void Node::ClearPicture() {
+    if (!picture_) return;
+    picture_.reset();
+    Touch();
+}
+
+void Node::SetText(TextStyle style) {
+    text_ = std::move(style);
+    Touch();
+}
+
+void Node::SetTextString(std::string text) {
+    if (!text_) text_ = TextStyle{};
+    if (text_->text == text) return;
+    text_->text = std::move(text);
+    Touch();
+}
+
+void Node::ClearText() {
+    if (!text_) return;
+    text_.reset();
+    Touch();
+}
+
+void Node::SetSorting(int layer, int order) {
+    if (layer_ == layer && order_ == order) return;
+    layer_ = layer;
+    order_ = order;
+    Touch();
+}
+
+void Node::SetTouchArea(std::optional<Vec2> size) {
+    touchArea_ = size;
+}
+
+void Node::SetTouchEnabled(bool enabled) {
+    touchEnabled_ = enabled;
+}
+
+void Node::SetParent(Node* parent) {
+    if (parent == parent_) return;
+    if (parent && parent->space_ != space_) {
+        Log("node: refused to parent a node to one of another space");
+        return;
+    }
+    for (Node* p = parent; p; p = p->parent_) {
+        if (p == this) {
+            Log("node: refused to parent a node under its own child");
+            return;
+        }
+    }
+    if (parent_) std::erase(parent_->children_, this);
+    parent_ = parent;
+    if (parent_) parent_->children_.push_back(this);
+    Touch();
+}
+
+WorldTransform Node::Transform() const {
+    WorldTransform t;
+    t.position = position_;
+    t.scale = scale_;
+    t.rotation = rotation_;
+    t.alpha = alpha_;
+    t.visible = visible_;
+    for (const Node* p = parent_; p; p = p->parent_) {
+        t.position =
+            p->position_ + Rotate(t.position * p->scale_, AxisDegrees(space_, p->rotation_));
+        t.scale = t.scale * p->scale_;
+        t.rotation += p->rotation_;
+        t.alpha *= p->alpha_;
+        t.visible = t.visible && p->visible_;
+    }
+    return t;
+}
+
+Vec2 Node::ToSpace(Vec2 localPoint) const {
+    const WorldTransform t = Transform();
+    return t.position + Rotate(localPoint * t.scale, AxisDegrees(space_, t.rotation));
+}
+
+Vec2 Node::ToLocal(Vec2 spacePoint) const {
+    const WorldTransform t = Transform();
+    Vec2 p = Rotate(spacePoint - t.position, -AxisDegrees(space_, t.rotation));
+    return {t.scale.x != 0.0f ? p.x / t.scale.x : 0.0f, t.scale.y != 0.0f ? p.y / t.scale.y : 0.0f};
+}
+
+bool Node::HitTest(Vec2 spacePoint) const {
+    if (!touchArea_ || !touchEnabled_) return false;
+    return Box{{0.0f, 0.0f}, *touchArea_}.Contains(ToLocal(spacePoint));
+}
+
+NodeTree::~NodeTree() {
+    DestroyAll();
+}
+
+Node& NodeTree::Create(Node* parent, Space space) {
+    auto node = std::unique_ptr<Node>(new Node());
+    node->tree_ = this;
+    node->space_ = parent ? parent->space_ : space;
+    node->creationIndex_ = nextCreationIndex_++;
+    node->handle_ = table_.Add(node.get());
+    Node& ref = *node;
+    live_.push_back(std::move(node));
+    if (parent) ref.SetParent(parent);
+    ++revision_;
+    return ref;
+}
+
+void NodeTree::Destroy(Node* node) {
+    if (!node || !node->handle_.Get()) return;
+    if (node->parent_) std::erase(node->parent_->children_, node);
+    node->parent_ = nullptr;
+    DestroyRecursive(node);
+    ++revision_;
+}
+
+void NodeTree::DestroyRecursive(Node* node) {
+    for (Node* child : node->children_) {
+        child->parent_ = nullptr;
+        DestroyRecursive(child);
+    }
+    node->children_.clear();
+    table_.Remove(node->handle_);
+    auto it = std::find_if(live_.begin(), live_.end(),
+                           [node](const std::unique_ptr<Node>& p) { return p.get() == node; });
+    if (it != live_.end()) {
+        destroyed_.push_back(std::move(*it));
+        live_.erase(it);
+    }
+}
+
+void NodeTree::FreeDestroyed() {
+    destroyed_.clear();
+}
+
+void NodeTree::DestroyAll() {
+    while (!live_.empty()) {
+        Node* root = live_.back().get();
+        while (root->parent_)
+            root = root->parent_;
+        Destroy(root);
+    }
+    FreeDestroyed();
+}
+
+std::vector<Node*> NodeTree::Roots() const {
+    std::vector<Node*> roots;
+    for (const auto& node : live_) {
+        if (!node->parent_) roots.push_back(node.get());
+    }
+    return roots;
+}
+
+std::vector<Node*> NodeTree::DrawList(Space space) const {
+    std::vector<Node*> list;
+    for (const auto& node : live_) {
+        if (node->space_ == space && DrawsSomething(*node) && node->Transform().visible) {
+            list.push_back(node.get());
+        }
+    }
+    std::sort(list.begin(), list.end(), DrawsBelow);
+    return list;
+}
+
+Node* NodeTree::TouchedAt(Space space, Vec2 point) const {
+    Node* best = nullptr;
+    for (const auto& node : live_) {
+        if (node->space_ != space || !node->touchArea_ || !node->touchEnabled_) continue;
+        if (!node->Transform().visible || !node->HitTest(point)) continue;
+        if (!best || DrawsBelow(best, node.get())) best = node.get();
+    }
+    return best;
+}
+
+}  // namespace bonbon::engine

@@ -1,0 +1,184 @@
+// Scene nodes: the transform hierarchy and what each node shows (a picture, a text, or nothing),
+// its tint, sorting, visibility and touch area. NodeTree owns every node and hands them out by
+// checked handle; it bumps one revision counter on any visible change so the window back end
+// draws only when something changed. Drawing itself is the back end's (sdl/SdlRenderer.h);
+// nodes never load resources.
+//
+// Spaces: a World node's units are world units (a board cell is 0.76), y up, mapped to the screen
+// by the Camera; a Ui node's units are logical pixels of the 720 x 1280 layout, y down, origin at
+// the top left. A child is in its parent's space. Rotation is in degrees, counter-clockwise on
+// screen in both spaces. Pictures and texts are centred on the node (text by its alignment).
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/Geometry.h"
+#include "engine/Handle.h"
+
+namespace bonbon::engine {
+
+class NodeTree;
+class SceneObject;
+
+enum class Space { World, Ui };
+enum class TextAlign { Left, Center, Right };
+
+struct Picture {
+    std::string resource;  // resource name of the SVG ("Pictures/candy_A"), without ending
+    Vec2 size;             // drawn size before scale, in the node's units
+};
+
+struct TextStyle {
+    std::string text;                     // UTF-8
+    float size = 32.0f;                   // line height in the node's units
+    Color color = kWhite;                 // multiplied by the node's tint
+    TextAlign align = TextAlign::Center;  // anchor of the text at the node's position
+};
+
+// A node's placement resolved through its ancestors, in its space's units.
+struct WorldTransform {
+    Vec2 position;
+    Vec2 scale{1.0f, 1.0f};
+    float rotation = 0.0f;  // degrees
+    float alpha = 1.0f;     // product of the ancestors' alphas
+    bool visible = true;    // false when the node or any ancestor is hidden
+};
+
+class Node {
+  public:
+    Node(const Node&) = delete;
+    Node& operator=(const Node&) = delete;
+
+    Handle<Node> GetHandle() const { return handle_; }
+    Space GetSpace() const { return space_; }
+    uint64_t CreationIndex() const { return creationIndex_; }
+
+    // --- transform (local, in the parent's units) --------------------------------------------
+    Vec2 Position() const { return position_; }
+    void SetPosition(Vec2 position);
+    Vec2 Scale() const { return scale_; }
+    void SetScale(Vec2 scale);
+    void SetScale(float uniform) { SetScale(Vec2{uniform, uniform}); }
+    float Rotation() const { return rotation_; }  // degrees
+    void SetRotation(float degrees);
+
+    // --- look ------------------------------------------------------------------------------------
+    float Alpha() const { return alpha_; }  // 0..1, multiplies the tint's alpha
+    void SetAlpha(float alpha);
+    Color Tint() const { return tint_; }
+    void SetTint(Color tint);
+    bool Visible() const { return visible_; }  // own flag; see Transform().visible for ancestors
+    void SetVisible(bool visible);
+    const std::optional<Picture>& GetPicture() const { return picture_; }
+    void SetPicture(std::string resource, Vec2 size);
+    void ClearPicture();
+    const std::optional<TextStyle>& GetText() const { return text_; }
+    void SetText(TextStyle style);
+    void SetTextString(std::string text);  // keeps the style; starts a default style if none
+    void ClearText();
+
+    // --- sorting: higher layer, then higher order, then later creation draws on top ------------
+    int Layer() const { return layer_; }
+    int Order() const { return order_; }
+    void SetSorting(int layer, int order);
+
+    // --- touch
+    // ------------------------------------------------------------------------------------- A box
+    // centred on the node, in its local units (scaled with it); none means not touchable.
+    const std::optional<Vec2>& TouchArea() const { return touchArea_; }
+    void SetTouchArea(std::optional<Vec2> size);
+    bool TouchEnabled() const { return touchEnabled_; }
+    void SetTouchEnabled(bool enabled);  // switches the area off without forgetting it
+    // The scene object that answers touches on this node (a UI widget), if any.
+    const Handle<SceneObject>& TouchOwner() const { return touchOwner_; }
+    void SetTouchOwner(Handle<SceneObject> owner) { touchOwner_ = std::move(owner); }
+
+    // --- hierarchy -----------------------------------------------------------------------------
+    Node* Parent() const { return parent_; }
+    const std::vector<Node*>& Children() const { return children_; }
+    // Re-parents keeping the local transform; nullptr makes it a root. Refused across spaces.
+    void SetParent(Node* parent);
+
+    // Placement through the ancestors.
+    WorldTransform Transform() const;
+    // Converts a point in this node's space to its local units and back.
+    Vec2 ToLocal(Vec2 spacePoint) const;
+    Vec2 ToSpace(Vec2 localPoint) const;
+    // Whether `spacePoint` lies in the touch area (false without one or when switched off).
+    bool HitTest(Vec2 spacePoint) const;
+
+    // Free text the game may attach (a name for the debug dump and for finding children).
+    std::string name;
+
+  private:
+    friend class NodeTree;
+    Node() = default;
+    void Touch();
+
+    NodeTree* tree_ = nullptr;
+    Handle<Node> handle_;
+    Space space_ = Space::World;
+    uint64_t creationIndex_ = 0;
+    Vec2 position_;
+    Vec2 scale_{1.0f, 1.0f};
+    float rotation_ = 0.0f;
+    float alpha_ = 1.0f;
+    Color tint_ = kWhite;
+    bool visible_ = true;
+    std::optional<Picture> picture_;
+    std::optional<TextStyle> text_;
+    int layer_ = 0;
+    int order_ = 0;
+    std::optional<Vec2> touchArea_;
+    bool touchEnabled_ = true;
+    Handle<SceneObject> touchOwner_;
+    Node* parent_ = nullptr;
+    std::vector<Node*> children_;
+};
+
+class NodeTree {
+  public:
+    NodeTree() = default;
+    ~NodeTree();
+    NodeTree(const NodeTree&) = delete;
+    NodeTree& operator=(const NodeTree&) = delete;
+
+    // A new node under `parent` (its space), or a root node of `space` when parent is null.
+    Node& Create(Node* parent = nullptr, Space space = Space::World);
+    // Destroys the node and its subtree: handles read absent at once; the memory stays until
+    // the end of the current step (FreeDestroyed), so a pointer taken this step is still safe.
+    void Destroy(Node* node);
+    void Destroy(const Handle<Node>& node) { Destroy(node.Get()); }
+    // Frees the nodes destroyed since the last call (the runtime calls it at the end of a step).
+    void FreeDestroyed();
+    // Destroys every live node.
+    void DestroyAll();
+
+    // Live nodes without a parent, in creation order.
+    std::vector<Node*> Roots() const;
+    // Live nodes of a space that draw something, bottom first (layer, order, creation).
+    std::vector<Node*> DrawList(Space space) const;
+    // Topmost visible, touchable node of `space` whose touch area holds `point` (in that
+    // space's units), or nullptr.
+    Node* TouchedAt(Space space, Vec2 point) const;
+
+    // Grows on every visible change of any node (and on creation or destruction).
+    uint64_t Revision() const { return revision_; }
+    size_t LiveCount() const { return table_.Size(); }
+
+  private:
+    friend class Node;
+    void DestroyRecursive(Node* node);
+
+    HandleTable<Node> table_;
+    std::vector<std::unique_ptr<Node>> live_;  // in creation order
+    std::vector<std::unique_ptr<Node>> destroyed_;
+    uint64_t nextCreationIndex_ = 0;
+    uint64_t revision_ = 0;
+};
+
+}  // namespace bonbon::engine

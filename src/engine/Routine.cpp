@@ -1,0 +1,186 @@
+#include "engine/Routine.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "engine/FrameTime.h"
+
+namespace bonbon::engine {
+
+// --- Routine -------------------------------------------------------------------------------------
+
+Routine& Routine::operator=(Routine&& other) noexcept {
+    if (this != &other) {
+        if (handle_) handle_.destroy();
+        handle_ = std::exchange(other.handle_, {});
+    }
+    return *this;
+}
+
+Routine::~Routine() {
+    if (handle_) handle_.destroy();
+}
+
+std::coroutine_handle<> Routine::FinalAwaiter::await_suspend(Handle done) noexcept {
+    if (auto next = done.promise().continuation) return next;
+    return std::noop_coroutine();
+}
+
+std::coroutine_handle<> Routine::ChildAwaiter::await_suspend(Handle parent) noexcept {
+    child.promise().state = parent.promise().state;
+    child.promise().continuation = parent;
+    return child;
+}
+
+// --- waits ---------------------------------------------------------------------------------------
+
+namespace {
+
+RoutineState& StateOf(Routine::Handle routine) {
+    RoutineState* state = routine.promise().state;
+    assert(state && "a routine must be started with StartRoutine before it waits");
+    return *state;
+}
+
+void WaitSteps(Routine::Handle routine, int steps) {
+    RoutineState& state = StateOf(routine);
+    state.wait = WaitKind::Steps;
+    state.resumeStep = state.scheduler->Now() + steps;
+    state.resumePoint = routine;
+}
+
+}  // namespace
+
+void WaitSeconds::await_suspend(Routine::Handle routine) const {
+    WaitSteps(routine, StepsForSeconds(seconds));
+}
+
+void WaitFrames::await_suspend(Routine::Handle routine) const {
+    WaitSteps(routine, std::max(frames, 1));
+}
+
+void WaitUntil::await_suspend(Routine::Handle routine) {
+    RoutineState& state = StateOf(routine);
+    state.wait = WaitKind::Until;
+    state.resumeStep = state.scheduler->Now() + 1;
+    state.predicate = std::move(predicate);
+    state.resumePoint = routine;
+}
+
+void WaitEndOfFrame::await_suspend(Routine::Handle routine) const {
+    RoutineState& state = StateOf(routine);
+    state.wait = WaitKind::EndOfFrame;
+    state.resumeStep = state.scheduler->Now() + (state.scheduler->InStep() ? 0 : 1);
+    state.resumePoint = routine;
+}
+
+// --- scheduler -----------------------------------------------------------------------------------
+
+RoutineScheduler::~RoutineScheduler() {
+    StopAll();
+}
+
+RoutineId RoutineScheduler::Start(Routine routine, const void* owner) {
+    auto state = std::make_unique<RoutineState>();
+    state->scheduler = this;
+    state->id = nextId_++;
+    state->owner = owner;
+    state->root = std::exchange(routine.handle_, {});
+    state->root.promise().state = state.get();
+    state->resumePoint = state->root;
+    RoutineState& ref = *state;
+    states_.push_back(std::move(state));
+    Resume(ref);
+    return ref.id;
+}
+
+bool RoutineScheduler::IsRunning(RoutineId id) const {
+    return std::any_of(states_.begin(), states_.end(),
+                       [id](const auto& s) { return s->id == id && !s->finished; });
+}
+
+void RoutineScheduler::Finish(RoutineState& state) {
+    if (state.finished) return;
+    state.finished = true;
+    state.wait = WaitKind::None;
+    state.predicate = nullptr;
+    // A routine that stops itself (or whose owner it disables) is destroyed once it suspends.
+    if (!state.running && state.root) {
+        std::exchange(state.root, {}).destroy();
+    }
+}
+
+void RoutineScheduler::Stop(RoutineId id) {
+    for (auto& state : states_) {
+        if (state->id == id) Finish(*state);
+    }
+}
+
+void RoutineScheduler::StopOwner(const void* owner) {
+    for (size_t i = 0; i < states_.size(); ++i) {
+        if (states_[i]->owner == owner) Finish(*states_[i]);
+    }
+}
+
+void RoutineScheduler::StopAll() {
+    for (size_t i = 0; i < states_.size(); ++i)
+        Finish(*states_[i]);
+    Compact();
+}
+
+void RoutineScheduler::Resume(RoutineState& state) {
+    state.wait = WaitKind::None;
+    state.predicate = nullptr;
+    state.running = true;
+    ++resumeDepth_;
+    std::exchange(state.resumePoint, {}).resume();
+    --resumeDepth_;
+    state.running = false;
+    if (state.root && (state.finished || state.root.done())) {
+        state.finished = true;
+        std::exchange(state.root, {}).destroy();
+    }
+}
+
+void RoutineScheduler::ResumeDue() {
+    const int64_t now = Now();
+    // Routines started while this runs have already run up to their first wait.
+    const size_t count = states_.size();
+    for (size_t i = 0; i < count; ++i) {
+        RoutineState& state = *states_[i];
+        if (state.finished || state.running) continue;
+        bool due = false;
+        if (state.wait == WaitKind::Steps) due = state.resumeStep <= now;
+        if (state.wait == WaitKind::Until) due = state.resumeStep <= now && state.predicate();
+        if (due) Resume(state);
+    }
+    Compact();
+}
+
+void RoutineScheduler::ResumeEndOfFrame() {
+    const int64_t now = Now();
+    const size_t count = states_.size();
+    for (size_t i = 0; i < count; ++i) {
+        RoutineState& state = *states_[i];
+        if (state.finished || state.running) continue;
+        if (state.wait == WaitKind::EndOfFrame && state.resumeStep <= now) Resume(state);
+    }
+    Compact();
+}
+
+void RoutineScheduler::Compact() {
+    if (resumeDepth_ > 0) return;  // a routine on the stack still refers to its state
+    std::erase_if(states_, [](const auto& s) { return s->finished && !s->running && !s->root; });
+}
+
+bool RoutineScheduler::AnyWaiting() const {
+    return std::any_of(states_.begin(), states_.end(),
+                       [](const auto& s) { return !s->finished && s->wait != WaitKind::None; });
+}
+
+size_t RoutineScheduler::Count() const {
+    return static_cast<size_t>(
+        std::count_if(states_.begin(), states_.end(), [](const auto& s) { return !s->finished; }));
+}
+
+}  // namespace bonbon::engine

@@ -1,0 +1,151 @@
+// The runtime: the one object that runs the game's fixed steps of 1/60 s and owns what lives in
+// a scene (scene objects, nodes, routines, tweens, clip animators, particles), the input state,
+// the camera and the audio device. It never reads the wall clock: the window back end calls
+// Step() as wall time passes; tests and `bonbon sim` call it back to back.
+//
+// Order inside one step:
+//   1. input is sampled and routed to UI widgets (posted main-loop tasks run here too);
+//   2. every live, enabled scene object's Update(), in creation order (objects created during
+//      this phase get their first Update on the next step);
+//   3. routines whose wait has ended resume;
+//   4. tweens, clip animators, particles and delayed calls advance and fire their callbacks;
+//   5. end-of-frame routines resume; objects and nodes destroyed this step are freed.
+//
+// Game code reaches the runtime through Runtime::Current(): a runtime makes itself current when
+// constructed and restores the previous one when destroyed, so each test can make a fresh one.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <utility>
+#include <vector>
+
+#include "engine/Audio.h"
+#include "engine/Camera.h"
+#include "engine/ClipAnimation.h"
+#include "engine/FrameTime.h"
+#include "engine/Handle.h"
+#include "engine/Input.h"
+#include "engine/Node.h"
+#include "engine/Particles.h"
+#include "engine/Routine.h"
+#include "engine/SceneObject.h"
+#include "engine/Tween.h"
+#include "engine/Ui.h"
+
+namespace bonbon::engine {
+
+class Runtime {
+  public:
+    Runtime();
+    ~Runtime();
+    Runtime(const Runtime&) = delete;
+    Runtime& operator=(const Runtime&) = delete;
+
+    // The current runtime (the most recently constructed one still alive). Asserts there is one.
+    static Runtime& Current();
+    static Runtime* CurrentOrNull();
+
+    // --- the clock -------------------------------------------------------------------------------
+    // Runs one fixed step (see the order above).
+    void Step();
+    void RunSteps(int steps);
+    // Runs StepsForSeconds(seconds) steps.
+    void RunSeconds(double seconds);
+    // Number of the step running now, or of the last one run (0 before the first).
+    int64_t StepIndex() const { return step_; }
+    // Game time of the current step in seconds (StepIndex x 1/60).
+    double Time() const { return SecondsAtStep(step_); }
+    static constexpr double DeltaTime() { return kStepSeconds; }
+    bool InStep() const { return inStep_; }
+
+    // --- scene objects ---------------------------------------------------------------------------
+    // Creates a scene object owned by this runtime; its constructor may already use the runtime.
+    template <class T, class... Args>
+    T& Spawn(Args&&... args) {
+        SpawnScope scope(this);
+        auto object = std::make_unique<T>(std::forward<Args>(args)...);
+        T& ref = *object;
+        Register(std::move(object));
+        return ref;
+    }
+    // Destroys every object not kept across scenes, all particles, and every root node that no
+    // kept object created (a kept object's nodes survive only at or under its own roots).
+    void ClearScene();
+    size_t ObjectCount() const;
+
+    // --- parts -----------------------------------------------------------------------------------
+    NodeTree& Nodes() { return nodes_; }
+    const NodeTree& Nodes() const { return nodes_; }
+    TweenManager& Tweens() { return tweens_; }
+    ClipLibrary& Clips() { return clips_; }
+    AnimationSystem& Animations() { return animations_; }
+    ParticleSystem& Particles() { return particles_; }
+    RoutineScheduler& Routines() { return routines_; }
+    Input& GetInput() { return input_; }
+    const Input& GetInput() const { return input_; }
+    Camera& GetCamera() { return camera_; }
+    const Camera& GetCamera() const { return camera_; }
+    UiSystem& Ui() { return ui_; }
+    AudioDevice& Audio() { return *audio_; }
+    // Replaces the audio device (the window installs SDL_mixer's); null restores NullAudio.
+    void SetAudio(std::unique_ptr<AudioDevice> audio);
+
+    // --- touch tests -----------------------------------------------------------------------------
+    // Topmost touchable Ui node at a screen point (logical pixels), or nullptr.
+    Node* UiHitTest(Vec2 screen) const { return ui_.HitTest(screen); }
+    // Topmost touchable World node whose touch area holds the world point, or nullptr.
+    Node* WorldPointTest(Vec2 world) const { return nodes_.TouchedAt(Space::World, world); }
+    // WorldPointTest of a screen point through the camera.
+    Node* WorldPointTestAtScreen(Vec2 screen) const;
+
+    // --- the window loop -------------------------------------------------------------------------
+    // True when stepping would change nothing by itself: no tween, animation, particle, delayed
+    // call or waiting routine, no queued input or posted task, and no object keeping it awake.
+    bool IsIdle() const;
+    // Queues `task` to run on the main loop at the start of the next step; safe from any thread
+    // (answers of background work). Calls the wake hook so a blocked window loop wakes.
+    void Post(std::function<void()> task);
+    void SetWakeHook(std::function<void()> hook);
+
+  private:
+    friend class SceneObject;
+    struct SpawnScope {
+        explicit SpawnScope(Runtime* runtime);
+        ~SpawnScope();
+        Runtime* previous;
+    };
+    void Register(std::unique_ptr<SceneObject> object);
+    void DestroyObject(SceneObject& object);
+    void RunPosted();
+    void FreeDestroyed();
+    static Runtime* Spawning();
+
+    int64_t step_ = 0;
+    bool inStep_ = false;
+    Runtime* previousCurrent_ = nullptr;
+
+    // Declared so that destruction runs routines, tweens and animators down before objects
+    // and nodes go (members are destroyed in reverse order).
+    NodeTree nodes_;
+    HandleTable<SceneObject> objectTable_;
+    std::vector<std::unique_ptr<SceneObject>> objects_;  // creation order
+    uint64_t nextCreationIndex_ = 0;
+    ClipLibrary clips_;
+    Input input_;
+    Camera camera_;
+    UiSystem ui_{&nodes_};
+    std::unique_ptr<AudioDevice> audio_;
+    ParticleSystem particles_{&nodes_};
+    AnimationSystem animations_{&clips_, &step_};
+    TweenManager tweens_{&step_};
+    RoutineScheduler routines_{&step_, &inStep_};
+
+    mutable std::mutex postedMutex_;
+    std::vector<std::function<void()>> posted_;
+    std::function<void()> wakeHook_;
+};
+
+}  // namespace bonbon::engine

@@ -1,0 +1,371 @@
+#include "engine/Tween.h"
+
+#include <algorithm>
+
+#include "engine/FrameTime.h"
+
+namespace bonbon::engine {
+
+// --- Tween ---------------------------------------------------------------------------------------
+
+Tween& Tween::Append(TweenSegment segment) {
+    segments_.push_back(std::move(segment));
+    Plan();
+    return *this;
+}
+
+Tween& Tween::SetEase(Ease ease) {
+    if (!segments_.empty()) segments_.back().ease = ease;
+    return *this;
+}
+
+Tween& Tween::SetDelay(double seconds) {
+    delay_ = std::max(0.0, seconds);
+    Plan();
+    return *this;
+}
+
+Tween& Tween::OnComplete(std::function<void()> callback) {
+    onComplete_ = std::move(callback);
+    return *this;
+}
+
+Tween& Tween::SetOwner(const SceneObject* owner) {
+    owner_ = owner;
+    return *this;
+}
+
+Tween& Tween::AppendMove(Vec2 to, double seconds, Ease ease) {
+    TweenSegment s;
+    s.property = TweenProperty::Position;
+    s.to = to;
+    s.seconds = seconds;
+    s.ease = ease;
+    return Append(std::move(s));
+}
+
+Tween& Tween::AppendScale(Vec2 to, double seconds, Ease ease) {
+    TweenSegment s;
+    s.property = TweenProperty::Scale;
+    s.to = to;
+    s.seconds = seconds;
+    s.ease = ease;
+    return Append(std::move(s));
+}
+
+Tween& Tween::AppendRotate(float degrees, double seconds, Ease ease) {
+    TweenSegment s;
+    s.property = TweenProperty::Rotation;
+    s.toValue = degrees;
+    s.seconds = seconds;
+    s.ease = ease;
+    return Append(std::move(s));
+}
+
+Tween& Tween::AppendFade(float alpha, double seconds, Ease ease) {
+    TweenSegment s;
+    s.property = TweenProperty::Alpha;
+    s.toValue = alpha;
+    s.seconds = seconds;
+    s.ease = ease;
+    return Append(std::move(s));
+}
+
+Tween& Tween::AppendPath(std::vector<Vec2> controls, Vec2 to, double seconds, Ease ease) {
+    TweenSegment s;
+    s.property = TweenProperty::Path;
+    s.controls = std::move(controls);
+    s.to = to;
+    s.seconds = seconds;
+    s.ease = ease;
+    return Append(std::move(s));
+}
+
+Tween& Tween::AppendInterval(double seconds) {
+    TweenSegment s;
+    s.seconds = seconds;
+    return Append(std::move(s));
+}
+
+Tween& Tween::AppendCallback(std::function<void()> callback) {
+    TweenSegment s;
+    s.callback = std::move(callback);
+    return Append(std::move(s));
+}
+
+void Tween::Kill() {
+    killed_ = true;
+}
+
+// Every segment ends on the step the resume rule gives for the time summed so far, so a long
+// sequence does not drift by rounding each part. A zero-length callback step ends with the
+// segment before it.
+void Tween::Plan() {
+    runs_.resize(segments_.size());
+    double seconds = delay_;
+    int64_t previousEnd = delay_ > 0.0 ? StepsForSeconds(delay_) : 0;
+    for (size_t i = 0; i < segments_.size(); ++i) {
+        const TweenSegment& s = segments_[i];
+        runs_[i].beginStep = previousEnd;
+        runs_[i].beginSeconds = seconds;
+        seconds += std::max(0.0, s.seconds);
+        const bool instant = s.property == TweenProperty::None && s.seconds <= 0.0;
+        runs_[i].endStep = instant ? previousEnd : StepsForSeconds(seconds);
+        previousEnd = runs_[i].endStep;
+    }
+}
+
+void Tween::Begin(size_t index, Node* node) {
+    const TweenSegment& s = segments_[index];
+    SegmentRun& run = runs_[index];
+    run.begun = true;
+    if (!node) {
+        run.fromValue = s.fromValue;
+        return;
+    }
+    switch (s.property) {
+        case TweenProperty::Position:
+        case TweenProperty::Path:
+            run.fromVec = node->Position();
+            break;
+        case TweenProperty::Scale:
+            run.fromVec = node->Scale();
+            break;
+        case TweenProperty::Rotation:
+            run.fromValue = node->Rotation();
+            break;
+        case TweenProperty::Alpha:
+            run.fromValue = node->Alpha();
+            break;
+        case TweenProperty::Value:
+            run.fromValue = s.fromValue;
+            break;
+        case TweenProperty::None:
+            break;
+    }
+}
+
+void Tween::Apply(size_t index, Node* node, float fraction) const {
+    const TweenSegment& s = segments_[index];
+    const SegmentRun& run = runs_[index];
+    const float e = Evaluate(s.ease, fraction);
+    if (s.property == TweenProperty::Value) {
+        if (s.setter) s.setter(Lerp(run.fromValue, s.toValue, e));
+        return;
+    }
+    if (!node) return;
+    switch (s.property) {
+        case TweenProperty::Position:
+            node->SetPosition(Lerp(run.fromVec, s.to, e));
+            break;
+        case TweenProperty::Path: {
+            std::vector<Vec2> points;
+            points.reserve(s.controls.size() + 2);
+            points.push_back(run.fromVec);
+            points.insert(points.end(), s.controls.begin(), s.controls.end());
+            points.push_back(s.to);
+            node->SetPosition(BezierPoint(points, e));
+            break;
+        }
+        case TweenProperty::Scale:
+            node->SetScale(Lerp(run.fromVec, s.to, e));
+            break;
+        case TweenProperty::Rotation:
+            node->SetRotation(Lerp(run.fromValue, s.toValue, e));
+            break;
+        case TweenProperty::Alpha:
+            node->SetAlpha(Lerp(run.fromValue, s.toValue, e));
+            break;
+        case TweenProperty::Value:
+        case TweenProperty::None:
+            break;
+    }
+}
+
+bool Tween::ChangesProperty(TweenProperty property) const {
+    return std::any_of(segments_.begin(), segments_.end(), [property](const TweenSegment& s) {
+        return s.property == property ||
+               (property == TweenProperty::Position && s.property == TweenProperty::Path);
+    });
+}
+
+// --- TweenManager --------------------------------------------------------------------------------
+
+Tween& TweenManager::Add(Node* node) {
+    auto tween = std::make_unique<Tween>();
+    tween->id_ = nextId_++;
+    tween->startStep_ = *currentStep_;
+    if (node) {
+        tween->node_ = node->GetHandle();
+        tween->hasNode_ = true;
+    }
+    Tween& ref = *tween;
+    tweens_.push_back(std::move(tween));
+    return ref;
+}
+
+Tween& TweenManager::MoveTo(Node& node, Vec2 to, double seconds) {
+    return Add(&node).AppendMove(to, seconds);
+}
+
+Tween& TweenManager::ScaleTo(Node& node, Vec2 to, double seconds) {
+    return Add(&node).AppendScale(to, seconds);
+}
+
+Tween& TweenManager::RotateTo(Node& node, float degrees, double seconds) {
+    return Add(&node).AppendRotate(degrees, seconds);
+}
+
+Tween& TweenManager::FadeTo(Node& node, float alpha, double seconds) {
+    return Add(&node).AppendFade(alpha, seconds);
+}
+
+Tween& TweenManager::PathTo(Node& node, std::vector<Vec2> controls, Vec2 to, double seconds) {
+    return Add(&node).AppendPath(std::move(controls), to, seconds);
+}
+
+Tween& TweenManager::Sequence(Node& node) {
+    return Add(&node);
+}
+
+Tween& TweenManager::Value(float from, float to, double seconds,
+                           std::function<void(float)> setter) {
+    TweenSegment s;
+    s.property = TweenProperty::Value;
+    s.fromValue = from;
+    s.toValue = to;
+    s.seconds = seconds;
+    s.setter = std::move(setter);
+    return Add(nullptr).Append(std::move(s));
+}
+
+Tween& TweenManager::DelayedCall(double seconds, std::function<void()> fn) {
+    return Add(nullptr).AppendInterval(seconds).OnComplete(std::move(fn));
+}
+
+void TweenManager::Finish(Tween& tween, bool fireCallbacks) {
+    Node* node = tween.hasNode_ ? tween.node_.Get() : nullptr;
+    if (fireCallbacks && (!tween.hasNode_ || node)) {
+        // Jump to the end: every remaining segment lands on its end value and fires.
+        for (; tween.current_ < tween.segments_.size() && !tween.killed_; ++tween.current_) {
+            const size_t i = tween.current_;
+            if (!tween.runs_[i].begun) tween.Begin(i, node);
+            tween.Apply(i, node, 1.0f);
+            if (auto callback = tween.segments_[i].callback) callback();
+            if (tween.hasNode_) node = tween.node_.Get();
+            if (tween.hasNode_ && !node) break;
+        }
+        if (!tween.killed_ && tween.onComplete_) {
+            tween.killed_ = true;
+            auto callback = std::move(tween.onComplete_);
+            callback();
+        }
+    }
+    tween.killed_ = true;
+}
+
+void TweenManager::Advance() {
+    const int64_t now = *currentStep_;
+    advancing_ = true;
+    // Tweens created by callbacks during this pass wait for the next step (their start is now).
+    for (size_t t = 0; t < tweens_.size(); ++t) {
+        Tween& tween = *tweens_[t];
+        if (tween.killed_) continue;
+        const int64_t elapsed = now - tween.startStep_;
+        if (elapsed <= 0) continue;
+        Node* node = tween.hasNode_ ? tween.node_.Get() : nullptr;
+        if (tween.hasNode_ && !node) {
+            tween.killed_ = true;  // its node is gone: nothing left to show or report
+            continue;
+        }
+        while (tween.current_ < tween.segments_.size()) {
+            const size_t i = tween.current_;
+            const TweenSegment& s = tween.segments_[i];
+            const auto& run = tween.runs_[i];
+            if (elapsed < run.beginStep) break;
+            if (!run.begun) tween.Begin(i, node);
+            if (elapsed >= run.endStep) {
+                tween.Apply(i, node, 1.0f);
+                ++tween.current_;
+                if (s.callback) {
+                    auto callback = s.callback;
+                    callback();
+                }
+                if (tween.killed_) break;
+                if (tween.hasNode_ && !(node = tween.node_.Get())) {
+                    tween.killed_ = true;
+                    break;
+                }
+                continue;
+            }
+            const double seconds = static_cast<double>(elapsed) * kStepSeconds - run.beginSeconds;
+            const float fraction =
+                s.seconds > 0.0 ? static_cast<float>(std::clamp(seconds / s.seconds, 0.0, 1.0))
+                                : 1.0f;
+            tween.Apply(i, node, fraction);
+            break;
+        }
+        if (!tween.killed_ && tween.current_ >= tween.segments_.size()) {
+            tween.killed_ = true;
+            if (tween.onComplete_) {
+                auto callback = std::move(tween.onComplete_);
+                callback();
+            }
+        }
+    }
+    advancing_ = false;
+    std::erase_if(tweens_, [](const auto& t) { return t->killed_; });
+}
+
+void TweenManager::Kill(TweenId id, bool complete) {
+    for (size_t i = 0; i < tweens_.size(); ++i) {
+        if (tweens_[i]->id_ == id && !tweens_[i]->killed_) Finish(*tweens_[i], complete);
+    }
+}
+
+void TweenManager::KillOwner(const SceneObject* owner) {
+    if (!owner) return;
+    for (auto& tween : tweens_) {
+        if (tween->owner_ == owner) tween->killed_ = true;
+    }
+}
+
+void TweenManager::KillNode(const Node& node, bool complete,
+                            std::optional<TweenProperty> property) {
+    const Handle<Node> handle = node.GetHandle();
+    for (size_t i = 0; i < tweens_.size(); ++i) {
+        Tween& tween = *tweens_[i];
+        if (tween.killed_ || !tween.hasNode_ || !(tween.node_ == handle)) continue;
+        if (property && !tween.ChangesProperty(*property)) continue;
+        Finish(tween, complete);
+    }
+}
+
+void TweenManager::KillAll() {
+    for (auto& tween : tweens_)
+        tween->killed_ = true;
+    if (!advancing_) tweens_.clear();
+}
+
+bool TweenManager::IsActive(TweenId id) const {
+    return std::any_of(tweens_.begin(), tweens_.end(),
+                       [id](const auto& t) { return t->id_ == id && !t->killed_; });
+}
+
+size_t TweenManager::Count() const {
+    return static_cast<size_t>(
+        std::count_if(tweens_.begin(), tweens_.end(), [](const auto& t) { return !t->killed_; }));
+}
+
+Vec2 BezierPoint(const std::vector<Vec2>& points, float t) {
+    if (points.empty()) return {};
+    // de Casteljau: exact at both ends for any degree.
+    std::vector<Vec2> work = points;
+    for (size_t level = work.size() - 1; level > 0; --level) {
+        for (size_t i = 0; i < level; ++i)
+            work[i] = Lerp(work[i], work[i + 1], t);
+    }
+    return work[0];
+}
+
+}  // namespace bonbon::engine

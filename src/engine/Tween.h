@@ -1,0 +1,149 @@
+// Tweens: timed changes of a node's position, scale, rotation or alpha (straight or along a
+// Bezier curve), of a plain float through a setter, sequences of such steps, and delayed calls.
+// TweenManager (owned by the runtime) advances them in the tween phase of each step and fires
+// their completion callbacks. A tween may have an owner scene object: destroying the owner kills
+// it without its callback. A tween whose node is destroyed ends silently.
+//
+// Timing follows the resume rule: a tween of d seconds created during step k ends on step
+// k + StepsForSeconds(delay + d); in a sequence every segment ends on StepsForSeconds of the
+// summed durations so far. Start values are taken when a segment begins (after its delay), so a
+// tween queued behind another moves on from wherever the first one left the node.
+//
+// Usage: runtime.Tweens().MoveTo(node, {1, 2}, 0.2).SetEase(Ease::OutBack).OnComplete(fn);
+// The returned reference is valid until the tween ends; keep its TweenId to kill it later.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/Easing.h"
+#include "engine/Geometry.h"
+#include "engine/Handle.h"
+#include "engine/Node.h"
+
+namespace bonbon::engine {
+
+class SceneObject;
+using TweenId = uint64_t;
+
+enum class TweenProperty { None, Position, Path, Scale, Rotation, Alpha, Value };
+
+// One timed change inside a tween.
+struct TweenSegment {
+    TweenProperty property = TweenProperty::None;  // None: a pause (or a callback step)
+    double seconds = 0.0;
+    Ease ease = Ease::Linear;
+    Vec2 to;                            // Position, Scale (x, y), Path end point
+    float toValue = 0.0f;               // Rotation (degrees), Alpha, Value
+    std::vector<Vec2> controls;         // Path: Bezier control points between start and `to`
+    float fromValue = 0.0f;             // Value: the start value (Value tweens do not read a node)
+    std::function<void(float)> setter;  // Value: receives the eased value every step
+    std::function<void()> callback;     // fired when this segment ends (sequence callbacks)
+};
+
+class Tween {
+  public:
+    // Builders on the last appended segment (or the whole tween for delay and callbacks).
+    Tween& SetEase(Ease ease);
+    Tween& SetDelay(double seconds);  // a pause before the first segment
+    Tween& OnComplete(std::function<void()> callback);
+    Tween& SetOwner(const SceneObject* owner);
+
+    // Sequence building: each appended segment starts when the previous one ends.
+    Tween& AppendMove(Vec2 to, double seconds, Ease ease = Ease::Linear);
+    Tween& AppendScale(Vec2 to, double seconds, Ease ease = Ease::Linear);
+    Tween& AppendRotate(float degrees, double seconds, Ease ease = Ease::Linear);
+    Tween& AppendFade(float alpha, double seconds, Ease ease = Ease::Linear);
+    Tween& AppendPath(std::vector<Vec2> controls, Vec2 to, double seconds,
+                      Ease ease = Ease::Linear);
+    Tween& AppendInterval(double seconds);
+    Tween& AppendCallback(std::function<void()> callback);
+
+    TweenId Id() const { return id_; }
+    // Kills the tween (no callback).
+    void Kill();
+
+  private:
+    friend class TweenManager;
+    struct SegmentRun {
+        int64_t beginStep = 0;  // steps after the start at which the segment takes its start
+        int64_t endStep = 0;    // steps after the start at which the segment ends
+        double beginSeconds = 0.0;
+        bool begun = false;
+        Vec2 fromVec;
+        float fromValue = 0.0f;
+    };
+    Tween& Append(TweenSegment segment);
+    void Plan();
+    void Begin(size_t index, Node* node);
+    void Apply(size_t index, Node* node, float fraction) const;
+    bool ChangesProperty(TweenProperty property) const;
+
+    TweenId id_ = 0;
+    Handle<Node> node_;
+    bool hasNode_ = false;
+    const SceneObject* owner_ = nullptr;
+    int64_t startStep_ = 0;
+    std::vector<TweenSegment> segments_;
+    std::vector<SegmentRun> runs_;
+    size_t current_ = 0;
+    double delay_ = 0.0;
+    bool killed_ = false;
+    std::function<void()> onComplete_;
+};
+
+class TweenManager {
+  public:
+    explicit TweenManager(const int64_t* currentStep) : currentStep_(currentStep) {}
+    TweenManager(const TweenManager&) = delete;
+    TweenManager& operator=(const TweenManager&) = delete;
+
+    // Node tweens, from the node's value when they begin to `to` (local units, degrees, 0..1).
+    Tween& MoveTo(Node& node, Vec2 to, double seconds);
+    Tween& ScaleTo(Node& node, Vec2 to, double seconds);
+    Tween& ScaleTo(Node& node, float to, double seconds) {
+        return ScaleTo(node, {to, to}, seconds);
+    }
+    Tween& RotateTo(Node& node, float degrees, double seconds);
+    Tween& FadeTo(Node& node, float alpha, double seconds);
+    // Along a Bezier curve from the node's position through `controls` to `to` (one control:
+    // quadratic, two: cubic, more: the curve of that degree).
+    Tween& PathTo(Node& node, std::vector<Vec2> controls, Vec2 to, double seconds);
+    // An empty sequence on `node` to fill with Append... calls.
+    Tween& Sequence(Node& node);
+    // A float from `from` to `to`, handed to `setter` every step (score counters, bars).
+    Tween& Value(float from, float to, double seconds, std::function<void(float)> setter);
+    // Calls `fn` after `seconds` (resume rule), unless its owner is destroyed first.
+    Tween& DelayedCall(double seconds, std::function<void()> fn);
+
+    // Kill: without callbacks. `complete` first jumps to the end values and fires them.
+    void Kill(TweenId id, bool complete = false);
+    void KillOwner(const SceneObject* owner);
+    // Tweens on `node`; with a property, only the tweens whose segments change that property.
+    void KillNode(const Node& node, bool complete = false,
+                  std::optional<TweenProperty> property = std::nullopt);
+    void KillAll();
+
+    bool IsActive(TweenId id) const;
+    size_t Count() const;
+
+    // Tween phase of a step: advances every tween, fires callbacks of those that end.
+    void Advance();
+
+  private:
+    Tween& Add(Node* node);
+    void Finish(Tween& tween, bool fireCallbacks);
+
+    const int64_t* currentStep_;
+    std::vector<std::unique_ptr<Tween>> tweens_;
+    TweenId nextId_ = 1;
+    bool advancing_ = false;
+};
+
+// A point of the Bezier curve with the given points (start, controls..., end) at t in [0, 1].
+Vec2 BezierPoint(const std::vector<Vec2>& points, float t);
+
+}  // namespace bonbon::engine

@@ -1,0 +1,251 @@
+#include "engine/sdl/SdlWindow.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+
+#include "engine/Log.h"
+#include "engine/sdl/SdlRenderer.h"
+
+namespace bonbon::engine {
+
+struct SdlWindow::Impl {
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    std::unique_ptr<SdlRenderer> drawer;
+    WindowOptions options;
+    bool quit = false;
+    bool exposed = true;  // the window needs a redraw whatever the node tree says
+    uint64_t drawnRevision = 0;
+    uint64_t framesDrawn = 0;
+    uint32_t wakeEvent = 0;
+};
+
+SdlWindow::SdlWindow() : impl_(std::make_unique<Impl>()) {}
+
+SdlWindow::~SdlWindow() {
+    Close();
+}
+
+bool SdlWindow::Open(const WindowOptions& options, const Resources& resources) {
+    Close();
+    impl_->options = options;
+    if (options.software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    // Touches arrive as touch events; the mouse copies SDL would make of them are not wanted.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        Log(std::string("window: SDL video cannot start: ") + SDL_GetError());
+        return false;
+    }
+    impl_->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                     SDL_WINDOWPOS_CENTERED, options.width, options.height,
+                                     SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!impl_->window) {
+        Log(std::string("window: cannot be created: ") + SDL_GetError());
+        Close();
+        return false;
+    }
+    const Uint32 flags = options.software ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED;
+    impl_->renderer = SDL_CreateRenderer(impl_->window, -1, flags);
+    if (!impl_->renderer) impl_->renderer = SDL_CreateRenderer(impl_->window, -1, 0);
+    if (!impl_->renderer) {
+        Log(std::string("window: no renderer: ") + SDL_GetError());
+        Close();
+        return false;
+    }
+    SDL_RenderSetLogicalSize(impl_->renderer, static_cast<int>(kScreenWidth),
+                             static_cast<int>(kScreenHeight));
+    SDL_SetRenderDrawBlendMode(impl_->renderer, SDL_BLENDMODE_BLEND);
+    IMG_Init(IMG_INIT_PNG);
+    impl_->drawer = std::make_unique<SdlRenderer>(impl_->renderer, resources);
+    impl_->wakeEvent = SDL_RegisterEvents(1);
+    impl_->quit = false;
+    impl_->exposed = true;
+    return true;
+}
+
+void SdlWindow::Close() {
+    if (!impl_) return;
+    impl_->drawer.reset();
+    if (impl_->renderer) SDL_DestroyRenderer(impl_->renderer);
+    if (impl_->window) SDL_DestroyWindow(impl_->window);
+    if (impl_->renderer || impl_->window) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    impl_->renderer = nullptr;
+    impl_->window = nullptr;
+}
+
+bool SdlWindow::IsOpen() const {
+    return impl_->window != nullptr;
+}
+
+void SdlWindow::RequestQuit() {
+    impl_->quit = true;
+}
+
+uint64_t SdlWindow::FramesDrawn() const {
+    return impl_->framesDrawn;
+}
+
+namespace {
+
+// The renderer's logical size maps mouse coordinates already; touch comes normalised 0..1 over
+// the window, so it is mapped through the letterbox by hand.
+Vec2 TouchToLogical(SDL_Renderer* renderer, SDL_Window* window, float nx, float ny) {
+    int w = 0;
+    int h = 0;
+    SDL_GetWindowSize(window, &w, &h);
+    float lx = 0.0f;
+    float ly = 0.0f;
+    SDL_RenderWindowToLogical(renderer, static_cast<int>(nx * static_cast<float>(w)),
+                              static_cast<int>(ny * static_cast<float>(h)), &lx, &ly);
+    return {lx, ly};
+}
+
+// Blocks until an event is queued or a short while has passed; true when an event is there.
+// SDL_WaitEventTimeout spins in 1 ms slices on video drivers that cannot wait (offscreen, and
+// X11 in some set-ups), which costs more than a whole idle core budget, so sleep in 10 ms slices
+// instead: input is picked up within one slice, far below what the eye notices on a still screen.
+bool WaitForEvent() {
+    for (int slice = 0; slice < 25; ++slice) {
+        SDL_PumpEvents();
+        if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) return true;
+        SDL_Delay(10);
+    }
+    return false;
+}
+
+}  // namespace
+
+bool SdlWindow::PumpEvents(Runtime& runtime) {
+    Input& input = runtime.GetInput();
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+            case SDL_QUIT:
+                impl_->quit = true;
+                break;
+            case SDL_WINDOWEVENT:
+                if (e.window.event == SDL_WINDOWEVENT_CLOSE) impl_->quit = true;
+                impl_->exposed = true;
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+                if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID) {
+                    input.Press({static_cast<float>(e.button.x), static_cast<float>(e.button.y)});
+                }
+                break;
+            case SDL_MOUSEMOTION:
+                if ((e.motion.state & SDL_BUTTON_LMASK) && e.motion.which != SDL_TOUCH_MOUSEID) {
+                    input.Move({static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)});
+                }
+                break;
+            case SDL_MOUSEBUTTONUP:
+                if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID) {
+                    input.Release({static_cast<float>(e.button.x), static_cast<float>(e.button.y)});
+                }
+                break;
+            case SDL_FINGERDOWN:
+            case SDL_FINGERMOTION:
+            case SDL_FINGERUP: {
+                const Vec2 p =
+                    TouchToLogical(impl_->renderer, impl_->window, e.tfinger.x, e.tfinger.y);
+                // Finger ids never collide with the mouse's pointer 0.
+                const int pointer = 1 + static_cast<int>(e.tfinger.fingerId & 0x3fffffff);
+                if (e.type == SDL_FINGERDOWN) input.Press(p, pointer);
+                if (e.type == SDL_FINGERMOTION) input.Move(p, pointer);
+                if (e.type == SDL_FINGERUP) input.Release(p, pointer);
+                break;
+            }
+            case SDL_KEYDOWN:
+                if (!e.key.repeat) input.PressKey(SDL_GetKeyName(e.key.keysym.sym));
+                break;
+            default:
+                break;
+        }
+    }
+    return !impl_->quit;
+}
+
+void SdlWindow::Draw(const Runtime& runtime) {
+    if (!impl_->drawer) return;
+    impl_->drawer->Draw(runtime);
+    SDL_RenderPresent(impl_->renderer);
+    impl_->drawnRevision = runtime.Nodes().Revision();
+    impl_->exposed = false;
+    ++impl_->framesDrawn;
+}
+
+void SdlWindow::Run(Runtime& runtime, const std::function<void()>& onQuit) {
+    if (!IsOpen()) return;
+    const uint32_t wakeEvent = impl_->wakeEvent;
+    runtime.SetWakeHook([wakeEvent] {
+        SDL_Event e{};
+        e.type = wakeEvent;
+        SDL_PushEvent(&e);
+    });
+    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    uint64_t last = SDL_GetPerformanceCounter();
+    double accumulated = 0.0;
+    while (PumpEvents(runtime)) {
+        if (runtime.IsIdle() && !impl_->exposed) {
+            // Nothing moves by itself: sleep until something happens. Game time does not run
+            // meanwhile, which nothing can notice since nothing is waiting on it.
+            if (!WaitForEvent()) continue;
+            last = SDL_GetPerformanceCounter();
+            accumulated = kStepSeconds;  // the event is handled on the next step, at once
+            continue;
+        }
+        const uint64_t now = SDL_GetPerformanceCounter();
+        accumulated += static_cast<double>(now - last) / frequency;
+        last = now;
+        int steps = 0;
+        while (accumulated >= kStepSeconds && steps < impl_->options.maxStepsPerFrame) {
+            runtime.Step();
+            accumulated -= kStepSeconds;
+            ++steps;
+        }
+        // Falling behind (a slow machine, a debugger): drop the backlog rather than spiral.
+        if (steps == impl_->options.maxStepsPerFrame)
+            accumulated = std::min(accumulated, kStepSeconds);
+        if (impl_->exposed || runtime.Nodes().Revision() != impl_->drawnRevision) Draw(runtime);
+        // Sleep until the next step is due, waking early for input.
+        const double untilNext = std::max(0.0, kStepSeconds - accumulated);
+        SDL_WaitEventTimeout(nullptr, std::max(1, static_cast<int>(untilNext * 1000.0)));
+    }
+    runtime.SetWakeHook({});
+    if (onQuit) onQuit();
+}
+
+bool SdlWindow::Screenshot(const std::filesystem::path& file) {
+    if (!impl_->renderer) {
+        Log("screenshot " + file.string() + ": no window");
+        return false;
+    }
+    int w = 0;
+    int h = 0;
+    SDL_GetRendererOutputSize(impl_->renderer, &w, &h);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!surface) {
+        Log("screenshot " + file.string() + ": " + SDL_GetError());
+        return false;
+    }
+    // Read the whole output, not the logical viewport only.
+    SDL_Rect viewport;
+    SDL_RenderGetViewport(impl_->renderer, &viewport);
+    SDL_RenderSetViewport(impl_->renderer, nullptr);
+    float sx = 1.0f;
+    float sy = 1.0f;
+    SDL_RenderGetScale(impl_->renderer, &sx, &sy);
+    SDL_RenderSetScale(impl_->renderer, 1.0f, 1.0f);
+    const int read = SDL_RenderReadPixels(impl_->renderer, nullptr, SDL_PIXELFORMAT_ARGB8888,
+                                          surface->pixels, surface->pitch);
+    SDL_RenderSetScale(impl_->renderer, sx, sy);
+    SDL_RenderSetViewport(impl_->renderer, &viewport);
+    bool ok = read == 0 && IMG_SavePNG(surface, file.c_str()) == 0;
+    if (!ok) Log("screenshot " + file.string() + ": " + (read ? SDL_GetError() : IMG_GetError()));
+    SDL_FreeSurface(surface);
+    return ok;
+}
+
+}  // namespace bonbon::engine

@@ -1,0 +1,61 @@
+// The desktop window: an SDL2 window in portrait with the 720 x 1280 reference layout scaled to
+// fit (letterboxed), the main loop that steps a Runtime as wall time passes, and screenshots.
+// Mouse and touch events are mapped to logical pixels and queued on the runtime's Input. The loop
+// draws only when the node tree changed, and blocks in SDL_WaitEventTimeout while the runtime is
+// idle, so a still screen costs almost no CPU. Works under SDL_VIDEODRIVER=offscreen (no display)
+// with the software renderer. The game's scenes and saving are the caller's (onQuit).
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/Resources.h"
+#include "engine/Runtime.h"
+
+namespace bonbon::engine {
+
+class SdlRenderer;
+
+struct WindowOptions {
+    std::string title = "Bonbon";
+    int width = 405;           // window pixels
+    int height = 720;          // window pixels
+    int maxStepsPerFrame = 5;  // wall-time catch-up cap
+    bool software = true;      // SDL_RENDERER_SOFTWARE (no GPU needed)
+};
+
+class SdlWindow {
+  public:
+    SdlWindow();
+    ~SdlWindow();
+    SdlWindow(const SdlWindow&) = delete;
+    SdlWindow& operator=(const SdlWindow&) = delete;
+
+    // Starts SDL video and opens the window; false and one log line when it cannot.
+    bool Open(const WindowOptions& options, const Resources& resources);
+    void Close();
+    bool IsOpen() const;
+
+    // Runs until the window is closed or RequestQuit: steps `runtime`, draws on change.
+    // `onQuit` runs once before returning (save the profile there).
+    void Run(Runtime& runtime, const std::function<void()>& onQuit);
+    void RequestQuit();
+
+    // Pumps pending window events into the runtime's input (Run does this itself); false when
+    // the window was asked to close.
+    bool PumpEvents(Runtime& runtime);
+    // Draws the runtime's node tree now and presents it.
+    void Draw(const Runtime& runtime);
+    // Writes what the window shows (its pixels) to a PNG file; false and a log line on failure.
+    bool Screenshot(const std::filesystem::path& file);
+    // Number of frames drawn since Open (draws are skipped while nothing changes).
+    uint64_t FramesDrawn() const;
+
+  private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace bonbon::engine

@@ -1,0 +1,109 @@
+#include "profile/InitGame.h"
+
+#include <memory>
+
+#include "core/DataManager.h"
+#include "engine/TextNumber.h"
+#include "profile/ProfileAccess.h"
+#include "profile/Util.h"
+
+namespace bonbon::profile {
+namespace {
+
+std::unique_ptr<InitGame>& Instance() {
+    static std::unique_ptr<InitGame> instance;
+    return instance;
+}
+
+constexpr std::string_view kInLevelBoosters[] = {"skill_spoon", "skill_dropper", "skill_brush",
+                                                 "skill_xipai", "skill_cream"};
+constexpr std::string_view kPreLevelBoosters[] = {"skill_play1", "skill_play2", "skill_play3"};
+
+}  // namespace
+
+InitGame* InitGame::Action = nullptr;
+
+InitGame::InitGame() : sTime(Util::GetNowTime_Day()) {}
+
+InitGame& InitGame::Create() {
+    if (!Instance()) {
+        Instance().reset(new InitGame());
+        Action = Instance().get();
+    }
+    return *Instance();
+}
+
+void InitGame::Destroy() {
+    Action = nullptr;
+    Instance().reset();
+}
+
+void InitGame::Grant(std::string_view key) {
+    if (steps.BuySkill) steps.BuySkill(key, 1);
+}
+
+void InitGame::SeedNewProfile() {
+    DataManager& dm = DataManager::Get();
+    dm.SaveDBKey("DB_FirstLoginTime", Util::GetNowTime_Day());
+    dm.SaveDBKey("DB_FirstLogin", 1);
+    for (int flag = 0; flag <= 5; ++flag)
+        dm.SaveDBKey(NumberKey("DB_SkillOpen_", flag), 1);
+    for (std::string_view key : kInLevelBoosters)
+        Grant(key);
+}
+
+void InitGame::GrantPreLevelBoosters() {
+    DataManager& dm = DataManager::Get();
+    dm.SaveDBKey("DB_FirstLogin1", 1);
+    for (int flag = 9; flag <= 11; ++flag)
+        dm.SaveDBKey(NumberKey("DB_SkillOpen_", flag), 1);
+    for (std::string_view key : kPreLevelBoosters)
+        Grant(key);
+}
+
+void InitGame::Init() {
+    if (bInitDone_) return;
+    bInitDone_ = true;
+    DataManager& dm = DataManager::Get();
+    // Read before the seeding below sets it, so the boot still sees a new player as new.
+    iDB_FirstLogin = dm.GetDBKey("DB_FirstLogin", 0);
+
+    dm.profile.ResTime = 1800;
+    dm.profile.iCutLove = 1;
+    dm.profile.iLoveMaxAll = 5;
+
+    RequestNetworkTime(http_, timeService);
+
+    // Each group of writes lands whole: a start cut short never leaves "DB_FirstLogin" set
+    // without the boosters it stands for.
+    dm.store->Transaction([&] {
+        dm.SaveDBKey("DB_Level_10_Type", 2);
+        dm.SaveDBKey("DB_Level_Type", 2);
+        dm.SaveDBKey("FB_Leveltype", "normal");
+        if (dm.GetDBKey("DB_FirstLoginGetNowTime", 0) == 0) {
+            SaveTimestamp("DB_FirstLoginGetNowTime", Util::GetNowTime());
+        }
+    });
+    if (iDB_FirstLogin == 0) dm.store->Transaction([&] { SeedNewProfile(); });
+    dm.profile.bFirstDay = dm.GetDBKey("DB_FirstLoginTime", "") == Util::GetNowTime_Day();
+    if (dm.GetDBKey("DB_FirstLogin1", 0) == 0) {
+        dm.store->Transaction([&] { GrantPreLevelBoosters(); });
+    }
+    dm.profile.IsSignTan = true;
+    if (steps.initOpenSkill) steps.initOpenSkill();
+
+    // The difference of two yyyyMMdd numbers, not a count of days. A stored day that is not a
+    // number reads as this run's day, so the difference is 0.
+    const int today = engine::ParseIntOr(sTime, 0, "profile day");
+    const int lastPlayed =
+        engine::ParseIntOr(dm.GetDBKey("DB_PlayGame", sTime), today, "profile DB_PlayGame");
+    dm.profile.lastLoginTime = today - lastPlayed;
+
+    if (steps.CheckChallengeOpen) steps.CheckChallengeOpen();
+}
+
+void InitGame::OnApplicationPause() {
+    DataManager::Get().SaveDBKey("DB_PlayGame", sTime);
+}
+
+}  // namespace bonbon::profile

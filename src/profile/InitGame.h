@@ -1,0 +1,66 @@
+// InitGame: the start-up routine of the profile, one instance per run. It fixes the run's day
+// string, sets the balance values, fires the network time request, seeds a new profile and
+// grants the first boosters, and records the day of the last pause. The shell's boot sequence
+// calls, after opening the profile:
+//     InitGame& init = InitGame::Create();   // records sTime
+//     init.steps = {...};                    // the steps other subsystems provide
+//     init.Init();
+// then Update() once per step and OnApplicationPause() when the window loses focus or closes.
+// Granting boosters, the booster unlock refresh and the daily challenge check belong to the
+// economy, progress and challenge code, which plug them in through `steps`.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "engine/HttpGet.h"
+#include "profile/NetworkTime.h"
+
+namespace bonbon::profile {
+
+class InitGame {
+  public:
+    // The steps of start-up that other subsystems own; an empty one is skipped.
+    struct Steps {
+        std::function<void(std::string_view key, int n)> BuySkill;  // add n boosters of a kind
+        std::function<void()> initOpenSkill;       // booster unlock refresh by progress
+        std::function<void()> CheckChallengeOpen;  // daily challenge check
+    };
+
+    static InitGame* Action;  // the run's instance, null before Create
+
+    // Makes the run's instance if there is none (it records sTime) and returns it.
+    static InitGame& Create();
+    // Ends the run's instance (shutdown, tests).
+    static void Destroy();
+
+    // The start-up routine; runs once per instance, later calls do nothing.
+    void Init();
+    // Polls the network time request; call once per step.
+    void Update() { http_.Poll(); }
+    // Records the run's day as the day of the last pause.
+    void OnApplicationPause();
+
+    std::string sTime;     // the run's day string, fixed when the instance is made
+    std::string sNetTime;  // the network day string: nothing fills it
+    // "DB_FirstLogin" as read at the start of Init (0 = the profile was new); the boot sends a
+    // new player straight to the game scene and then sets it to 1.
+    int iDB_FirstLogin = 0;
+    Steps steps;
+    NetworkTimeSetting timeService;  // empty address by default: no request
+
+    // The requests of this instance (tools and tests wait on it).
+    engine::HttpGet& Http() { return http_; }
+
+  private:
+    InitGame();
+    void SeedNewProfile();
+    void GrantPreLevelBoosters();
+    void Grant(std::string_view key);
+
+    bool bInitDone_ = false;
+    engine::HttpGet http_;
+};
+
+}  // namespace bonbon::profile

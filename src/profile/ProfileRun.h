@@ -1,0 +1,32 @@
+// The profile's run-wide values held in memory for one run (never stored): the clock every day
+// string and timestamp comes from, the balance values the start-up routine sets, and the flags
+// it leaves for the map, the lives and the audio. DataManager holds one as `profile`; InitGame
+// and the sound setting fill it, other subsystems read it. Nothing here touches the store.
+#pragma once
+
+#include <memory>
+
+#include "engine/Clock.h"
+
+namespace bonbon::profile {
+
+struct ProfileRun {
+    // The clock of the day strings and timestamps; tests put a TestClock here.
+    std::shared_ptr<engine::Clock> clock = std::make_shared<engine::SystemClock>();
+
+    // Balance values: these are the values before start-up; InitGame sets the real ones.
+    int ResTime = 300;     // LevelManager's: seconds to regenerate one life (1800 after start)
+    int iCutLove = 5;      // UserManager's: lives needed to start a level (1 after start)
+    int iLoveMaxAll = 30;  // maximum lives (5 after start)
+
+    bool bFirstDay = false;  // UserManager's: the profile was created on today's date
+    bool IsSignTan = false;  // the sign-in panel may still open by itself in this run
+    int lastLoginTime = 0;   // yyyyMMdd number of this run minus that of the last pause
+
+    // Sound switches (true = on), loaded from the profile once per run.
+    bool bloadSoundSetting = true;  // true until the first load
+    bool MusicSwitch = true;
+    bool SoundSwitch = true;
+};
+
+}  // namespace bonbon::profile

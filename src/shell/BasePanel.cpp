@@ -1,0 +1,201 @@
+#include "shell/BasePanel.h"
+
+#include <exception>
+
+#include "engine/Log.h"
+#include "engine/Runtime.h"
+#include "shell/BtnAnimationBase.h"
+#include "shell/UI.h"
+
+namespace bonbon {
+namespace {
+
+using engine::Ease;
+using engine::kScreenHeight;
+
+constexpr float H = kScreenHeight;
+
+}  // namespace
+
+void BasePanel::Attach(engine::Node& canvas, int order) {
+    order_ = order;
+    root_ = &CreateNode(&canvas, engine::Space::Ui);
+    root_->name = "Panel";
+    SetPanelY(H);
+    try {
+        Bind();
+        InitUI();
+    } catch (const std::exception& error) {
+        engine::Log(std::string("UI error :") + error.what());
+    }
+}
+
+void BasePanel::SetPanelY(float y) { root_->SetPosition({0.0f, -y}); }
+
+float BasePanel::PanelY() const { return -root_->Position().y; }
+
+void BasePanel::SetInput(bool on) {
+    inputOn_ = on;
+    for (auto& widget : widgets_) {
+        auto* w = widget.Get();
+        if (!w) continue;
+        w->SetInteractable(on);
+        // An idle button breathes again.
+        if (auto* b = dynamic_cast<BtnAnimationBase*>(w); b && on) b->SetType(b->GetBtnType());
+    }
+}
+
+void BasePanel::OnDestroy() {
+    // The widgets' nodes live under the panel's root and go with it; so must the widgets.
+    for (auto& widget : widgets_) {
+        if (auto* w = widget.Get()) w->Destroy();
+    }
+}
+
+void BasePanel::Drop(std::function<void()> done) {
+    auto& tween = GetRuntime()
+                      .Tweens()
+                      .Sequence(*root_)
+                      .AppendMove({0.0f, 30.0f}, 0.23, Ease::OutQuad)
+                      .AppendMove({0.0f, -13.0f}, 0.12, Ease::OutQuad)
+                      .AppendMove({0.0f, 0.0f}, 0.11, Ease::OutQuad)
+                      .SetOwner(this);
+    if (done) tween.OnComplete(std::move(done));
+}
+
+void BasePanel::OnEnterBase(UIPanelType type) {
+    GetRuntime().Tweens().KillNode(*root_);
+    root_->SetAlpha(1.0f);
+    SetInput(true);
+    SetPanelY(H);
+    uiType = type;
+    // Switching the object off and on again stops what an earlier showing left running.
+    SetEnabled(false);
+    SetEnabled(true);
+    After(0.1, [this] {
+        if (GetUIType() == UIType::STATIC) {
+            root_->SetPosition({0.0f, 0.0f});
+        } else {
+            Drop(nullptr);
+        }
+    });
+}
+
+void BasePanel::OnPauseBase() {
+    OnPause();
+    SetInput(false);
+    GetRuntime().Tweens().KillNode(*root_);
+    GetRuntime()
+        .Tweens()
+        .Sequence(*root_)
+        .AppendMove({0.0f, -30.0f}, 0.12, Ease::OutQuad)
+        .AppendMove({0.0f, H}, 0.25, Ease::InQuad)
+        .SetOwner(this)
+        .OnComplete([this] { root_->SetAlpha(0.0f); });
+}
+
+void BasePanel::OnResumeBase() {
+    GetRuntime().Tweens().KillNode(*root_);
+    SetInput(true);
+    root_->SetAlpha(1.0f);
+    SetPanelY(H);
+    After(0.46, [this] { Drop([this] { OnResume(); }); });
+}
+
+void BasePanel::OnExitBase(bool isShowExit, bool closeMsk) {
+    exiting_ = true;
+    GetRuntime().Tweens().KillNode(*root_);
+    auto secondStep = [this, closeMsk] {
+        engine::Node& mask = UI::Instance().MaskTransform();
+        if (closeMsk && mask.Visible()) {
+            UI::Instance().FadeMaskOut([this, closeMsk] { ExitLastStep(closeMsk); });
+        } else {
+            ExitLastStep(closeMsk);
+        }
+    };
+    if (isShowExit && GetUIType() == UIType::POP) {
+        GetRuntime()
+            .Tweens()
+            .Sequence(*root_)
+            .AppendMove({0.0f, -30.0f}, 0.1, Ease::OutQuad)
+            .AppendMove({0.0f, 2.0f * H}, 0.25, Ease::InQuad)
+            .SetOwner(this)
+            .OnComplete(secondStep);
+    } else {
+        secondStep();
+    }
+}
+
+void BasePanel::ExitLastStep(bool closeMsk) {
+    if (closeMsk) UI::Instance().HideMaskIfUnused();
+    SetInput(false);
+    OnExit();
+    Destroy();
+}
+
+void BasePanel::Update() {
+    try {
+        OnUpdate();
+    } catch (const std::exception& error) {
+        engine::Log(std::string("UI Update error :") + error.what());
+    }
+}
+
+void BasePanel::OnS_CloseButton() { UI::Instance().ClosePanelOf(*this); }
+
+bool BasePanel::RunOnce(std::string_view handler) {
+    return ranOnce_.emplace(handler).second;
+}
+
+void BasePanel::Stack(engine::Node& node) const { node.SetSorting(kPanelLayer, order_); }
+
+engine::Node& BasePanel::AddFrame(engine::Vec2 size, bool closeButton) {
+    AddImage(nullptr, "Pictures/ui/panel", size, {0, 0});
+    AddImage(nullptr, "Pictures/ui/ribbon", {size.x * 0.86f, 124}, {0, -size.y / 2 + 8});
+    engine::Node& title = AddLabel(nullptr, {"", 50.0f, {255, 255, 255, 255}},
+                                   {0, -size.y / 2 + 2});
+    if (closeButton) {
+        AddButton(nullptr, "S_CloseButton", "Pictures/ui/btn_close", {88, 88},
+                  {size.x / 2 - 34, -size.y / 2 + 40}, [this] { OnS_CloseButton(); });
+    }
+    return title;
+}
+
+engine::Node& BasePanel::AddImage(engine::Node* parent, std::string picture, engine::Vec2 size,
+                                  engine::Vec2 position) {
+    engine::Node& node = engine::CreateImage(this, parent ? parent : root_, std::move(picture), size);
+    node.SetPosition(position);
+    Stack(node);
+    return node;
+}
+
+engine::Node& BasePanel::AddLabel(engine::Node* parent, engine::TextStyle style,
+                                  engine::Vec2 position) {
+    engine::Node& node = engine::CreateLabel(this, parent ? parent : root_, std::move(style));
+    node.SetPosition(position);
+    Stack(node);
+    return node;
+}
+
+BtnAnimationBase& BasePanel::AddButton(engine::Node* parent, std::string name, std::string picture,
+                                       engine::Vec2 size, engine::Vec2 position,
+                                       std::function<void()> handler) {
+    auto& button = SpawnAnimatedButton(parent ? parent : root_, std::move(name), std::move(picture),
+                                       size, position, std::move(handler));
+    Stack(button.GetNode());
+    button.SetInteractable(inputOn_);
+    widgets_.push_back(button.GetHandle<engine::Widget>());
+    return button;
+}
+
+engine::Toggle& BasePanel::AddToggle(engine::Node* parent, engine::Vec2 size,
+                                     engine::Vec2 position) {
+    auto& toggle = GetRuntime().Spawn<engine::Toggle>(parent ? parent : root_, size);
+    toggle.GetNode().SetPosition(position);
+    Stack(toggle.GetNode());
+    toggle.SetInteractable(inputOn_);
+    widgets_.push_back(toggle.GetHandle<engine::Widget>());
+    return toggle;
+}
+
+}  // namespace bonbon

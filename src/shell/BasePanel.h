@@ -1,0 +1,109 @@
+// BasePanel: the base of every modal panel the panel manager (UI) stacks. Owns the panel's root
+// node under the canvas, its opacity and input switch, and its entry, pause, resume and exit
+// animations; creates the animated buttons of its binding class and latches handlers that must
+// run once per panel instance. The binding class of a panel (SettingPanelBase, ...) derives from
+// it and builds the elements in Bind(); the working class fills InitUI() and the handlers.
+// Leaves the stack and queue rules to UI, and each panel's content to the Part of its feature.
+//
+// Heights: the panel's y is measured like the layout it was designed in, up from the screen
+// centre; H is the layout height (1280). A panel at y = H waits above the screen.
+#pragma once
+
+#include <functional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Handle.h"
+#include "engine/Node.h"
+#include "engine/SceneObject.h"
+#include "engine/Ui.h"
+#include "shell/BtnAnimationBase.h"
+#include "shell/ShellTypes.h"
+
+namespace bonbon {
+
+// Sorting layer of the canvas: panels and their mask draw above every scene's own screen.
+inline constexpr int kPanelLayer = 100;
+
+class BasePanel : public engine::SceneObject {
+public:
+    BasePanel() = default;
+
+    // POP panels slide in and out; STATIC ones (the level-complete banner) are only placed.
+    virtual UIType GetUIType() const { return UIType::POP; }
+    UIPanelType GetUIPanelType() const { return uiType; }
+
+    // Builds the panel under `canvas`: the root node, then Bind() and InitUI(); an error in
+    // either is logged as "UI error :" and the panel stays.
+    void Attach(engine::Node& canvas, int order);
+
+    void OnEnterBase(UIPanelType type);
+    void OnPauseBase();
+    void OnResumeBase();
+    // Slides out (when `isShowExit` and POP), fades the mask when `closeMsk`, then OnExit() and
+    // destroys the panel.
+    void OnExitBase(bool isShowExit, bool closeMsk);
+
+    // True from the start of the exit: the panel is on its way out and is never reused.
+    bool Exiting() const { return exiting_; }
+    bool InputOn() const { return inputOn_; }
+    engine::Node& Root() const { return *root_; }
+    // The panel's y (see the header block).
+    float PanelY() const;
+
+    void Update() final;
+
+    // The default close button: closes this panel with the exit animation when it is on top;
+    // a close button of a panel that is not on top does nothing.
+    virtual void OnS_CloseButton();
+
+protected:
+    virtual void Bind() {}
+    virtual void InitUI() {}
+    virtual void OnPause() {}
+    virtual void OnResume() {}
+    virtual void OnExit() {}
+    virtual void OnUpdate() {}
+    void OnDestroy() override;
+
+    // Returns true the first time `handler` asks on this panel instance, false afterwards: a
+    // handler that changes scene, pays, spends or counts runs at most once per panel.
+    bool RunOnce(std::string_view handler);
+
+    // --- building elements (all drawn on the panel's layer, above earlier panels) -------------
+    // The candy panel of `size` centred on the root, with a ribbon for the title and, when
+    // `closeButton`, the round close button "S_CloseButton" at its corner. Returns the title.
+    engine::Node& AddFrame(engine::Vec2 size, bool closeButton);
+    // A picture node under `parent` (the root when null) at `position`.
+    engine::Node& AddImage(engine::Node* parent, std::string picture, engine::Vec2 size,
+                           engine::Vec2 position);
+    engine::Node& AddLabel(engine::Node* parent, engine::TextStyle style, engine::Vec2 position);
+    // An animated button named `name`: names starting "S_" give a still button, others breathe;
+    // a click runs `handler` while the panel takes input.
+    BtnAnimationBase& AddButton(engine::Node* parent, std::string name, std::string picture,
+                                engine::Vec2 size, engine::Vec2 position,
+                                std::function<void()> handler);
+    // A toggle switch under `parent` that takes input with the panel.
+    engine::Toggle& AddToggle(engine::Node* parent, engine::Vec2 size, engine::Vec2 position);
+    // Puts a node made elsewhere (a widget's) on the panel's layer.
+    void Stack(engine::Node& node) const;
+
+    UIPanelType uiType = UIPanelType::Play;
+
+private:
+    void SetPanelY(float y);
+    void SetInput(bool on);
+    void Drop(std::function<void()> done);
+    void ExitLastStep(bool closeMsk);
+
+    engine::Node* root_ = nullptr;
+    int order_ = 0;
+    bool inputOn_ = false;
+    bool exiting_ = false;
+    std::vector<engine::Handle<engine::Widget>> widgets_;  // go with the panel
+    std::set<std::string, std::less<>> ranOnce_;
+};
+
+}  // namespace bonbon

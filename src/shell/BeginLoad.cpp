@@ -1,0 +1,153 @@
+#include "shell/BeginLoad.h"
+
+#include "core/DataManager.h"
+#include "shell/ServicesState.h"
+#include "engine/Log.h"
+#include "engine/Runtime.h"
+#include "engine/Ui.h"
+#include "profile/InitGame.h"
+#include "profile/ProfileFile.h"
+#include "shell/LoadingSceneUI.h"
+#include "shell/MusicController.h"
+#include "shell/SceneManager.h"
+#include "shell/SoundController.h"
+#include "shell/SystemLocale.h"
+#include "shell/UI.h"
+
+namespace bonbon {
+namespace {
+
+constexpr float kBarWidth = 520.0f;
+constexpr float kBarHeight = 44.0f;
+
+// The boot scene's screen: background, title, bar, percentage and the "Loading" label.
+engine::Node& Centered(engine::SceneObject& owner) {
+    engine::Node& root = owner.CreateNode(nullptr, engine::Space::Ui);
+    root.SetPosition({engine::kScreenWidth / 2, engine::kScreenHeight / 2});
+    return root;
+}
+
+}  // namespace
+
+std::vector<BootStep> MakeBootSteps(BootOptions options) {
+    return {
+        {"tables",
+         [] {
+             auto& dm = DataManager::Get();
+             dm.tables.LocalStaticLoadData(*dm.resources);
+         }},
+        {"profile",
+         [path = options.profilePath] {
+             auto& dm = DataManager::Get();
+             if (!path.empty()) dm.store = profile::OpenProfile(path);
+             profile::InitGame::Create().Init();
+         }},
+        {"language",
+         [locale = options.locale] {
+             auto& language = DataManager::Get().language;
+             FixedLocale english({"en"});
+             language.LoadLanguage("Fonts/main", locale ? *locale : english);
+         }},
+        {"audio",
+         [] {
+             auto& rt = engine::Runtime::Current();
+             if (!SoundController::Sound) rt.Spawn<SoundController>();
+             if (!MusicController::Music) rt.Spawn<MusicController>();
+         }},
+        {"services",
+         [] {
+             auto& services = Services();
+             services.AttachVideos();
+             services.analyticsStart.Start(services.analytics.get());
+         }},
+    };
+}
+
+BeginLoad::BeginLoad(std::vector<BootStep> steps) : steps_(std::move(steps)) {
+    SetKeepAwake(true);
+    engine::Node& root = Centered(*this);
+    engine::CreateImage(this, &root, "Pictures/ui/boot_bg",
+                        {engine::kScreenWidth, engine::kScreenHeight});
+    engine::Node& logo = engine::CreateImage(this, &root, "Pictures/ui/logo", {560, 300});
+    logo.SetPosition({0, -260});
+    engine::Node& frame =
+        engine::CreateImage(this, &root, "Pictures/ui/bar_frame", {kBarWidth + 16, kBarHeight + 16});
+    frame.SetPosition({0, 330});
+    fill_ = &engine::CreateImage(this, &root, "Pictures/ui/bar_fill", {kBarWidth, kBarHeight});
+    percent_ = &engine::CreateLabel(this, &root, {"0%", 34.0f, {255, 255, 255, 255}});
+    percent_->SetPosition({0, 330});
+    label_ = &engine::CreateLabel(this, &root, {"Loading", 40.0f, {255, 246, 214, 255}});
+    label_->SetPosition({0, 400});
+    SetLoadingPercentage(0);
+
+    DataManager::Get().shell.isOpenSign = false;
+    StartRoutine(LabelCycle());
+    After(0.1, [this] { loading_ = true; });
+}
+
+engine::Routine BeginLoad::LabelCycle() {
+    static constexpr const char* kDots[] = {"Loading", "Loading.", "Loading..", "Loading..."};
+    for (int i = 0; !isLoadingEnd; i = (i + 1) % 4) {
+        label_->SetTextString(kDots[i]);
+        co_await engine::WaitSeconds{0.5};
+    }
+}
+
+const std::string& BeginLoad::LabelText() const { return label_->GetText()->text; }
+
+void BeginLoad::SetLoadingPercentage(int p) {
+    // The fill grows from the bar's left edge.
+    const float fraction = static_cast<float>(p) / 100.0f;
+    fill_->SetScale({std::max(fraction, 0.0001f), 1.0f});
+    fill_->SetPosition({-kBarWidth / 2 * (1.0f - fraction), 330});
+    percent_->SetTextString(std::to_string(p) + "%");
+}
+
+float BeginLoad::LoadProgress() const {
+    if (steps_.empty()) return 1.0f;
+    return 0.9f * static_cast<float>(next_) / static_cast<float>(steps_.size()) +
+           (targetChosen_ ? 0.1f : 0.0f);
+}
+
+void BeginLoad::ChooseTarget() {
+    auto& flags = DataManager::Get().shell;
+    profile::InitGame* init = profile::InitGame::Action;
+    if (init && init->iDB_FirstLogin == 0) {
+        flags.launchType = 1;
+        init->iDB_FirstLogin = 1;
+        flags.ChangeSceneType = EnumSceneType::GameScene;
+        target_ = "GameScene";
+    } else {
+        flags.launchType = 2;
+        flags.ChangeSceneType = EnumSceneType::LevelScene;
+        target_ = "LevelScene";
+    }
+    targetChosen_ = true;
+    // The overlay that covers later scene changes is made here, once the texts are loaded, and
+    // lives for the whole run.
+    if (!LoadingSceneUI::Instance) GetRuntime().Spawn<LoadingSceneUI>();
+}
+
+void BeginLoad::Update() {
+    if (!loading_ || isLoadingEnd) return;
+    if (next_ < steps_.size()) {
+        const BootStep& step = steps_[next_++];
+        engine::Log("boot: " + step.name);
+        step.run();
+    } else if (!targetChosen_) {
+        ChooseTarget();
+    }
+    if (progress_.Step(LoadProgress())) SetLoadingPercentage(progress_.Shown());
+    if (progress_.Done() && targetChosen_) {
+        isLoadingEnd = true;
+        SceneManager::Instance().InitSceneInfo();
+        UI::Instance().ClearUI();
+        SceneManager::Instance().LoadScene(target_);
+        // As after any scene change: the game scene gets its tune (the map restores it itself).
+        if (LoadingSceneUI::Instance && target_ != "LevelScene") {
+            LoadingSceneUI::Instance->HideLoadingSceneUI();
+        }
+    }
+}
+
+}  // namespace bonbon

@@ -1,0 +1,44 @@
+#include "shell/GameQuitPanel.h"
+
+#include "core/DataManager.h"
+
+namespace bonbon {
+namespace {
+
+constexpr engine::Vec2 kFrame{600, 560};
+constexpr engine::Color kInk{122, 59, 19, 255};
+
+}  // namespace
+
+GameQuitPanel* GameQuitPanel::action = nullptr;
+
+void GameQuitPanelBase::Bind() {
+    detail.title = &AddFrame(kFrame, true);
+    detail.center = &AddLabel(nullptr, {"", 36.0f, kInk}, {0, -40});
+    auto& quit = AddButton(nullptr, "S_QuitButton", "Pictures/ui/btn_orange", {240, 100},
+                           {-130, 170}, [this] { OnQuit(); });
+    detail.quitText = &AddLabel(&quit.GetNode(), {"", 36.0f, {255, 255, 255, 255}}, {0, -2});
+    auto& keep = AddButton(nullptr, "KeepButton", "Pictures/ui/btn_green", {240, 100}, {130, 170},
+                           [this] { OnKeep(); });
+    detail.keepText = &AddLabel(&keep.GetNode(), {"", 36.0f, {255, 255, 255, 255}}, {0, -2});
+}
+
+GameQuitPanel::~GameQuitPanel() {
+    if (action == this) action = nullptr;
+}
+
+void GameQuitPanel::InitUI() {
+    action = this;
+    const auto& language = DataManager::Get().language;
+    language.SetLanguageFont(detail.title, "GameQuit_title");
+    language.SetLanguageFont(detail.center, "GameQuit_Center");
+    language.SetLanguageFont(detail.quitText, "GameQuit_Quit");
+    language.SetLanguageFont(detail.keepText, "GameQuit_keep");
+}
+
+void GameQuitPanel::OnQuit() {
+    if (!RunOnce("OnQuit")) return;
+    DataManager::Get().shell.bQuitRequested = true;
+}
+
+}  // namespace bonbon

@@ -1,0 +1,75 @@
+#include "shell/GameScene.h"
+
+#include "board/BoardConstruction.h"
+#include "board/LevelManager.h"
+#include "core/DataManager.h"
+#include "engine/Log.h"
+#include "engine/Runtime.h"
+#include "engine/Ui.h"
+#include "shell/SceneChrome.h"
+#include "shell/SceneManager.h"
+#include "shell/UI.h"
+
+namespace bonbon {
+
+GameScene::GameScene() {
+    auto& dm = DataManager::Get();
+    auto& level = LevelManager::Get();
+    const int number = dm.board.iSelectNowLv;
+    // The screen's texts and buttons; the background is a world picture behind the board,
+    // since the world is drawn under the whole Ui.
+    engine::Node& root = CreateNode(nullptr, engine::Space::Ui);
+    root.SetPosition({engine::kScreenWidth / 2, engine::kScreenHeight / 2});
+    CreateHeader(*this, root,
+                 FormatText("Level_Interface_Level", std::to_string(number)));
+    CreateTextButton(root, "S_BackButton", "Pictures/ui/btn_back", {84, 84}, {-300, -565}, "",
+                     [this] { BackToMap(); });
+
+    if (!level.LoadLevelData()) {
+        problem_ = "level " + std::to_string(number) + ": " + level.LastError();
+    } else {
+        engine::Node& board = CreateNode(nullptr, engine::Space::World);
+        board.name = "Board";
+        SpawnBoardControllers(&board);
+        if (BuildBoard()) {
+            boardReady_ = true;
+            // Centre the board's cells on the screen, a little below the middle.
+            const float width = static_cast<float>(level.GribVisibleSize.width);
+            const float height = static_cast<float>(level.GribVisibleSize.height);
+            GetRuntime().GetCamera().center =
+                GetPositionByRowCol(0, 0) +
+                engine::Vec2{kCandySzie * (width - 1) / 2, kCandySzie * (height - 1) / 2 + 0.6f};
+        } else {
+            problem_ = "level " + std::to_string(number) + ": no board could be dealt";
+        }
+    }
+    auto& camera = GetRuntime().GetCamera();
+    engine::Node& background = CreateNode(nullptr, engine::Space::World);
+    background.SetPicture("Pictures/bg/game", camera.ViewSize());
+    background.SetPosition(camera.center);
+    background.SetSorting(-100, 0);
+    engine::Node& moves = engine::CreateLabel(
+        this, &root,
+        {dm.language.Text("Game_Interface_Moves") + " " + std::to_string(level.iNowMove), 40.0f,
+         {255, 255, 255, 255}});
+    moves.SetPosition({0, -470});
+    if (!problem_.empty()) {
+        engine::Log(problem_);
+        engine::Node& text =
+            engine::CreateLabel(this, &root, {problem_, 30.0f, {255, 230, 230, 255}});
+        text.SetPosition({0, 0});
+    }
+}
+
+void GameScene::Update() {
+    if (UI::Instance().GetUICount() > 0) return;
+    if (BackKeyPressed(*this)) BackToMap();
+}
+
+void GameScene::BackToMap() {
+    if (leaving_) return;
+    leaving_ = true;
+    SceneManager::Instance().ChangeScene(EnumSceneType::LevelScene);
+}
+
+}  // namespace bonbon

@@ -1,0 +1,98 @@
+#include "shell/LoadingSceneUI.h"
+
+#include "core/DataManager.h"
+#include "engine/Ui.h"
+#include "shell/MusicController.h"
+#include "shell/SoundController.h"
+
+namespace bonbon {
+namespace {
+
+constexpr int kLoadingTips = 5;
+
+}  // namespace
+
+LoadingSceneUI* LoadingSceneUI::Instance = nullptr;
+
+std::vector<std::string> DefaultLoadingPictures() {
+    std::vector<std::string> pictures;
+    for (int i = 1; i <= kLoadingTips; ++i) {
+        pictures.push_back("Pictures/ui/loading" + std::to_string(i));
+    }
+    return pictures;
+}
+
+int DrawLoadingIndex(int last) {
+    auto& random = DataManager::Get().random;
+    int index = random.Range(0, kLoadingTips);
+    while (index == last) index = random.Range(0, kLoadingTips);
+    return index;
+}
+
+int LoadingPictureFor(int index, int count) { return count > 0 ? index % count : -1; }
+
+LoadingSceneUI::LoadingSceneUI(std::vector<std::string> pictures)
+    : LLoadingImg(std::move(pictures)) {
+    SetKeepAcrossScenes(true);
+    if (!Instance) Instance = this;
+    root_ = &CreateNode(nullptr, engine::Space::Ui);
+    root_->name = "LoadingSceneUI";
+    root_->SetPosition({engine::kScreenWidth / 2, engine::kScreenHeight / 2});
+    image_ = &engine::CreateImage(this, root_, "", {engine::kScreenWidth, engine::kScreenHeight});
+    image_->name = "Loading_img";
+    image_->SetSorting(kOverlayLayer, 0);
+    // The overlay takes every touch while it shows.
+    image_->SetTouchArea(engine::Vec2{engine::kScreenWidth, engine::kScreenHeight});
+    title_ = &engine::CreateLabel(this, image_, {"", 56.0f, {255, 255, 255, 255}});
+    title_->SetPosition({0.0f, 330.0f});
+    title_->SetSorting(kOverlayLayer, 1);
+    tip_ = &engine::CreateLabel(this, image_, {"", 30.0f, {255, 255, 255, 255}});
+    tip_->name = "LOADINGTEXT";
+    tip_->SetPosition({0.0f, 420.0f});
+    tip_->SetSorting(kOverlayLayer, 1);
+    image_->SetVisible(false);
+    RandImg();
+    if (MusicController::Music) MusicController::Music->LoadingOFF();
+    if (SoundController::Sound) SoundController::Sound->LoadingOFF();
+}
+
+LoadingSceneUI::~LoadingSceneUI() {
+    if (Instance == this) Instance = nullptr;
+}
+
+const std::string& LoadingSceneUI::Picture() const { return image_->GetPicture()->resource; }
+
+void LoadingSceneUI::RandImg() {
+    const auto& language = DataManager::Get().language;
+    language.SetLanguageFont(title_, "LOADINGTEXT");
+    iLastR = DrawLoadingIndex(iLastR);
+    DataManager::Get().shell.LoadingSceneImageIndex = iLastR;
+    const int picture = LoadingPictureFor(iLastR, static_cast<int>(LLoadingImg.size()));
+    if (picture >= 0) {
+        image_->SetPicture(LLoadingImg[picture], {engine::kScreenWidth, engine::kScreenHeight});
+    }
+    language.SetLanguageFont(tip_, "LOADINGTEXT" + std::to_string(iLastR + 1));
+}
+
+void LoadingSceneUI::ShowLoadingSceneUI() {
+    RandImg();
+    image_->SetVisible(true);
+    if (MusicController::Music) MusicController::Music->LoadingOFF();
+}
+
+void LoadingSceneUI::HideLoadingSceneUI() {
+    RandImg();
+    image_->SetVisible(false);
+    if (MusicController::Music) {
+        switch (DataManager::Get().shell.ChangeSceneType) {
+            case EnumSceneType::GameScene: MusicController::Music->BG_play(); break;
+            case EnumSceneType::LevelScene: MusicController::Music->BG_menu(); break;
+            case EnumSceneType::MainScene: MusicController::Music->BGLogin(); break;
+            default: break;
+        }
+        MusicController::Music->Init_Music();
+    }
+    if (SoundController::Sound) SoundController::Sound->Init_Sound();
+}
+
+}  // namespace bonbon

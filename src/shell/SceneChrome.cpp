@@ -1,0 +1,50 @@
+#include "shell/SceneChrome.h"
+
+#include "core/DataManager.h"
+#include "engine/Runtime.h"
+#include "engine/Ui.h"
+
+namespace bonbon {
+
+std::string FormatText(std::string_view key, const std::string& value) {
+    std::string text = DataManager::Get().language.Text(key);
+    const auto at = text.find("%s");
+    if (at == std::string::npos) return text + " " + value;
+    return text.replace(at, 2, value);
+}
+
+bool BackKeyPressed(const engine::SceneObject& scene) {
+    const auto& input = scene.GetRuntime().GetInput();
+    return input.KeyPressed("Escape") || input.KeyPressed("AC Back");
+}
+
+engine::Node& CreateScreenRoot(engine::SceneObject& owner, std::string picture) {
+    engine::Node& root = owner.CreateNode(nullptr, engine::Space::Ui);
+    root.SetPosition({engine::kScreenWidth / 2, engine::kScreenHeight / 2});
+    engine::CreateImage(&owner, &root, std::move(picture),
+                        {engine::kScreenWidth, engine::kScreenHeight});
+    return root;
+}
+
+engine::Node& CreateHeader(engine::SceneObject& owner, engine::Node& root, std::string title) {
+    engine::Node& bar = engine::CreateImage(&owner, &root, "Pictures/ui/header", {720, 150});
+    bar.SetPosition({0, -engine::kScreenHeight / 2 + 75});
+    engine::Node& text =
+        engine::CreateLabel(&owner, &bar, {std::move(title), 46.0f, {255, 255, 255, 255}});
+    text.SetPosition({0, -4});
+    return text;
+}
+
+BtnAnimationBase& CreateTextButton(engine::Node& parent, std::string name, std::string picture, engine::Vec2 size,
+                                   engine::Vec2 position, std::string label,
+                                   std::function<void()> handler, float textSize) {
+    auto& button = SpawnAnimatedButton(&parent, std::move(name), std::move(picture), size,
+                                       position, std::move(handler));
+    if (!label.empty()) {
+        engine::CreateLabel(&button, &button.GetNode(),
+                            {std::move(label), textSize, {255, 255, 255, 255}});
+    }
+    return button;
+}
+
+}  // namespace bonbon

@@ -1,0 +1,73 @@
+#include "shell/SceneManager.h"
+
+#include <memory>
+
+#include "core/DataManager.h"
+#include "engine/Log.h"
+#include "shell/LoadingSceneUI.h"
+#include "shell/UIManager.h"
+
+namespace bonbon {
+namespace {
+
+std::unique_ptr<SceneManager>& Slot() {
+    static std::unique_ptr<SceneManager> instance;
+    return instance;
+}
+
+}  // namespace
+
+SceneManager& SceneManager::Instance() {
+    auto& slot = Slot();
+    if (!slot) slot.reset(new SceneManager());
+    return *slot;
+}
+
+void SceneManager::Reset() { Slot().reset(); }
+
+void SceneManager::InitSceneInfo() {
+    if (!dicSceneInfos.empty()) return;
+    RegisterScene(EnumSceneType::MainScene, "MainScene");
+    RegisterScene(EnumSceneType::LevelScene, "LevelScene");
+    RegisterScene(EnumSceneType::GameScene, "GameScene");
+    RegisterScene(EnumSceneType::LevelEditor, "LevelEditor");
+}
+
+void SceneManager::RegisterScene(EnumSceneType id, std::string name,
+                                 std::vector<std::any> params) {
+    dicSceneInfos.try_emplace(id, SceneInfoData{std::move(name), std::move(params)});
+}
+
+std::string SceneManager::GetSceneName(EnumSceneType id) {
+    auto it = dicSceneInfos.find(id);
+    if (it == dicSceneInfos.end()) {
+        engine::Log("This Scene is not register! ID: " + SceneTypeName(id));
+        return "";
+    }
+    return it->second.SceneName;
+}
+
+void SceneManager::ChangeScene(EnumSceneType target) {
+    if (LoadingSceneUI::Instance) LoadingSceneUI::Instance->ShowLoadingSceneUI();
+    UIManager::Instance().CloseUIAll();
+    DataManager::Get().shell.ChangeSceneType = target;
+    LoadScene("LoadingScene");
+}
+
+void SceneManager::SetBuilder(std::string name, SceneBuilder builder) {
+    builders_[std::move(name)] = std::move(builder);
+}
+
+void SceneManager::LoadScene(std::string_view name) {
+    auto& runtime = engine::Runtime::Current();
+    runtime.ClearScene();
+    current_ = std::string(name);
+    auto it = builders_.find(name);
+    if (it == builders_.end() || !it->second) {
+        engine::Log("scene " + current_ + " has no builder; the scene stays empty");
+        return;
+    }
+    it->second(runtime);
+}
+
+}  // namespace bonbon

@@ -1,0 +1,43 @@
+#include "shell/ShellLayouts.h"
+
+#include "shell/GameQuitPanel.h"
+#include "shell/GameScene.h"
+#include "shell/LayoutRegistry.h"
+#include "shell/LevelScene.h"
+#include "shell/LoadingScene.h"
+#include "shell/SceneManager.h"
+#include "shell/SelectLanguagePanel.h"
+#include "shell/SettingPanel.h"
+#include "shell/TextPanelBase.h"
+
+namespace bonbon {
+namespace {
+
+template <class T>
+SceneBuilder Build() {
+    return [](engine::Runtime& rt) { rt.Spawn<T>(); };
+}
+
+}  // namespace
+
+void RegisterShellLayouts(BootOptions boot) {
+    using Panels = LayoutRegistry<BasePanel>;
+    Panels::Register<SettingPanel>(kSettingPanelPath);
+    Panels::Register<SelectLanguagePanel>(kSelectLanguagePanelPath);
+    Panels::Register<HelpPanel>(kHelpPanelPath);
+    Panels::Register<PrivacyPolicyPanel>(kPrivacyPolicyPanelPath);
+    Panels::Register<TermsOfServicePanel>(kTermsOfServicePanelPath);
+    Panels::Register<NoticePanel>(kNoticePanelPath);
+    Panels::Register<GameQuitPanel>(kGameQuitPanelPath);
+
+    auto& scenes = SceneManager::Instance();
+    scenes.InitSceneInfo();
+    scenes.SetBuilder("BootScene", [boot](engine::Runtime& rt) {
+        rt.Spawn<BeginLoad>(MakeBootSteps(boot));
+    });
+    scenes.SetBuilder("LoadingScene", Build<LoadingScene>());
+    scenes.SetBuilder("LevelScene", Build<LevelScene>());
+    scenes.SetBuilder("GameScene", Build<GameScene>());
+}
+
+}  // namespace bonbon

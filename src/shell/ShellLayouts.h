@@ -1,0 +1,24 @@
+// Registers what the shell itself provides: the builders of the boot, transition, map and game
+// scenes, and the layouts of the settings, language, help, privacy, terms, notice and quit
+// panels. Called once by the application before the boot scene is built; the map, play and
+// rewards subsystems register theirs (and may replace a scene builder) the same way.
+#pragma once
+
+#include "shell/BeginLoad.h"
+
+namespace bonbon {
+
+// Layout paths of the shell's panels, as the resource text "UIPanelType" names them.
+inline constexpr const char* kSettingPanelPath = "UIPanel/SettingPanel";
+inline constexpr const char* kSelectLanguagePanelPath = "UIPanel/SelectLanguagePanel";
+inline constexpr const char* kHelpPanelPath = "UIPanel/HelpPanel";
+inline constexpr const char* kPrivacyPolicyPanelPath = "UIPanel/PrivacyPolicyPanel";
+inline constexpr const char* kTermsOfServicePanelPath = "UIPanel/TermsOfServicePanel";
+inline constexpr const char* kNoticePanelPath = "UIPanel/NoticePanel";
+inline constexpr const char* kGameQuitPanelPath = "UIPanel/GameQuitPanel";
+
+// Registers the shell's panels and the scenes "LoadingScene", "LevelScene" and "GameScene";
+// "BootScene" builds the boot loader with `boot`.
+void RegisterShellLayouts(BootOptions boot);
+
+}  // namespace bonbon

@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "app/SimCommand.h"
+
+namespace bonbon {
+namespace {
+
+class SimCommandTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        const auto folder = std::filesystem::path(BONBON_DATA_DIR) / "Data/level";
+        if (!std::filesystem::exists(folder / "lv1_1.json"))
+            GTEST_SKIP() << "no shipped levels yet";
+        level_ = (folder / "lv1_1.json").string();
+    }
+    int Run(std::vector<std::string> args) {
+        out_.str("");
+        err_.str("");
+        return RunSim(args, out_, err_, BONBON_DATA_DIR);
+    }
+    std::string level_;
+    std::ostringstream out_, err_;
+};
+
+TEST_F(SimCommandTest, PrintsTheDealtBoardDeterministically) {
+    ASSERT_EQ(Run({"--level", level_, "--seed", "5"}), 0) << err_.str();
+    auto result = nlohmann::ordered_json::parse(out_.str());
+    std::vector<std::string> members;
+    for (const auto& [key, value] : result.items())
+        members.push_back(key);
+    EXPECT_EQ(members, (std::vector<std::string>{"result", "moves_left", "moves_made", "refused",
+                                                 "score", "stars", "shuffles", "board", "top",
+                                                 "barrier", "objectives"}));
+    EXPECT_EQ(result["result"], "playing");
+    EXPECT_GE(result["moves_left"].get<int>(), 1);
+    EXPECT_EQ(result["board"].size(), result["top"].size());
+    EXPECT_TRUE(err_.str().empty());
+    const std::string first = out_.str();
+    ASSERT_EQ(Run({"--level", level_, "--seed", "5"}), 0);
+    EXPECT_EQ(out_.str(), first);
+}
+
+TEST_F(SimCommandTest, BadInputGivesStatusTwoAndOneLine) {
+    const auto bad = std::filesystem::path(BONBON_BINARY_DIR) / "sim-bad.json";
+    std::ofstream(bad) << "{\"name\": 1";
+    struct Case {
+        std::vector<std::string> args;
+        std::string line;
+    };
+    const std::vector<Case> cases = {
+        {{"--level", level_, "--moves", "0,0,Up"},
+         "bonbon sim: --moves: moves are not supported yet\n"},
+        {{"--level", "/nonexistent/lv7.json"},
+         "bonbon sim: /nonexistent/lv7.json: cannot be read\n"},
+        {{"--level", bad.string()}, "bonbon sim: " + bad.string() + ": document: not JSON\n"},
+        {{"--level", level_, "--frobnicate"}, "bonbon sim: --frobnicate: unknown option\n"},
+        {{"--seed", "x", "--level", level_}, "bonbon sim: --seed x: not a seed (0 or more)\n"},
+        {{}, "bonbon sim: --level: is required\n"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Run(c.args), 2);
+        EXPECT_EQ(err_.str(), c.line);
+        EXPECT_TRUE(out_.str().empty());
+    }
+}
+
+}  // namespace
+}  // namespace bonbon

@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+
+#include "BoardFixture.h"
+#include "board/BoardHooks.h"
+#include "board/CandyObj.h"
+#include "board/CandySpawner.h"
+#include "board/SkillController.h"
+#include "engine/Log.h"
+
+namespace bonbon::testing {
+namespace {
+
+struct RecordingHooks : BoardHooks {
+    void removeObj(const std::string& key, int row, int col) override {
+        removed.push_back(key + "@" + std::to_string(row) + "," + std::to_string(col));
+    }
+    std::vector<std::string> removed;
+};
+
+class CandyTest : public BoardTest {
+  protected:
+    void SetUp() override {
+        BoardTest::SetUp();
+        BoardHooks::Install(&hooks_);
+    }
+    void TearDown() override { BoardHooks::Install(nullptr); }
+
+    void Build(Json level) {
+        ASSERT_TRUE(Load(level));
+        ASSERT_TRUE(BuildBoard());
+    }
+    CandyObj* At(int row, int col) { return CandySpawner::spawn->PieceAt(row, col); }
+
+    RecordingHooks hooks_;
+};
+
+TEST_F(CandyTest, PieceHitTwiceIsRemovedOnce) {
+    Build(TinyLevel(3, 3));
+    CandyObj* piece = At(1, 1);
+    const std::string key = piece->candy.Key;
+    engine::Handle<CandyObj> handle = piece->GetHandle<CandyObj>();
+    piece->Destroy();
+    piece->Destroy();
+    runtime_->RunSeconds(0.5);
+    EXPECT_FALSE(handle);
+    EXPECT_EQ(At(1, 1), nullptr);
+    EXPECT_EQ(hooks_.removed, std::vector<std::string>{key + "@1,1"});
+}
+
+TEST_F(CandyTest, StaggeredRemovalWaitsItsTurn) {
+    Build(TinyLevel(3, 3));
+    CandyObj* piece = At(0, 0);
+    piece->candy.RemoveIndex = 4;  // 4 x 0.05 s = 12 steps
+    piece->Destroy();
+    runtime_->RunSteps(11);
+    EXPECT_TRUE(hooks_.removed.empty());
+    runtime_->RunSteps(1);
+    EXPECT_EQ(hooks_.removed.size(), 1u);
+}
+
+TEST_F(CandyTest, NextLevelTurnsInPlace) {
+    Json level = TinyLevel(3, 3);
+    SetCell(level, "obj", 1, 1, "B2#@#0#@#");
+    Build(level);
+    ASSERT_EQ(At(1, 1)->candy.Key, "B2");
+    At(1, 1)->Destroy();
+    ASSERT_NE(At(1, 1), nullptr);
+    EXPECT_EQ(At(1, 1)->candy.Key, "B");
+    EXPECT_TRUE(At(1, 1)->candy.isProtect);
+    EXPECT_EQ(hooks_.removed, std::vector<std::string>{"B2@1,1"});
+    runtime_->RunSeconds(0.5);
+    EXPECT_EQ(At(1, 1)->candy.Key, "B");
+}
+
+TEST_F(CandyTest, ColourBombWithoutColourTakesTheFirstPlainColour) {
+    Json level = TinyLevel(3, 3);
+    SetCell(level, "obj", 0, 2, "A#7#0#@#");  // top right: a colour bomb
+    Build(level);
+    CandyObj* bomb = At(2, 2);
+    ASSERT_EQ(bomb->candy.Key, "G");
+    ASSERT_EQ(bomb->candy.CandyType, 100);
+    const int first = At(0, 0)->candy.CandyType;  // lowest row, leftmost column
+    EXPECT_EQ(CandySpawner::spawn->GetRandType(), first);
+    EXPECT_EQ(SkillController::EffectColour(100), first);
+    bomb->Destroy();
+    runtime_->RunSeconds(0.2);
+    EXPECT_EQ(SkillController::spawn->lastColourSweep, first);
+}
+
+TEST_F(CandyTest, UnknownKeyIsRefusedAndTheCellStaysEmpty) {
+    Build(TinyLevel(3, 3));
+    At(1, 1)->SceneObject::Destroy();
+    CandySpawner::spawn->CandyObjArray.Set(1, 1, {});
+    engine::LogCapture log;
+    EXPECT_EQ(CandySpawner::spawn->createCandyByRowAndCol(1, 1, "Q"), nullptr);
+    EXPECT_TRUE(log.Contains("piece refused at row 1 column 1: 'Q' is not a GameObj key"));
+    EXPECT_EQ(At(1, 1), nullptr);
+}
+
+TEST_F(CandyTest, ColourChangeThatFindsNoColourKeepsThePiece) {
+    Json level = TinyLevel(3, 3);
+    SetCell(level, "obj", 1, 1, "A_B#@#0#@#");
+    Build(level);
+    CandyObj* piece = At(1, 1);
+    ASSERT_EQ(piece->candy.CandyType, 1);
+    LevelManager::Get().gemSpawnChance = {{"ROCK", 1}};  // no colour can ever be drawn
+    const uint64_t before = DataManager::Get().random.Draws();
+    engine::LogCapture log;
+    piece->ChangeColorCandy();
+    EXPECT_EQ(DataManager::Get().random.Draws() - before, 1001u);
+    EXPECT_EQ(log.Count("create Candy Error 100+"), 1);
+    EXPECT_EQ(piece->candy.Key, "A_B");
+    EXPECT_EQ(piece->candy.CandyType, 1);
+    EXPECT_EQ(piece->PictureName(), "Pictures/candy/A");
+
+    LevelManager::Get().gemSpawnChance = {{"A", 1}, {"B", 1}};
+    piece->ChangeColorCandy();
+    EXPECT_EQ(piece->candy.Key, "B_B");  // avoids its own colour
+    EXPECT_EQ(piece->candy.CandyType, 2);
+}
+
+TEST_F(CandyTest, LauncherChargesInsteadOfGoing) {
+    Json level = TinyLevel(3, 3);
+    SetCell(level, "obj", 0, 0, "FSQ#@#0#@#");
+    Build(level);
+    CandyObj* launcher = At(2, 0);
+    for (int hit = 0; hit < 4; ++hit)
+        launcher->Destroy();
+    runtime_->RunSeconds(0.5);
+    EXPECT_EQ(At(2, 0), launcher);
+    EXPECT_EQ(launcher->fsqCount, 3);
+    EXPECT_TRUE(launcher->isFSQReady);
+    EXPECT_TRUE(hooks_.removed.empty());
+}
+
+}  // namespace
+}  // namespace bonbon::testing

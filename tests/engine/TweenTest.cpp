@@ -1,0 +1,211 @@
+#include "engine/Tween.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/Log.h"
+#include "engine/Runtime.h"
+
+namespace bonbon::engine {
+namespace {
+
+void ExpectNear(Vec2 a, Vec2 b) {
+    EXPECT_NEAR(a.x, b.x, 1e-5f);
+    EXPECT_NEAR(a.y, b.y, 1e-5f);
+}
+
+TEST(Tweens, EndOnTheResumeRuleStepAndFireTheirCallbackOnce) {
+    struct Case {
+        double seconds;
+        double delay;
+        int64_t endStep;
+    };
+    for (auto c :
+         {Case{0.148, 0.0, 9}, Case{0.01, 0.0, 1}, Case{0.17, 0.0, 11}, Case{0.1, 0.07, 11}}) {
+        Runtime runtime;
+        Node& node = runtime.Nodes().Create();
+        int fired = 0;
+        int64_t firedAt = -1;
+        runtime.Tweens().MoveTo(node, {2, 3}, c.seconds).SetDelay(c.delay).OnComplete([&] {
+            ++fired;
+            firedAt = runtime.StepIndex();
+        });
+        runtime.RunSteps(static_cast<int>(c.endStep) - 1);
+        EXPECT_EQ(fired, 0) << c.seconds;
+        EXPECT_NE(node.Position(), (Vec2{2, 3})) << c.seconds;
+        runtime.RunSteps(10);
+        EXPECT_EQ(fired, 1) << c.seconds;
+        EXPECT_EQ(firedAt, c.endStep) << c.seconds;
+        EXPECT_EQ(node.Position(), (Vec2{2, 3}));
+    }
+}
+
+TEST(Tweens, EveryEasingEndsExactlyOnItsTarget) {
+    for (Ease ease :
+         {Ease::Linear, Ease::InSine, Ease::OutSine, Ease::InOutSine, Ease::InQuad, Ease::OutQuad,
+          Ease::InOutQuad, Ease::InCubic, Ease::OutCubic, Ease::InOutCubic, Ease::InBack,
+          Ease::OutBack, Ease::OutBounce, Ease::OutElastic}) {
+        EXPECT_EQ(Evaluate(ease, 0.0f), 0.0f);
+        EXPECT_EQ(Evaluate(ease, 1.0f), 1.0f);
+        Runtime runtime;
+        Node& node = runtime.Nodes().Create();
+        runtime.Tweens().ScaleTo(node, {0.7f, 0.95f}, 0.2).SetEase(ease);
+        runtime.RunSeconds(0.2);
+        EXPECT_EQ(node.Scale(), (Vec2{0.7f, 0.95f}));
+    }
+    EXPECT_GT(Evaluate(Ease::OutBack, 0.7f), 1.0f);  // overshoots before settling
+    EXPECT_LT(Evaluate(Ease::InBack, 0.2f), 0.0f);
+    EXPECT_NEAR(Evaluate(Ease::InOutSine, 0.5f), 0.5f, 1e-6f);
+}
+
+TEST(Tweens, CurvedPathsPassTheirCurveAndEndOnTheEndPoint) {
+    Runtime runtime;
+    Node& quad = runtime.Nodes().Create();
+    Node& cubic = runtime.Nodes().Create();
+    runtime.Tweens().PathTo(quad, {{1, 2}}, {2, 0}, 0.5);
+    runtime.Tweens().PathTo(cubic, {{0, 1}, {1, 1}}, {1, 0}, 0.5);
+    runtime.RunSteps(15);  // half way
+    ExpectNear(quad.Position(), {1, 1});
+    ExpectNear(cubic.Position(), {0.5f, 0.75f});
+    runtime.RunSteps(15);
+    ExpectNear(quad.Position(), {2, 0});
+    ExpectNear(cubic.Position(), {1, 0});
+}
+
+TEST(Tweens, SequencesRunInTurnFromWhereThePreviousStepLeft) {
+    Runtime runtime;
+    Node& node = runtime.Nodes().Create();
+    node.SetPosition({0, 5});
+    std::vector<int64_t> marks;
+    runtime.Tweens()
+        .Sequence(node)
+        .AppendMove({0, 4}, 0.1, Ease::OutQuad)
+        .AppendCallback([&] { marks.push_back(runtime.StepIndex()); })
+        .AppendMove({0, 4.2f}, 0.05)
+        .AppendMove({0, 4}, 0.05)
+        .OnComplete([&] { marks.push_back(runtime.StepIndex()); });
+    runtime.RunSteps(6);
+    EXPECT_EQ(node.Position(), (Vec2{0, 4}));
+    runtime.RunSteps(3);
+    EXPECT_NEAR(node.Position().y, 4.2f, 1e-5f);
+    runtime.RunSteps(10);
+    EXPECT_EQ(marks, (std::vector<int64_t>{6, 12}));  // 0.2 s in all: 12 steps, no drift
+    EXPECT_EQ(runtime.Tweens().Count(), 0u);
+}
+
+TEST(Tweens, KillByOwnerOrNodeDropsThemWithoutCallbacks) {
+    Runtime runtime;
+    auto& owner = runtime.Spawn<SceneObject>();
+    Node& a = runtime.Nodes().Create();
+    Node& b = runtime.Nodes().Create();
+    int fired = 0;
+    runtime.Tweens().MoveTo(a, {1, 1}, 0.2).SetOwner(&owner).OnComplete([&] { ++fired; });
+    runtime.Tweens().FadeTo(b, 0.0f, 0.2).OnComplete([&] { ++fired; });
+    runtime.Tweens().ScaleTo(b, 2.0f, 0.2).OnComplete([&] { fired += 10; });
+    runtime.Step();
+    owner.Destroy();
+    runtime.Tweens().KillNode(b, false, TweenProperty::Alpha);
+    runtime.RunSeconds(0.5);
+    EXPECT_EQ(fired, 10);  // only the scale tween, which the kill did not name
+    EXPECT_EQ(b.Scale(), (Vec2{2, 2}));
+}
+
+TEST(Tweens, KillWithCompleteJumpsToTheEndAndFires) {
+    Runtime runtime;
+    Node& node = runtime.Nodes().Create();
+    int fired = 0;
+    const TweenId id =
+        runtime.Tweens().RotateTo(node, 90.0f, 1.0).OnComplete([&] { ++fired; }).Id();
+    runtime.Step();
+    runtime.Tweens().Kill(id, true);
+    EXPECT_EQ(node.Rotation(), 90.0f);
+    EXPECT_EQ(fired, 1);
+    runtime.RunSteps(70);
+    EXPECT_EQ(fired, 1);
+}
+
+TEST(Tweens, ATweenOfADestroyedNodeEndsSilently) {
+    Runtime runtime;
+    Node& node = runtime.Nodes().Create();
+    int fired = 0;
+    runtime.Tweens().MoveTo(node, {1, 1}, 0.1).OnComplete([&] { ++fired; });
+    runtime.Step();
+    runtime.Nodes().Destroy(&node);
+    runtime.RunSteps(10);
+    EXPECT_EQ(fired, 0);
+    EXPECT_EQ(runtime.Tweens().Count(), 0u);
+}
+
+TEST(Clips, EventsFireInTimeOrderOnTheirStepsThenTheCompletion) {
+    Runtime runtime;
+    Clip clip{"remove", 0.2, false, {{0.15, "late"}, {0.0, "start"}, {0.05, "hit"}}, {}};
+    runtime.Clips().Add(clip);
+    Node& node = runtime.Nodes().Create();
+    Animator* animator = runtime.Animations().Create(node).Get();
+    std::vector<std::string> seen;
+    animator->SetEventListener([&](const std::string& e) {
+        seen.push_back(e + "@" + std::to_string(runtime.StepIndex()));
+    });
+    animator->Play("remove",
+                   [&] { seen.push_back("done@" + std::to_string(runtime.StepIndex())); });
+    runtime.RunSteps(20);
+    EXPECT_EQ(seen, (std::vector<std::string>{"start@1", "hit@3", "late@9", "done@12"}));
+    EXPECT_FALSE(animator->IsPlaying());
+}
+
+TEST(Clips, LoopingClipsRepeatTheirEventsAndTracksDriveTheNode) {
+    Runtime runtime;
+    ASSERT_TRUE(runtime.Clips().LoadJson(
+        R"({"clips":[{"name":"idle","duration":0.1,"loop":true,"events":[{"time":0.05,"name":"tick"}],
+            "tracks":[{"channel":"scale","keys":[[0,1],[0.1,2]]}]}]})",
+        "Anim/candy"));
+    Node& node = runtime.Nodes().Create();
+    Animator* animator = runtime.Animations().Create(node).Get();
+    int ticks = 0;
+    int passes = 0;
+    animator->SetEventListener([&](const std::string&) { ++ticks; });
+    animator->Play("idle", [&] { ++passes; });
+    runtime.RunSteps(3);
+    EXPECT_NEAR(node.Scale().x, 1.5f, 1e-5f);
+    runtime.RunSteps(27);  // 0.5 s: five passes
+    EXPECT_EQ(ticks, 5);
+    EXPECT_EQ(passes, 5);
+    EXPECT_TRUE(animator->IsPlaying());
+}
+
+TEST(Clips, MalformedClipDocumentsAreRefusedWithOneLineNamingTheSource) {
+    struct Case {
+        const char* text;
+        const char* problem;
+    };
+    for (auto c : {Case{"{", "not valid JSON"}, Case{R"({"clips":{}})", "no \"clips\" array"},
+                   Case{R"({"clips":[{"name":"a"}]})", "clip \"a\": no \"duration\" number"},
+                   Case{R"({"clips":[{"name":"a","duration":1,"tracks":[{"channel":"size"}]}]})",
+                        "unknown channel \"size\""}}) {
+        Runtime runtime;
+        LogCapture log;
+        EXPECT_FALSE(runtime.Clips().LoadJson(c.text, "Anim/bad"));
+        ASSERT_EQ(log.Lines().size(), 1u) << c.text;
+        EXPECT_TRUE(log.Contains("Anim/bad")) << log.Lines()[0];
+        EXPECT_TRUE(log.Contains(c.problem)) << log.Lines()[0];
+        EXPECT_EQ(runtime.Clips().Find("a"), nullptr);
+    }
+}
+
+TEST(Particles, BurstsLiveTheirLifetimeThenLeaveNoNodes) {
+    Runtime runtime;
+    BurstSpec spec;
+    spec.picture = "Effects/star";
+    spec.count = 6;
+    spec.lifetime = 0.25;
+    runtime.Particles().Burst(spec, {1, 1});
+    EXPECT_EQ(runtime.Nodes().LiveCount(), 6u);
+    EXPECT_FALSE(runtime.IsIdle());
+    runtime.RunSteps(14);
+    EXPECT_EQ(runtime.Particles().Count(), 6u);
+    runtime.Step();
+    EXPECT_EQ(runtime.Particles().Count(), 0u);
+    EXPECT_EQ(runtime.Nodes().LiveCount(), 0u);
+}
+
+}  // namespace
+}  // namespace bonbon::engine
