@@ -25,12 +25,13 @@ namespace {
 
 // The device's preferred languages as SDL reports them.
 class SdlLocale final : public SystemLocale {
-public:
+  public:
     std::vector<std::string> PreferredLocales() override {
         std::vector<std::string> tags;
         SDL_Locale* locales = SDL_GetPreferredLocales();
         for (SDL_Locale* l = locales; l && l->language; ++l) {
-            tags.push_back(std::string(l->language) + (l->country ? "-" + std::string(l->country) : ""));
+            tags.push_back(std::string(l->language) +
+                           (l->country ? "-" + std::string(l->country) : ""));
         }
         SDL_free(locales);
         return tags;
@@ -51,8 +52,7 @@ std::string DefaultDataDir() {
     return ExecutableFolder() + "/data";
 }
 
-std::optional<AppOptions> ParseAppOptions(const std::vector<std::string>& args,
-                                          std::ostream& err) {
+std::optional<AppOptions> ParseAppOptions(const std::vector<std::string>& args, std::ostream& err) {
     AppOptions options;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
@@ -138,7 +138,9 @@ void GameApp::Save() {
     if (profile::InitGame::Action) profile::InitGame::Action->OnApplicationPause();
 }
 
-bool GameApp::QuitRequested() const { return DataManager::Get().shell.bQuitRequested; }
+bool GameApp::QuitRequested() const {
+    return DataManager::Get().shell.bQuitRequested;
+}
 
 int GameApp::Run(std::ostream& err) {
     if (!options_.headless) return RunWindow(err);

@@ -25,14 +25,13 @@ struct AppOptions {
 
 // Parses the arguments after the program name (not `sim`); none and a line on `err` when they
 // are not understood.
-std::optional<AppOptions> ParseAppOptions(const std::vector<std::string>& args,
-                                          std::ostream& err);
+std::optional<AppOptions> ParseAppOptions(const std::vector<std::string>& args, std::ostream& err);
 
 // The in-tree data folder when it exists, else "data" beside the running binary.
 std::string DefaultDataDir();
 
 class GameApp {
-public:
+  public:
     explicit GameApp(AppOptions options);
     ~GameApp();
 
@@ -50,7 +49,7 @@ public:
     // The face the options ask for; the process exit status.
     int Run(std::ostream& err);
 
-private:
+  private:
     int RunWindow(std::ostream& err);
 
     AppOptions options_;

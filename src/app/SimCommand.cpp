@@ -6,12 +6,15 @@
 
 #include "board/BoardConstruction.h"
 #include "board/BoardText.h"
+#include "board/GameLogicDriver.h"
 #include "board/LevelManager.h"
+#include "core/BoardRunState.h"
 #include "core/DataManager.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/Runtime.h"
 #include "engine/TextNumber.h"
+#include "play/PassLevel.h"
 
 #ifndef BONBON_SOURCE_DATA_DIR
 #define BONBON_SOURCE_DATA_DIR "data"
@@ -21,6 +24,19 @@ namespace bonbon {
 namespace {
 
 constexpr int kBadInput = 2;
+constexpr int kNoRest = 3;
+
+// One player action of --moves.
+struct SimMove {
+    std::string text;  // as given, for the trace
+    int row = 0;
+    int col = 0;
+    OrientationType dir = OrientationType::NONE;
+};
+
+struct NoRest {
+    std::string subject;
+};
 
 struct SimOptions {
     std::string level;
@@ -71,22 +87,73 @@ SimOptions ParseOptions(const std::vector<std::string>& args, const std::string&
     return options;
 }
 
+std::optional<OrientationType> ParseDirection(const std::string& text) {
+    if (text == "Up") return OrientationType::Up;
+    if (text == "Down") return OrientationType::Down;
+    if (text == "Left") return OrientationType::Left;
+    if (text == "Right") return OrientationType::Right;
+    return std::nullopt;
+}
+
+// The --moves list: "R,C,DIR" items separated by ';'. Boosters are refused for now.
+std::vector<SimMove> ParseMoves(const std::string& list) {
+    std::vector<SimMove> moves;
+    size_t begin = 0;
+    while (begin <= list.size()) {
+        size_t end = list.find(';', begin);
+        if (end == std::string::npos) end = list.size();
+        std::string item = list.substr(begin, end - begin);
+        begin = end + 1;
+        if (item.empty() && end == list.size()) break;
+        if (item.find('@') != std::string::npos || item.rfind("skill_", 0) == 0) {
+            throw BadInput{"--moves " + item, "boosters are not supported yet"};
+        }
+        const size_t c1 = item.find(',');
+        const size_t c2 = c1 == std::string::npos ? c1 : item.find(',', c1 + 1);
+        if (c2 == std::string::npos) throw BadInput{"--moves " + item, "not R,C,DIR"};
+        auto row = engine::TryParseInt(item.substr(0, c1));
+        auto col = engine::TryParseInt(item.substr(c1 + 1, c2 - c1 - 1));
+        auto dir = ParseDirection(item.substr(c2 + 1));
+        if (!row || !col || !dir) throw BadInput{"--moves " + item, "not R,C,DIR"};
+        moves.push_back({item, *row, *col, *dir});
+    }
+    return moves;
+}
+
 nlohmann::ordered_json Objectives(const LevelManager& level) {
     nlohmann::ordered_json list = nlohmann::ordered_json::array();
+    if (PassLevel::action != nullptr) {
+        for (const auto& box : PassLevel::action->Objectives()) {
+            list.push_back(
+                {{"key", box.key}, {"target", box.target}, {"remaining", box.remaining}});
+        }
+        return list;
+    }
     const auto& targets =
         level.levelTpye == LevelsType::WOLF ? level.ObjWolfTarget : level.ObjTarget;
     for (const LevelObject& target : targets) {
-        // Nothing has been removed yet: every target is still open in full.
         list.push_back(
             {{"key", target.key}, {"target", target.value}, {"remaining", target.value}});
     }
     return list;
 }
 
+std::string ResultText() {
+    return PassLevel::action != nullptr ? PassLevel::action->ResultText() : "playing";
+}
+
+// The camera centred on the board, as the game screen places it.
+void CentreCamera(engine::Runtime& runtime, const LevelManager& level) {
+    const float width = static_cast<float>(level.GribVisibleSize.width);
+    const float height = static_cast<float>(level.GribVisibleSize.height);
+    runtime.GetCamera().center = {kCandySzie * (width - 1) / 2, kCandySzie * (height - 1) / 2};
+}
+
 int Run(const SimOptions& options, std::ostream& out) {
     auto text = engine::ReadWholeFile(options.level);
     if (!text) throw BadInput{options.level, "cannot be read"};
-    if (options.moves) throw BadInput{"--moves", "moves are not supported yet"};
+    const std::vector<SimMove> moves =
+        options.moves ? ParseMoves(*options.moves) : std::vector<SimMove>{};
 
     DataManager::Reset(options.dataDir, options.seed);
     LevelManager::Reset();
@@ -100,16 +167,42 @@ int Run(const SimOptions& options, std::ostream& out) {
     engine::Runtime runtime;
     SpawnBoardControllers(nullptr);
     if (!level.LoadLevelData(true, *text)) throw BadInput{options.level, level.LastError()};
+    for (const SimMove& move : moves) {
+        if (!level.obj.Contains(move.row, move.col)) {
+            throw BadInput{"--moves " + move.text, "is outside the board"};
+        }
+    }
     if (!BuildBoard()) {
         throw BadInput{options.level, "deal failed lv" + std::to_string(options.number)};
     }
-    runtime.Step();
+    CentreCamera(runtime, level);
+    runtime.Spawn<PassLevel>(nullptr);
+
+    GameLogicDriver driver(
+        runtime, [] { return PassLevel::action == nullptr || PassLevel::action->IsSettled(); });
+    if (!driver.RunToRest()) throw NoRest{options.level};
+    int made = 0;
+    int refused = 0;
+    nlohmann::ordered_json trace = nlohmann::ordered_json::array();
+    for (const SimMove& move : moves) {
+        if (ResultText() != "playing") break;
+        const bool accepted = driver.PlaySwap(move.row, move.col, move.dir);
+        accepted ? ++made : ++refused;
+        if (!driver.RunToRest()) throw NoRest{options.level};
+        if (options.trace) {
+            trace.push_back({{"action", move.text},
+                             {"accepted", accepted},
+                             {"moves_left", level.iNowMove},
+                             {"score", 0},
+                             {"board", PieceLayerRows()}});
+        }
+    }
 
     nlohmann::ordered_json result;
-    result["result"] = "playing";
+    result["result"] = ResultText();
     result["moves_left"] = level.iNowMove;
-    result["moves_made"] = 0;
-    result["refused"] = 0;
+    result["moves_made"] = made;
+    result["refused"] = refused;
     result["score"] = 0;
     result["stars"] = 0;
     result["shuffles"] = 0;
@@ -117,7 +210,7 @@ int Run(const SimOptions& options, std::ostream& out) {
     result["top"] = TopLayerRows();
     result["barrier"] = BarrierLayerRows();
     result["objectives"] = Objectives(level);
-    if (options.trace) result["trace"] = nlohmann::ordered_json::array();
+    if (options.trace) result["trace"] = std::move(trace);
     out << result.dump() << '\n';
     return 0;
 }
@@ -134,6 +227,10 @@ int RunSim(const std::vector<std::string>& args, std::ostream& out, std::ostream
     } catch (const BadInput& bad) {
         err << "bonbon sim: " << bad.subject << ": " << bad.problem << '\n';
         status = kBadInput;
+    } catch (const NoRest& stuck) {
+        err << "bonbon sim: " << stuck.subject << ": the board found no rest within "
+            << GameLogicDriver::kStepBudget << " frames\n";
+        status = kNoRest;
     }
     engine::SetLogSink(std::move(previous));
     return status;

@@ -1,8 +1,11 @@
 #include "board/BoardConstruction.h"
 
 #include "board/CandySpawner.h"
+#include "board/DropController.h"
+#include "board/GameLogic.h"
 #include "board/GribSpawner.h"
 #include "board/LevelManager.h"
+#include "board/RemoveControlle.h"
 #include "board/SkillController.h"
 #include "board/TopSpawner.h"
 #include "engine/Log.h"
@@ -19,7 +22,10 @@ void SpawnBoardControllers(engine::Node* boardRoot) {
     runtime.Spawn<GribSpawner>(boardRoot);
     runtime.Spawn<TopSpawner>();
     runtime.Spawn<CandySpawner>(boardRoot);
-    runtime.Spawn<SkillController>();
+    runtime.Spawn<SkillController>(boardRoot);
+    runtime.Spawn<RemoveControlle>();
+    runtime.Spawn<DropController>();
+    runtime.Spawn<GameLogic>();
 }
 
 bool BuildBoard() {
@@ -39,6 +45,7 @@ bool BuildBoard() {
         return false;
     }
     GribSpawner::spawn->CornerInit();
+    if (GameLogic::action != nullptr) GameLogic::action->GameReday = true;
     return true;
 }
 

@@ -11,11 +11,17 @@ namespace bonbon {
 // The colour answer for covers that keep their piece out of every line.
 inline constexpr int kBlockedColour = 6666;
 
-// Fresh no-colour values of GetCandyType start here and only grow, so two empty cells never
-// compare equal.
+// Fresh no-colour values of GetCandyType: every search starts them again at 1,000,000, a value
+// no colour, colour bomb (100) or covered cell (6666) takes, so an empty cell never compares
+// equal to anything and the counter never overflows.
 struct CandyCounter {
-    static inline int CandyCoungIndex = 100;
+    static constexpr int kFirstFresh = 1000000;
+    static inline int CandyCoungIndex = kFirstFresh;
 };
+// Called at the start of every search over the board.
+inline void ResetCandyCounter() {
+    CandyCounter::CandyCoungIndex = CandyCounter::kFirstFresh;
+}
 
 // Whether (x row, y column) holds a piece; with isCandy only a matchable one (colour below 7
 // or above 98).

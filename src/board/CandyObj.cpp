@@ -2,6 +2,7 @@
 
 #include "board/BoardHooks.h"
 #include "board/CandySpawner.h"
+#include "board/GameLogic.h"
 #include "board/GribSpawner.h"
 #include "board/LevelManager.h"
 #include "board/SkillController.h"
@@ -64,6 +65,11 @@ bool CandyObj::InitCandyObj(int row, int col, const std::string& key, int iCreat
     candy.row = row;
     candy.col = col;
     anim_->Place(GetPositionByRowCol(row, col));
+    if (engine::Node* node = node_.Get()) {
+        // The finger picks a piece by its cell-sized touch area (CandySpawner::CandyTouchChecker).
+        node->SetTouchArea(engine::Vec2{kCandySzie, kCandySzie});
+        node->SetTouchOwner(GetHandle());
+    }
     candy.CandyType = Objects().Int(key, "type");
     specialtype = Objects().Text(key, "specialtype");
     const SkillType kind = ToSkillType(GetCreateSkillTypeForID(iCreateSkillType));
@@ -157,8 +163,7 @@ void CandyObj::ChangeToSkill(SkillType kind, bool isCheckNearbyRemove, bool isOv
     candy.skillType = kind;
     RefreshPicture();
     if (kind != SkillType::NONE && isAddtarget && (isCheckNearbyRemove || candy.Key == "G")) {
-        BoardHooks::Current().removeObj(candy.Key == "G" ? previousKey : candy.Key, candy.row,
-                                        candy.col);
+        GameLogic::removeObj(ObjType::CANDY, this, 0, candy.Key == "G" ? previousKey : "");
     }
     if (kind == SkillType::F_SKILL) {
         candy.State = CandyState::WAITREMOVE;
@@ -229,7 +234,7 @@ void CandyObj::Destroy() {
         return;
     }
     // The piece turns into its next level in place.
-    if (!candy.isRemoveMove) hooks.removeObj(candy.Key, candy.row, candy.col);
+    if (!candy.isRemoveMove) GameLogic::removeObj(ObjType::CANDY, this, 0, "");
     const int row = candy.row;
     const int col = candy.col;
     RemoveFromList(row, col);
@@ -244,12 +249,20 @@ engine::Routine CandyObj::_Destroy() {
     }
     candy.RemoveIndex = 1;
     if (candy.skillType == SkillType::C_C_SKILL) co_await engine::WaitSeconds{3.4};
-    BoardHooks::Current().removeObj(candy.Key, candy.row, candy.col);
+    GameLogic::removeObj(ObjType::CANDY, this, 0, "");
     if (!candy.isSkillRemove) BoardHooks::Current().CheckCandyGroundRemove(candy.row, candy.col);
     CheckRemoveTop();
     bool takenOver = false;
     if (!candy.isRemoveMove) takenOver = RemoveSkill();
     if (takenOver) co_return;
+    co_await RemovalEnd();
+}
+
+void CandyObj::FinishRemoval() {
+    StartRoutine(RemovalEnd());
+}
+
+engine::Routine CandyObj::RemovalEnd() {
     anim_->ScaleTo(1.2f, CandyObjAnim::kRemoveScaleSeconds);
     co_await engine::WaitSeconds{CandyObjAnim::kRemoveScaleSeconds};
     if (candy.State == CandyState::REMOVEEND) co_return;
@@ -374,44 +387,6 @@ void CandyObj::CheckRemoveTop() {
     // Lock covers on the cell are released here once lock covers exist.
 }
 
-void CandyObj::DropTo(int x, int y, int type, int type2) {
-    (void)type, (void)type2;
-    if (!candy.binclinedDrop) candy.iDropCount = candy.iDropCount % 3 + 1;
-    candy.State = CandyState::MOVE;
-    if (CandySpawner::spawn != nullptr) {
-        auto& grid = CandySpawner::spawn->CandyObjArray;
-        if (grid.At(candy.row, candy.col).Get() == this) grid.Set(candy.row, candy.col, {});
-        grid.Set(x, y, GetHandle<CandyObj>());
-    }
-    candy.row = x;
-    candy.col = y;
-    if (TopSpawner::spawn != nullptr && TopSpawner::spawn->KeyAt(x, y) == "O") {
-        if (engine::Node* node = node_.Get()) {
-            node->SetPosition(node->Position() + engine::Vec2{0, kCandySzie});
-        }
-    }
-    anim_->Fall(GetPositionByRowCol(x, y), [this] { DropEnd(); });
-}
-
-void CandyObj::DropEnd() {
-    if (candy.iDropCount > 3) candy.iDropCount = 3;
-    PlaySound("candy_fall4", 500);
-    if (engine::Node* node = node_.Get()) node->SetTouchEnabled(true);
-    candy.isShake = false;
-    const std::string cover =
-        TopSpawner::spawn != nullptr ? TopSpawner::spawn->KeyAt(candy.row, candy.col) : "";
-    if (cover == "I" || cover == "O" || !candy.PlayMoveEndAnim) {
-        candy.State = CandyState::NONE;
-    } else {
-        candy.isShake = true;
-        anim_->Bounce([this] {
-            candy.isShake = false;
-            candy.State = CandyState::NONE;
-        });
-    }
-    candy.PlayMoveEndAnim = true;
-}
-
 void CandyObj::ChangeColorCandy() {
     if (specialtype != "300" || CandySpawner::spawn == nullptr) return;
     const std::string current = ColourLetter(candy.CandyType);
@@ -443,7 +418,7 @@ void CandyObj::AddJNFSQ() {
 }
 
 void CandyObj::AddCandyFM(const std::string& key) {
-    BoardHooks::Current().RemoveTarget(key + "F");
+    BoardHooks::Current().RemoveTarget(key + "F", candy.row, candy.col);
 }
 
 }  // namespace bonbon

@@ -11,6 +11,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "board/Candy.h"
 #include "board/CandyObjAnim.h"
@@ -37,6 +38,9 @@ class CandyObj : public engine::SceneObject {
     void Destroy();
     // Fires the piece's special; true when the effect takes over the piece's disappearance.
     bool RemoveSkill();
+    // Ends a removal whose special took over the piece's disappearance (a colour bomb): the
+    // removal animation, then the piece goes.
+    void FinishRemoval();
     // Clears the board entry (x row, y column) if it holds this piece, and the hit area.
     void RemoveFromList(int x, int y);
     // Final state; the object goes away.
@@ -46,9 +50,26 @@ class CandyObj : public engine::SceneObject {
     // Releases lock covers on the cell.
     void CheckRemoveTop();
 
-    // Moves the board entry to (x row, y column) and falls there.
+    // Moves the board entry to (x row, y column) and falls there with fall kind `type`.
     void DropTo(int x, int y, int type, int type2);
+    // Moves the board entry to (x row, y column) and travels there through `waypoints` (chutes;
+    // no landing bounce on this arrival).
+    void DropTo5(int x, int y, std::vector<engine::Vec2> waypoints);
+    // Ends a fall: at rest at once, or through the landing (PlayMoveEnd).
     void DropEnd();
+    // Ends a landing: at rest (with `ismovestate`), bounce flags cleared.
+    void DropEndAnimChangeState(bool ismovestate);
+    // The landing: pulls what can follow, then bounces and matches the board again.
+    void PlayMoveEnd();
+
+    // The swap movement to `NewPos` (board coordinates); at rest on arrival.
+    void MoveTo(engine::Vec2 NewPos);
+    void MoveEnd();
+    // A refused swap: to `other`'s place and back (0.26 s).
+    void SetBackAnimation(const CandyObj& other);
+    // A wall bump towards `type` (1 up, 2 down, 3 left, 4 right).
+    void SetBackAnimation2(int type);
+    void SwithOutEnd();
 
     // Sets the colour number and its picture; the key stays.
     void ChangeCandyType(int itype);
@@ -85,6 +106,8 @@ class CandyObj : public engine::SceneObject {
 
   private:
     engine::Routine _Destroy();
+    engine::Routine RemovalEnd();
+    void TakeCell(int x, int y);
     void RefreshPicture();
     void PlaySound(std::string_view name, int priority);
 

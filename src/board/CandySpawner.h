@@ -10,6 +10,7 @@
 
 #include "board/Grid.h"
 #include "core/SkillType.h"
+#include "engine/Geometry.h"
 #include "engine/Handle.h"
 #include "engine/SceneObject.h"
 
@@ -61,6 +62,29 @@ class CandySpawner : public engine::SceneObject {
     // The live piece at a cell, or nullptr.
     CandyObj* PieceAt(int row, int col) const;
 
+    // --- swaps (CandySpawnerSwap.cpp) -----------------------------------------------------
+    // The piece whose touch area holds the screen point (logical pixels), or nullptr.
+    CandyObj* CandyTouchChecker(engine::Vec2 mouseposition) const;
+    // The two pieces are orthogonal neighbours (their cells at most 1.0 apart).
+    static bool DistanceChecker(const CandyObj* obj1, const CandyObj* obj2);
+    // Exchanges the two pieces' cells and grid entries at once (no movement).
+    void SwapCandyPosition(CandyObj* jewel1, CandyObj* jewel2);
+    // Whether obj1 would lie on a line of three standing in obj2's cell.
+    static bool CheckCanRemvoe(const CandyObj* obj1, const CandyObj* obj2);
+    // Validates and starts the swap of the dragged obj1 with obj2; true when accepted (as a
+    // match or as a special combination). A refused swap plays the swap-and-return.
+    bool RuleChecker(CandyObj* obj1, CandyObj* obj2);
+    // Combines two swapped specials (or a colour bomb with any piece): true when the swap was
+    // consumed as a combination; false, with nothing changed, for a pair without a combined kind
+    // (SkillSwitch.cpp).
+    bool SkillSwitch(CandyObj* obj1, CandyObj* obj2);
+    // Whether any piece is using a clear-screen charge (presses wait).
+    bool AnyUsingQP() const;
+    // Clears the per-direction hit lists of every clear-screen piece.
+    void ClearisQingpingList();
+    static bool CheckSkillHV(const CandyObj* obj);
+    static bool CheckSkillType(const CandyObj* obj, SkillType kind);
+
     Grid<engine::Handle<CandyObj>> CandyObjArray;
     Grid<std::string> _CandyObjArray;           // first-deal plan: key per cell
     Grid<CreateSkillType> _CandySkillObjArray;  // first-deal plan: special per cell
@@ -73,10 +97,16 @@ class CandySpawner : public engine::SceneObject {
     bool MakesLine(int x, int y, const std::string& key, const std::string& mkey) const;
     bool CompletesFour(int row, int col, const std::string& key) const;
     bool IsTopmostFloorX(int row, int col) const;
+    // Finishes an accepted matching swap once both movements have ended.
+    engine::Routine CandyProcess(size_t list1, size_t list2, engine::Handle<CandyObj> obj1,
+                                 engine::Handle<CandyObj> obj2);
     CandyObj* Create(int row, int col, const std::string& key, CreateSkillType kind,
                      const std::string& index);
 
     engine::Node* boardRoot_ = nullptr;
 };
+
+// The kind two swapped specials combine into (either order); NONE for a pair without one.
+SkillType CombinedSkill(SkillType a, SkillType b);
 
 }  // namespace bonbon

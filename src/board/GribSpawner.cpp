@@ -18,21 +18,20 @@ engine::Vec2 FrameOffset(CornerType kind, CornerDirectionType side, CornerABType
     const float h = kHalf;
     switch (kind) {
         case CornerType::Interior: {
-            constexpr engine::Vec2 kInterior[] = {{-h, -h}, {h, -h}, {h, h}, {-h, h}};
+            const engine::Vec2 kInterior[] = {{-h, -h}, {h, -h}, {h, h}, {-h, h}};
             return kInterior[static_cast<int>(side)];
         }
         case CornerType::OutSide: {
-            constexpr engine::Vec2 kOutSide[] = {{-h, h}, {h, h}, {h, -h}, {-h, -h}};
+            const engine::Vec2 kOutSide[] = {{-h, h}, {h, h}, {h, -h}, {-h, -h}};
             return kOutSide[static_cast<int>(side)];
         }
         case CornerType::Line:
             if (half == CornerABType::A) {
-                constexpr engine::Vec2 kLineA[] = {
+                const engine::Vec2 kLineA[] = {
                     {-h, -h / 2}, {-h / 2, h}, {h, -h / 2}, {-h / 2, -h}};
                 return kLineA[static_cast<int>(side)];
             } else {
-                constexpr engine::Vec2 kLineB[] = {
-                    {-h, h / 2}, {h / 2, h}, {h, h / 2}, {h / 2, -h}};
+                const engine::Vec2 kLineB[] = {{-h, h / 2}, {h / 2, h}, {h, h / 2}, {h / 2, -h}};
                 return kLineB[static_cast<int>(side)];
             }
     }

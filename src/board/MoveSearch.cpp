@@ -58,6 +58,7 @@ bool Locked(int row, int col) {
 std::optional<MoveRecord> CheckStalemate(bool isLock) {
     if (DataManager::Get().board.isWinFlag) return MoveRecord{{{0, 0}, O::NONE}};
     if (CandySpawner::spawn == nullptr) return std::nullopt;
+    ResetCandyCounter();
     const bool planning = CandySpawner::spawn->b_CandyObjArray;
     const int height = planning ? CandySpawner::spawn->_CandyObjArray.Height()
                                 : CandySpawner::spawn->CandyObjArray.Height();

@@ -5,6 +5,7 @@
 #include "engine/Log.h"
 #include "engine/Runtime.h"
 #include "shell/BtnAnimationBase.h"
+#include "shell/TextLayout.h"
 #include "shell/UI.h"
 
 namespace bonbon {
@@ -25,14 +26,19 @@ void BasePanel::Attach(engine::Node& canvas, int order) {
     try {
         Bind();
         InitUI();
+        FitTexts();
     } catch (const std::exception& error) {
         engine::Log(std::string("UI error :") + error.what());
     }
 }
 
-void BasePanel::SetPanelY(float y) { root_->SetPosition({0.0f, -y}); }
+void BasePanel::SetPanelY(float y) {
+    root_->SetPosition({0.0f, -y});
+}
 
-float BasePanel::PanelY() const { return -root_->Position().y; }
+float BasePanel::PanelY() const {
+    return -root_->Position().y;
+}
 
 void BasePanel::SetInput(bool on) {
     inputOn_ = on;
@@ -134,6 +140,7 @@ void BasePanel::ExitLastStep(bool closeMsk) {
 }
 
 void BasePanel::Update() {
+    FitTexts();
     try {
         OnUpdate();
     } catch (const std::exception& error) {
@@ -141,19 +148,23 @@ void BasePanel::Update() {
     }
 }
 
-void BasePanel::OnS_CloseButton() { UI::Instance().ClosePanelOf(*this); }
+void BasePanel::OnS_CloseButton() {
+    UI::Instance().ClosePanelOf(*this);
+}
 
 bool BasePanel::RunOnce(std::string_view handler) {
     return ranOnce_.emplace(handler).second;
 }
 
-void BasePanel::Stack(engine::Node& node) const { node.SetSorting(kPanelLayer, order_); }
+void BasePanel::Stack(engine::Node& node) const {
+    node.SetSorting(kPanelLayer, order_);
+}
 
 engine::Node& BasePanel::AddFrame(engine::Vec2 size, bool closeButton) {
     AddImage(nullptr, "Pictures/ui/panel", size, {0, 0});
     AddImage(nullptr, "Pictures/ui/ribbon", {size.x * 0.86f, 124}, {0, -size.y / 2 + 8});
-    engine::Node& title = AddLabel(nullptr, {"", 50.0f, {255, 255, 255, 255}},
-                                   {0, -size.y / 2 + 2});
+    engine::Node& title =
+        AddLabel(nullptr, {"", 50.0f, {255, 255, 255, 255}}, {0, -size.y / 2 + 2}, size.x * 0.62f);
     if (closeButton) {
         AddButton(nullptr, "S_CloseButton", "Pictures/ui/btn_close", {88, 88},
                   {size.x / 2 - 34, -size.y / 2 + 40}, [this] { OnS_CloseButton(); });
@@ -163,18 +174,33 @@ engine::Node& BasePanel::AddFrame(engine::Vec2 size, bool closeButton) {
 
 engine::Node& BasePanel::AddImage(engine::Node* parent, std::string picture, engine::Vec2 size,
                                   engine::Vec2 position) {
-    engine::Node& node = engine::CreateImage(this, parent ? parent : root_, std::move(picture), size);
+    engine::Node& node =
+        engine::CreateImage(this, parent ? parent : root_, std::move(picture), size);
     node.SetPosition(position);
     Stack(node);
     return node;
 }
 
 engine::Node& BasePanel::AddLabel(engine::Node* parent, engine::TextStyle style,
-                                  engine::Vec2 position) {
+                                  engine::Vec2 position, float maxWidth) {
+    const float size = style.size;
     engine::Node& node = engine::CreateLabel(this, parent ? parent : root_, std::move(style));
     node.SetPosition(position);
     Stack(node);
+    if (maxWidth > 0.0f) fitted_.push_back({node.GetHandle(), size, maxWidth});
     return node;
+}
+
+void BasePanel::FitTexts() {
+    for (const auto& label : fitted_) {
+        engine::Node* node = label.node.Get();
+        if (!node || !node->GetText()) continue;
+        engine::TextStyle style = *node->GetText();
+        const float size = FitTextSize(style.text, label.size, label.maxWidth);
+        if (style.size == size) continue;
+        style.size = size;
+        node->SetText(std::move(style));
+    }
 }
 
 BtnAnimationBase& BasePanel::AddButton(engine::Node* parent, std::string name, std::string picture,

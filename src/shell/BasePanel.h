@@ -28,7 +28,7 @@ namespace bonbon {
 inline constexpr int kPanelLayer = 100;
 
 class BasePanel : public engine::SceneObject {
-public:
+  public:
     BasePanel() = default;
 
     // POP panels slide in and out; STATIC ones (the level-complete banner) are only placed.
@@ -59,7 +59,7 @@ public:
     // a close button of a panel that is not on top does nothing.
     virtual void OnS_CloseButton();
 
-protected:
+  protected:
     virtual void Bind() {}
     virtual void InitUI() {}
     virtual void OnPause() {}
@@ -79,7 +79,10 @@ protected:
     // A picture node under `parent` (the root when null) at `position`.
     engine::Node& AddImage(engine::Node* parent, std::string picture, engine::Vec2 size,
                            engine::Vec2 position);
-    engine::Node& AddLabel(engine::Node* parent, engine::TextStyle style, engine::Vec2 position);
+    // A text node; with `maxWidth` its text is kept within that width (shrunk every frame it
+    // would overflow, whatever sets the text).
+    engine::Node& AddLabel(engine::Node* parent, engine::TextStyle style, engine::Vec2 position,
+                           float maxWidth = 0.0f);
     // An animated button named `name`: names starting "S_" give a still button, others breathe;
     // a click runs `handler` while the panel takes input.
     BtnAnimationBase& AddButton(engine::Node* parent, std::string name, std::string picture,
@@ -92,8 +95,9 @@ protected:
 
     UIPanelType uiType = UIPanelType::Play;
 
-private:
+  private:
     void SetPanelY(float y);
+    void FitTexts();
     void SetInput(bool on);
     void Drop(std::function<void()> done);
     void ExitLastStep(bool closeMsk);
@@ -104,6 +108,12 @@ private:
     bool exiting_ = false;
     std::vector<engine::Handle<engine::Widget>> widgets_;  // go with the panel
     std::set<std::string, std::less<>> ranOnce_;
+    struct FittedLabel {
+        engine::Handle<engine::Node> node;
+        float size;      // the size the label was designed with
+        float maxWidth;  // logical pixels
+    };
+    std::vector<FittedLabel> fitted_;
 };
 
 }  // namespace bonbon

@@ -13,7 +13,9 @@ namespace {
 using engine::Ease;
 
 // The layout's y (up) of the sliding "Panel" child, as a node position (y down).
-engine::Vec2 PanelAt(float y) { return {0.0f, -y}; }
+engine::Vec2 PanelAt(float y) {
+    return {0.0f, -y};
+}
 
 void SetMapOpenUI(bool value) {
     if (!UIManager::MapOpenUIFlag) return;
@@ -46,7 +48,8 @@ void BaseUI::SetState(EnumObjectState value) {
     state = value;
     // Copy: a handler may unsubscribe itself.
     auto handlers = stateChanged_;
-    for (auto& [id, handler] : handlers) handler(*this, value, old);
+    for (auto& [id, handler] : handlers)
+        handler(*this, value, old);
 }
 
 int BaseUI::AddStateChanged(StateChangedHandler handler) {

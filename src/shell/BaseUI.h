@@ -24,7 +24,7 @@ using StateChangedHandler =
 inline constexpr int kWindowLayer = 50;
 
 class BaseUI : public engine::SceneObject {
-public:
+  public:
     BaseUI() = default;
 
     virtual EnumUIType GetUIType() const = 0;
@@ -49,7 +49,7 @@ public:
 
     void Update() final;
 
-protected:
+  protected:
     virtual void Build() {}
     virtual void SetDepthToTop() {}
     virtual void OnStart() {}
@@ -64,7 +64,7 @@ protected:
     // The window's start: the flag, the opening slide, OnStart(). A window class may replace it.
     virtual void Start();
 
-private:
+  private:
     EnumObjectState state = EnumObjectState::None;
     std::vector<std::pair<int, StateChangedHandler>> stateChanged_;
     int nextHandler_ = 1;

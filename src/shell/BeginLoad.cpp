@@ -1,7 +1,6 @@
 #include "shell/BeginLoad.h"
 
 #include "core/DataManager.h"
-#include "shell/ServicesState.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"
 #include "engine/Ui.h"
@@ -10,6 +9,7 @@
 #include "shell/LoadingSceneUI.h"
 #include "shell/MusicController.h"
 #include "shell/SceneManager.h"
+#include "shell/ServicesState.h"
 #include "shell/SoundController.h"
 #include "shell/SystemLocale.h"
 #include "shell/UI.h"
@@ -70,8 +70,10 @@ BeginLoad::BeginLoad(std::vector<BootStep> steps) : steps_(std::move(steps)) {
                         {engine::kScreenWidth, engine::kScreenHeight});
     engine::Node& logo = engine::CreateImage(this, &root, "Pictures/ui/logo", {560, 300});
     logo.SetPosition({0, -260});
-    engine::Node& frame =
-        engine::CreateImage(this, &root, "Pictures/ui/bar_frame", {kBarWidth + 16, kBarHeight + 16});
+    engine::Node& name = engine::CreateLabel(this, &logo, {"Bonbon", 110.0f, {255, 255, 255, 255}});
+    name.SetPosition({0, -6});
+    engine::Node& frame = engine::CreateImage(this, &root, "Pictures/ui/bar_frame",
+                                              {kBarWidth + 16, kBarHeight + 16});
     frame.SetPosition({0, 330});
     fill_ = &engine::CreateImage(this, &root, "Pictures/ui/bar_fill", {kBarWidth, kBarHeight});
     percent_ = &engine::CreateLabel(this, &root, {"0%", 34.0f, {255, 255, 255, 255}});
@@ -93,7 +95,9 @@ engine::Routine BeginLoad::LabelCycle() {
     }
 }
 
-const std::string& BeginLoad::LabelText() const { return label_->GetText()->text; }
+const std::string& BeginLoad::LabelText() const {
+    return label_->GetText()->text;
+}
 
 void BeginLoad::SetLoadingPercentage(int p) {
     // The fill grows from the bar's left edge.

@@ -32,7 +32,7 @@ struct BootOptions {
 std::vector<BootStep> MakeBootSteps(BootOptions options);
 
 class BeginLoad : public engine::SceneObject {
-public:
+  public:
     explicit BeginLoad(std::vector<BootStep> steps);
 
     void Update() override;
@@ -43,7 +43,7 @@ public:
     const std::string& LabelText() const;
     int Shown() const { return progress_.Shown(); }
 
-private:
+  private:
     engine::Routine LabelCycle();
     void ChooseTarget();
     float LoadProgress() const;

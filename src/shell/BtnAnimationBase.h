@@ -16,7 +16,7 @@
 namespace bonbon {
 
 class BtnAnimationBase : public engine::Widget {
-public:
+  public:
     BtnAnimationBase(engine::Node* parent, engine::Vec2 size) : Widget(parent, size) {}
 
     // NONE: UpBtnTime 0.2, back to scale 1 and breathing; STATIC: UpBtnTime 0.01, still.
@@ -30,10 +30,10 @@ public:
     void OnDrag(engine::Vec2 point) override;
     void OnRelease(engine::Vec2 point, bool inside) override;
 
-    float interval = 0.1f;                   // seconds between long-press repeats
-    std::function<void()> m_OnLongpress;     // raised on every press
+    float interval = 0.1f;                // seconds between long-press repeats
+    std::function<void()> m_OnLongpress;  // raised on every press
 
-private:
+  private:
     void PointerUp();
     void Click();
     void Breathe();
@@ -42,7 +42,7 @@ private:
     bool isPointDown = false;
     float lastInvokeTime = 0.0f;  // game time of the last press, seconds
     bool isPointExit = false;
-    float UpBtnTime = 0.2f;       // release duration, seconds
+    float UpBtnTime = 0.2f;  // release duration, seconds
     std::function<void()> action;
     BtnType btnType = BtnType::NONE;
 };

@@ -1,6 +1,7 @@
 #include "shell/GameQuitPanel.h"
 
 #include "core/DataManager.h"
+#include "shell/SceneChrome.h"
 
 namespace bonbon {
 namespace {
@@ -17,10 +18,10 @@ void GameQuitPanelBase::Bind() {
     detail.center = &AddLabel(nullptr, {"", 36.0f, kInk}, {0, -40});
     auto& quit = AddButton(nullptr, "S_QuitButton", "Pictures/ui/btn_orange", {240, 100},
                            {-130, 170}, [this] { OnQuit(); });
-    detail.quitText = &AddLabel(&quit.GetNode(), {"", 36.0f, {255, 255, 255, 255}}, {0, -2});
+    detail.quitText = &AddLabel(&quit.GetNode(), {"", 36.0f, {255, 255, 255, 255}}, {0, -2}, 210);
     auto& keep = AddButton(nullptr, "KeepButton", "Pictures/ui/btn_green", {240, 100}, {130, 170},
                            [this] { OnKeep(); });
-    detail.keepText = &AddLabel(&keep.GetNode(), {"", 36.0f, {255, 255, 255, 255}}, {0, -2});
+    detail.keepText = &AddLabel(&keep.GetNode(), {"", 36.0f, {255, 255, 255, 255}}, {0, -2}, 210);
 }
 
 GameQuitPanel::~GameQuitPanel() {
@@ -31,7 +32,7 @@ void GameQuitPanel::InitUI() {
     action = this;
     const auto& language = DataManager::Get().language;
     language.SetLanguageFont(detail.title, "GameQuit_title");
-    language.SetLanguageFont(detail.center, "GameQuit_Center");
+    ShowParagraph(*this, *detail.center, language.Text("GameQuit_Center"), 480);
     language.SetLanguageFont(detail.quitText, "GameQuit_Quit");
     language.SetLanguageFont(detail.keepText, "GameQuit_keep");
 }

@@ -16,22 +16,22 @@ struct GameQuitPanelDetail {
 };
 
 class GameQuitPanelBase : public BasePanel {
-public:
+  public:
     GameQuitPanelDetail detail;
     virtual void OnQuit() {}
     virtual void OnKeep() { OnS_CloseButton(); }
 
-protected:
+  protected:
     void Bind() override;
 };
 
 class GameQuitPanel final : public GameQuitPanelBase {
-public:
+  public:
     static GameQuitPanel* action;
     ~GameQuitPanel() override;
     void OnQuit() override;
 
-protected:
+  protected:
     void InitUI() override;
 };
 

@@ -6,6 +6,8 @@
 #include "engine/Log.h"
 #include "engine/Runtime.h"
 #include "engine/Ui.h"
+#include "play/GameHud.h"
+#include "play/PassLevel.h"
 #include "shell/SceneChrome.h"
 #include "shell/SceneManager.h"
 #include "shell/UI.h"
@@ -20,8 +22,7 @@ GameScene::GameScene() {
     // since the world is drawn under the whole Ui.
     engine::Node& root = CreateNode(nullptr, engine::Space::Ui);
     root.SetPosition({engine::kScreenWidth / 2, engine::kScreenHeight / 2});
-    CreateHeader(*this, root,
-                 FormatText("Level_Interface_Level", std::to_string(number)));
+    CreateHeader(*this, root, FormatText("Level_Interface_Level", std::to_string(number)));
     CreateTextButton(root, "S_BackButton", "Pictures/ui/btn_back", {84, 84}, {-300, -565}, "",
                      [this] { BackToMap(); });
 
@@ -33,6 +34,9 @@ GameScene::GameScene() {
         SpawnBoardControllers(&board);
         if (BuildBoard()) {
             boardReady_ = true;
+            // Level play: the attempt's controller (its icons fly over the pieces) and its HUD.
+            GetRuntime().Spawn<PassLevel>(&board);
+            GetRuntime().Spawn<GameHud>(dm.language.Text("Game_Interface_Moves"));
             // Centre the board's cells on the screen, a little below the middle.
             const float width = static_cast<float>(level.GribVisibleSize.width);
             const float height = static_cast<float>(level.GribVisibleSize.height);
@@ -48,11 +52,6 @@ GameScene::GameScene() {
     background.SetPicture("Pictures/bg/game", camera.ViewSize());
     background.SetPosition(camera.center);
     background.SetSorting(-100, 0);
-    engine::Node& moves = engine::CreateLabel(
-        this, &root,
-        {dm.language.Text("Game_Interface_Moves") + " " + std::to_string(level.iNowMove), 40.0f,
-         {255, 255, 255, 255}});
-    moves.SetPosition({0, -470});
     if (!problem_.empty()) {
         engine::Log(problem_);
         engine::Node& text =

@@ -1,8 +1,9 @@
 // GameScene: the level play scene. Loads the selected level, spawns the board controllers and
-// builds the board under a world node centred by the camera, with a header showing the level
-// and the moves; the back key returns to the map. A level that fails to load or deal shows its
-// problem on screen and logs it. Leaves the game screen's panels, the swap input and level play
-// to the play subsystem, which replaces the header when it lands.
+// builds the board under a world node centred by the camera, with a header showing the level;
+// the back key returns to the map. A level that fails to load or deal shows its
+// problem on screen and logs it. Once the board is built it starts level play: the attempt's
+// controller and the HUD with the moves and objectives. The game screen's panels and the swap
+// input are left to their own parts.
 #pragma once
 
 #include <string>
@@ -12,7 +13,7 @@
 namespace bonbon {
 
 class GameScene : public engine::SceneObject {
-public:
+  public:
     GameScene();
     void Update() override;
 
@@ -20,7 +21,7 @@ public:
     bool BoardReady() const { return boardReady_; }
     const std::string& Problem() const { return problem_; }
 
-private:
+  private:
     // Changes scene to the map once (the back button and the back key).
     void BackToMap();
 

@@ -17,7 +17,7 @@ namespace bonbon {
 // `T` is the base class of the layouts (BasePanel, BaseUI).
 template <class T>
 class LayoutRegistry {
-public:
+  public:
     // Spawns the object in `runtime` and returns it (its nodes are built by the manager).
     using Creator = std::function<T&(engine::Runtime& runtime)>;
 
@@ -37,7 +37,7 @@ public:
         return &it->second(runtime);
     }
 
-private:
+  private:
     static std::map<std::string, Creator, std::less<>>& Creators() {
         static std::map<std::string, Creator, std::less<>> creators;
         return creators;

@@ -18,14 +18,14 @@ LevelScene::LevelScene() {
     auto& dm = DataManager::Get();
     const auto& language = dm.language;
     engine::Node& root = CreateScreenRoot(*this, "Pictures/ui/map_bg");
-    CreateHeader(*this, root,
-                 FormatText("Level_Interface_Level", std::to_string(NextLevel())));
+    CreateHeader(*this, root, FormatText("Level_Interface_Level", std::to_string(NextLevel())));
     engine::Node& gold = engine::CreateImage(this, &root, "Pictures/ui/coin", {56, 56});
     gold.SetPosition({-300, -565});
-    engine::Node& goldText = engine::CreateLabel(
-        this, &gold,
-        {std::to_string(dm.GetDBKey("db_gold", 0)), 34.0f, {255, 255, 255, 255},
-         engine::TextAlign::Left});
+    engine::Node& goldText = engine::CreateLabel(this, &gold,
+                                                 {std::to_string(dm.GetDBKey("db_gold", 0)),
+                                                  34.0f,
+                                                  {255, 255, 255, 255},
+                                                  engine::TextAlign::Left});
     goldText.SetPosition({40, 0});
     CreateTextButton(root, "S_SettingButton", "Pictures/ui/btn_gear", {84, 84}, {300, -565}, "",
                      [] { UI::Instance().OpenPanel(UIPanelType::Setting); });
@@ -34,8 +34,9 @@ LevelScene::LevelScene() {
     engine::Node& number = engine::CreateLabel(
         this, &medal, {std::to_string(NextLevel()), 140.0f, {255, 255, 255, 255}});
     number.SetPosition({0, 6});
-    CreateTextButton(root, "PlayButton", "Pictures/ui/btn_green", {380, 130}, {0, 230},
-                     language.Text("Common_Start"), [this] { OnPlay(); }, 56.0f);
+    CreateTextButton(
+        root, "PlayButton", "Pictures/ui/btn_green", {380, 130}, {0, 230},
+        language.Text("Common_Start"), [this] { OnPlay(); }, 56.0f);
     // The map hides the overlay itself once it is built.
     if (LoadingSceneUI::Instance) LoadingSceneUI::Instance->HideLoadingSceneUI();
 }

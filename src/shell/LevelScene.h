@@ -9,14 +9,14 @@
 namespace bonbon {
 
 class LevelScene : public engine::SceneObject {
-public:
+  public:
     LevelScene();
     void Update() override;
 
     // The level the Play button starts: one past the highest level passed.
     static int NextLevel();
 
-private:
+  private:
     void OnPlay();
     bool played_ = false;  // the Play button changes scene once
 };

@@ -7,7 +7,7 @@
 namespace bonbon {
 
 class LoadingProgress {
-public:
+  public:
     // One frame with the load at `progress` (0..1). Returns true when the shown number moved.
     bool Step(float progress);
 
@@ -15,7 +15,7 @@ public:
     // True once the display reached 100: the target scene may activate.
     bool Done() const { return shown_ >= 100; }
 
-private:
+  private:
     int shown_ = 0;
 };
 

@@ -5,6 +5,7 @@
 #include "engine/Runtime.h"
 #include "engine/Ui.h"
 #include "shell/LoadingSceneUI.h"
+#include "shell/SceneChrome.h"
 #include "shell/SceneManager.h"
 #include "shell/UI.h"
 
@@ -21,8 +22,8 @@ LoadingScene::LoadingScene() {
     auto& dm = DataManager::Get();
     engine::Node& root = CreateNode(nullptr, engine::Space::Ui);
     root.SetPosition({engine::kScreenWidth / 2, engine::kScreenHeight / 2});
-    const auto pictures = LoadingSceneUI::Instance ? LoadingSceneUI::Instance->LLoadingImg
-                                                   : DefaultLoadingPictures();
+    const auto pictures =
+        LoadingSceneUI::Instance ? LoadingSceneUI::Instance->LLoadingImg : DefaultLoadingPictures();
     const int index = dm.shell.LoadingSceneImageIndex;
     const int picture = LoadingPictureFor(index, static_cast<int>(pictures.size()));
     engine::CreateImage(this, &root, picture >= 0 ? pictures[picture] : "",
@@ -32,8 +33,7 @@ LoadingScene::LoadingScene() {
     dm.language.SetLanguageFont(&title, "LOADINGTEXT");
     engine::Node& tip = engine::CreateLabel(this, &root, {"", 30.0f, {255, 255, 255, 255}});
     tip.SetPosition({0, 420});
-    // The tip's size factor: a smaller line than the title.
-    dm.language.SetLanguageFont(&tip, "LOADINGTEXT" + std::to_string(index + 1));
+    ShowParagraph(*this, tip, dm.language.Text("LOADINGTEXT" + std::to_string(index + 1)), 600);
     engine::Node& frame = engine::CreateImage(this, &root, "Pictures/ui/bar_frame",
                                               {kBarWidth + 16, kBarHeight + 16});
     frame.SetPosition({0, kBarY});

@@ -11,10 +11,10 @@
 namespace bonbon {
 
 class LoadingScene : public engine::SceneObject {
-public:
+  public:
     LoadingScene();
 
-private:
+  private:
     engine::Routine Load();
 
     engine::Node* fill_ = nullptr;

@@ -3,6 +3,7 @@
 #include "core/DataManager.h"
 #include "engine/Ui.h"
 #include "shell/MusicController.h"
+#include "shell/SceneChrome.h"
 #include "shell/SoundController.h"
 
 namespace bonbon {
@@ -25,11 +26,14 @@ std::vector<std::string> DefaultLoadingPictures() {
 int DrawLoadingIndex(int last) {
     auto& random = DataManager::Get().random;
     int index = random.Range(0, kLoadingTips);
-    while (index == last) index = random.Range(0, kLoadingTips);
+    while (index == last)
+        index = random.Range(0, kLoadingTips);
     return index;
 }
 
-int LoadingPictureFor(int index, int count) { return count > 0 ? index % count : -1; }
+int LoadingPictureFor(int index, int count) {
+    return count > 0 ? index % count : -1;
+}
 
 LoadingSceneUI::LoadingSceneUI(std::vector<std::string> pictures)
     : LLoadingImg(std::move(pictures)) {
@@ -60,7 +64,9 @@ LoadingSceneUI::~LoadingSceneUI() {
     if (Instance == this) Instance = nullptr;
 }
 
-const std::string& LoadingSceneUI::Picture() const { return image_->GetPicture()->resource; }
+const std::string& LoadingSceneUI::Picture() const {
+    return image_->GetPicture()->resource;
+}
 
 void LoadingSceneUI::RandImg() {
     const auto& language = DataManager::Get().language;
@@ -71,7 +77,7 @@ void LoadingSceneUI::RandImg() {
     if (picture >= 0) {
         image_->SetPicture(LLoadingImg[picture], {engine::kScreenWidth, engine::kScreenHeight});
     }
-    language.SetLanguageFont(tip_, "LOADINGTEXT" + std::to_string(iLastR + 1));
+    ShowParagraph(*this, *tip_, language.Text("LOADINGTEXT" + std::to_string(iLastR + 1)), 600);
 }
 
 void LoadingSceneUI::ShowLoadingSceneUI() {
@@ -85,10 +91,17 @@ void LoadingSceneUI::HideLoadingSceneUI() {
     image_->SetVisible(false);
     if (MusicController::Music) {
         switch (DataManager::Get().shell.ChangeSceneType) {
-            case EnumSceneType::GameScene: MusicController::Music->BG_play(); break;
-            case EnumSceneType::LevelScene: MusicController::Music->BG_menu(); break;
-            case EnumSceneType::MainScene: MusicController::Music->BGLogin(); break;
-            default: break;
+            case EnumSceneType::GameScene:
+                MusicController::Music->BG_play();
+                break;
+            case EnumSceneType::LevelScene:
+                MusicController::Music->BG_menu();
+                break;
+            case EnumSceneType::MainScene:
+                MusicController::Music->BGLogin();
+                break;
+            default:
+                break;
         }
         MusicController::Music->Init_Music();
     }

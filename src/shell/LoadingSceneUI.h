@@ -27,7 +27,7 @@ int DrawLoadingIndex(int last);
 int LoadingPictureFor(int index, int count);
 
 class LoadingSceneUI : public engine::SceneObject {
-public:
+  public:
     static LoadingSceneUI* Instance;
 
     explicit LoadingSceneUI(std::vector<std::string> pictures = DefaultLoadingPictures());
@@ -44,7 +44,7 @@ public:
 
     std::vector<std::string> LLoadingImg;  // the loading pictures
 
-private:
+  private:
     engine::Node* root_ = nullptr;
     engine::Node* image_ = nullptr;  // "Loading_img"
     engine::Node* tip_ = nullptr;    // "LOADINGTEXT"

@@ -15,8 +15,8 @@
 namespace bonbon {
 
 struct UIPanelInfo {
-    std::string panelTypeString;  // the UIPanelType member name, case-sensitive
-    std::string path;             // layout resource of the panel
+    std::string panelTypeString;                // the UIPanelType member name, case-sensitive
+    std::string path;                           // layout resource of the panel
     UIPanelType panelType = UIPanelType::Play;  // filled from panelTypeString
 };
 

@@ -3,6 +3,7 @@
 #include "core/DataManager.h"
 #include "engine/Runtime.h"
 #include "engine/Ui.h"
+#include "shell/TextLayout.h"
 
 namespace bonbon {
 
@@ -16,6 +17,28 @@ std::string FormatText(std::string_view key, const std::string& value) {
 bool BackKeyPressed(const engine::SceneObject& scene) {
     const auto& input = scene.GetRuntime().GetInput();
     return input.KeyPressed("Escape") || input.KeyPressed("AC Back");
+}
+
+void ShowParagraph(engine::SceneObject& owner, engine::Node& holder, const std::string& text,
+                   float maxWidth) {
+    auto& nodes = owner.GetRuntime().Nodes();
+    const std::vector<engine::Node*> old = holder.Children();
+    for (engine::Node* line : old)
+        nodes.Destroy(line);
+    engine::TextStyle style = holder.GetText().value_or(engine::TextStyle{});
+    const std::vector<std::string> lines = WrapText(text, style.size, maxWidth);
+    const float step = style.size * 1.3f;
+    float y = -step * static_cast<float>(lines.size() - 1) / 2;
+    for (const std::string& line : lines) {
+        engine::TextStyle lineStyle = style;
+        lineStyle.text = line;
+        engine::Node& node = engine::CreateLabel(&owner, &holder, std::move(lineStyle));
+        node.SetPosition({0, y});
+        node.SetSorting(holder.Layer(), holder.Order());
+        y += step;
+    }
+    style.text.clear();
+    holder.SetText(std::move(style));
 }
 
 engine::Node& CreateScreenRoot(engine::SceneObject& owner, std::string picture) {
@@ -35,11 +58,11 @@ engine::Node& CreateHeader(engine::SceneObject& owner, engine::Node& root, std::
     return text;
 }
 
-BtnAnimationBase& CreateTextButton(engine::Node& parent, std::string name, std::string picture, engine::Vec2 size,
-                                   engine::Vec2 position, std::string label,
+BtnAnimationBase& CreateTextButton(engine::Node& parent, std::string name, std::string picture,
+                                   engine::Vec2 size, engine::Vec2 position, std::string label,
                                    std::function<void()> handler, float textSize) {
-    auto& button = SpawnAnimatedButton(&parent, std::move(name), std::move(picture), size,
-                                       position, std::move(handler));
+    auto& button = SpawnAnimatedButton(&parent, std::move(name), std::move(picture), size, position,
+                                       std::move(handler));
     if (!label.empty()) {
         engine::CreateLabel(&button, &button.GetNode(),
                             {std::move(label), textSize, {255, 255, 255, 255}});

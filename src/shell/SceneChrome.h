@@ -19,6 +19,11 @@ std::string FormatText(std::string_view key, const std::string& value);
 // Whether the phone's back key (Escape on the desktop) was pressed in this step.
 bool BackKeyPressed(const engine::SceneObject& scene);
 
+// Shows `text` as lines no wider than `maxWidth`, centred on `holder` and drawn on its sorting,
+// in the text style of `holder` (which itself shows nothing); replaces earlier lines.
+void ShowParagraph(engine::SceneObject& owner, engine::Node& holder, const std::string& text,
+                   float maxWidth);
+
 // The Ui root of a scene's screen, at the screen centre (children place themselves from it).
 engine::Node& CreateScreenRoot(engine::SceneObject& owner, std::string picture);
 
@@ -26,8 +31,8 @@ engine::Node& CreateScreenRoot(engine::SceneObject& owner, std::string picture);
 engine::Node& CreateHeader(engine::SceneObject& owner, engine::Node& root, std::string title);
 
 // A button with a picture and a label (empty for none); the handler runs after the press.
-BtnAnimationBase& CreateTextButton(engine::Node& parent, std::string name, std::string picture, engine::Vec2 size,
-                                   engine::Vec2 position, std::string label,
+BtnAnimationBase& CreateTextButton(engine::Node& parent, std::string name, std::string picture,
+                                   engine::Vec2 size, engine::Vec2 position, std::string label,
                                    std::function<void()> handler, float textSize = 44.0f);
 
 }  // namespace bonbon

@@ -23,7 +23,9 @@ SceneManager& SceneManager::Instance() {
     return *slot;
 }
 
-void SceneManager::Reset() { Slot().reset(); }
+void SceneManager::Reset() {
+    Slot().reset();
+}
 
 void SceneManager::InitSceneInfo() {
     if (!dicSceneInfos.empty()) return;
@@ -33,8 +35,7 @@ void SceneManager::InitSceneInfo() {
     RegisterScene(EnumSceneType::LevelEditor, "LevelEditor");
 }
 
-void SceneManager::RegisterScene(EnumSceneType id, std::string name,
-                                 std::vector<std::any> params) {
+void SceneManager::RegisterScene(EnumSceneType id, std::string name, std::vector<std::any> params) {
     dicSceneInfos.try_emplace(id, SceneInfoData{std::move(name), std::move(params)});
 }
 

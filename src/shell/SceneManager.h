@@ -29,7 +29,7 @@ struct SceneInfoData {
 using SceneBuilder = std::function<void(engine::Runtime& runtime)>;
 
 class SceneManager {
-public:
+  public:
     static SceneManager& Instance();
     static void Reset();
 
@@ -52,7 +52,7 @@ public:
     // The name of the scene built last.
     const std::string& CurrentSceneName() const { return current_; }
 
-private:
+  private:
     SceneManager() = default;
 
     std::map<EnumSceneType, SceneInfoData> dicSceneInfos;

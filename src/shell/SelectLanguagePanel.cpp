@@ -13,13 +13,20 @@ constexpr engine::Color kInk{122, 59, 19, 255};
 
 const char* NativeLanguageName(LanguageType type) {
     switch (type) {
-        case LanguageType::Simplified_Chinese: return "简体中文";
-        case LanguageType::English: return "English";
-        case LanguageType::Traditional_Chinese: return "繁體中文";
-        case LanguageType::Korean: return "한국어";
-        case LanguageType::French: return "Français";
-        case LanguageType::Japanese: return "日本語";
-        case LanguageType::German: return "Deutsch";
+        case LanguageType::Simplified_Chinese:
+            return "简体中文";
+        case LanguageType::English:
+            return "English";
+        case LanguageType::Traditional_Chinese:
+            return "繁體中文";
+        case LanguageType::Korean:
+            return "한국어";
+        case LanguageType::French:
+            return "Français";
+        case LanguageType::Japanese:
+            return "日本語";
+        case LanguageType::German:
+            return "Deutsch";
     }
     return "";
 }

@@ -18,23 +18,23 @@ struct SelectLanguagePanelDetail {
 };
 
 class SelectLanguagePanelBase : public BasePanel {
-public:
+  public:
     SelectLanguagePanelDetail detail;
     // A toggle switched by the player: `on` for the one switched on.
     virtual void OnLanguageToggle(LanguageType /*type*/, bool /*on*/) {}
 
-protected:
+  protected:
     void Bind() override;
 };
 
 class SelectLanguagePanel final : public SelectLanguagePanelBase {
-public:
+  public:
     void OnLanguageToggle(LanguageType type, bool on) override;
 
-protected:
+  protected:
     void InitUI() override;
 
-private:
+  private:
     void ShowOnly(LanguageType type);
 };
 

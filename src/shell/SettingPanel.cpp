@@ -53,9 +53,11 @@ void SettingPanel::ShowSound(bool on) {
 
 void SettingPanel::InitSwitches() {
     const auto& run = DataManager::Get().profile;
-    if (auto* sound = SoundController::Sound) run.SoundSwitch ? sound->SoundON() : sound->SoundOFF();
+    if (auto* sound = SoundController::Sound)
+        run.SoundSwitch ? sound->SoundON() : sound->SoundOFF();
     ShowSound(run.SoundSwitch);
-    if (auto* music = MusicController::Music) run.MusicSwitch ? music->MusicON() : music->MusicOFF();
+    if (auto* music = MusicController::Music)
+        run.MusicSwitch ? music->MusicON() : music->MusicOFF();
     ShowMusic(run.MusicSwitch);
     initFlag = true;
 }
@@ -80,10 +82,18 @@ void SettingPanel::OnPushToggle(bool value) {
     DataManager::Get().SaveDBKey("DB_PushSetting", value ? kPushOn : kPushOff);
 }
 
-void SettingPanel::OnS_LanguageButton() { UI::Instance().OpenPanel(UIPanelType::SelectLanguage); }
-void SettingPanel::OnS_PlayButton() { UI::Instance().OpenPanel(UIPanelType::Help); }
-void SettingPanel::OnS_PrpButton() { UI::Instance().OpenPanel(UIPanelType::PrivacyPolicy); }
-void SettingPanel::OnS_TosButton() { UI::Instance().OpenPanel(UIPanelType::TermsOfService); }
+void SettingPanel::OnS_LanguageButton() {
+    UI::Instance().OpenPanel(UIPanelType::SelectLanguage);
+}
+void SettingPanel::OnS_PlayButton() {
+    UI::Instance().OpenPanel(UIPanelType::Help);
+}
+void SettingPanel::OnS_PrpButton() {
+    UI::Instance().OpenPanel(UIPanelType::PrivacyPolicy);
+}
+void SettingPanel::OnS_TosButton() {
+    UI::Instance().OpenPanel(UIPanelType::TermsOfService);
+}
 
 void SettingPanel::OnS_SaveButton() {
     DataManager::Get().shell.NoticePattern = 1;

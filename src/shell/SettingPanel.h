@@ -12,7 +12,7 @@
 namespace bonbon {
 
 class SettingPanel : public SettingPanelBase {
-public:
+  public:
     static SettingPanel* panel;
 
     SettingPanel() = default;
@@ -31,10 +31,10 @@ public:
     void OnS_LoadButton() override;
     void OnS_SupportButton() override {}
 
-protected:
+  protected:
     void InitUI() override;
 
-private:
+  private:
     void InitSwitches();
     void ShowMusic(bool on);
     void ShowSound(bool on);

@@ -17,11 +17,11 @@ SwitchElements SettingPanelBase::BindSwitch(float y, const char* icon, const cha
     SwitchElements row;
     AddImage(nullptr, "Pictures/ui/row", {560, 104}, {0, y});
     row.icon = &AddImage(nullptr, icon, {76, 76}, {-220, y});
-    text = &AddLabel(nullptr, {"", 38.0f, kInk, engine::TextAlign::Left}, {-165, y});
+    text = &AddLabel(nullptr, {"", 38.0f, kInk, engine::TextAlign::Left}, {-165, y}, 230);
     auto& button = AddButton(nullptr, buttonName, "", {170, 80}, {170, y},
                              [this, handler] { (this->*handler)(); });
     row.track = &AddImage(&button.GetNode(), "Pictures/ui/switch_on", {150, 64}, {0, 0});
-    row.state = &AddLabel(&button.GetNode(), {"", 26.0f, {255, 255, 255, 255}}, {-22, 0});
+    row.state = &AddLabel(&button.GetNode(), {"", 26.0f, {255, 255, 255, 255}}, {-22, 0}, 76);
     row.knob = &AddImage(&button.GetNode(), "Pictures/ui/switch_knob", {56, 56}, {kKnobTravel, 0});
     return row;
 }
@@ -31,7 +31,7 @@ engine::Node* SettingPanelBase::BindLinkButton(engine::Vec2 position, const char
                                                void (SettingPanelBase::*handler)()) {
     auto& button = AddButton(nullptr, name, picture, {270, 96}, position,
                              [this, handler] { (this->*handler)(); });
-    return &AddLabel(&button.GetNode(), {"", 32.0f, {255, 255, 255, 255}}, {0, -2});
+    return &AddLabel(&button.GetNode(), {"", 32.0f, {255, 255, 255, 255}}, {0, -2}, 236);
 }
 
 void SettingPanelBase::Bind() {
@@ -42,7 +42,8 @@ void SettingPanelBase::Bind() {
                               detail.soundText, &SettingPanelBase::OnS_Sound_Button2);
     AddImage(nullptr, "Pictures/ui/row", {560, 104}, {0, -90});
     AddImage(nullptr, "Pictures/ui/settings_push", {76, 76}, {-220, -90});
-    detail.pushText = &AddLabel(nullptr, {"", 38.0f, kInk, engine::TextAlign::Left}, {-165, -90});
+    detail.pushText =
+        &AddLabel(nullptr, {"", 38.0f, kInk, engine::TextAlign::Left}, {-165, -90}, 230);
     engine::Toggle& push = AddToggle(nullptr, {150, 64}, {170, -90});
     push.SetPictures("Pictures/ui/toggle_on", "Pictures/ui/toggle_off", {150, 64});
     push.onChanged = [this](bool on) { OnPushToggle(on); };

@@ -39,7 +39,7 @@ struct SettingPanelDetail {
 };
 
 class SettingPanelBase : public BasePanel {
-public:
+  public:
     SettingPanelDetail detail;
 
     virtual void OnS_Muisc_Button2() {}
@@ -53,13 +53,13 @@ public:
     virtual void OnS_LoadButton() {}
     virtual void OnS_SupportButton() {}
 
-protected:
+  protected:
     void Bind() override;
     // Shows a switch at `value` (0 on, 1 off).
     void ShowSwitch(SwitchElements& row, float value, const char* onPicture,
                     const char* offPicture);
 
-private:
+  private:
     SwitchElements BindSwitch(float y, const char* icon, const char* buttonName,
                               engine::Node*& text, void (SettingPanelBase::*handler)());
     engine::Node* BindLinkButton(engine::Vec2 position, const char* name, const char* picture,

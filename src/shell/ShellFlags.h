@@ -10,16 +10,16 @@ namespace bonbon {
 
 struct ShellFlags {
     EnumSceneType ChangeSceneType = EnumSceneType::None;  // next scene, then the current one
-    bool bClick = true;               // click latch: false while a press animation runs
-    float btnAnimationTime = 0.2f;    // seconds a button handler waits before it acts
-    bool bGameingOpenUI = false;      // a window of the window manager is open
-    bool OpenUILive_Money = false;    // cleared whenever a window is released
-    bool bLevelMoveing = false;       // the map is scrolling; windows may not open
-    int LoadingSceneImageIndex = 0;   // loading picture last shown (0..4)
-    bool isOpenSign = false;          // the sign-in panel was shown in this run
-    int NoticePattern = 0;            // what the notice panel tells: 1 save, 2 load
-    int launchType = 0;               // 1 new player sent to play, 2 to the map, 3 quit asked
-    bool bQuitRequested = false;      // the player asked to end the application
+    bool bClick = true;              // click latch: false while a press animation runs
+    float btnAnimationTime = 0.2f;   // seconds a button handler waits before it acts
+    bool bGameingOpenUI = false;     // a window of the window manager is open
+    bool OpenUILive_Money = false;   // cleared whenever a window is released
+    bool bLevelMoveing = false;      // the map is scrolling; windows may not open
+    int LoadingSceneImageIndex = 0;  // loading picture last shown (0..4)
+    bool isOpenSign = false;         // the sign-in panel was shown in this run
+    int NoticePattern = 0;           // what the notice panel tells: 1 save, 2 load
+    int launchType = 0;              // 1 new player sent to play, 2 to the map, 3 quit asked
+    bool bQuitRequested = false;     // the player asked to end the application
 };
 
 }  // namespace bonbon

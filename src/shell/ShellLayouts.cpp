@@ -32,9 +32,8 @@ void RegisterShellLayouts(BootOptions boot) {
 
     auto& scenes = SceneManager::Instance();
     scenes.InitSceneInfo();
-    scenes.SetBuilder("BootScene", [boot](engine::Runtime& rt) {
-        rt.Spawn<BeginLoad>(MakeBootSteps(boot));
-    });
+    scenes.SetBuilder("BootScene",
+                      [boot](engine::Runtime& rt) { rt.Spawn<BeginLoad>(MakeBootSteps(boot)); });
     scenes.SetBuilder("LoadingScene", Build<LoadingScene>());
     scenes.SetBuilder("LevelScene", Build<LevelScene>());
     scenes.SetBuilder("GameScene", Build<GameScene>());

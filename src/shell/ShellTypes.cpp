@@ -121,9 +121,13 @@ std::string NameOf(const Table& table, E value) {
 
 }  // namespace
 
-std::string SceneTypeName(EnumSceneType type) { return NameOf(kSceneNames, type); }
+std::string SceneTypeName(EnumSceneType type) {
+    return NameOf(kSceneNames, type);
+}
 
-std::string PanelTypeName(UIPanelType type) { return NameOf(kPanelNames, type); }
+std::string PanelTypeName(UIPanelType type) {
+    return NameOf(kPanelNames, type);
+}
 
 std::string UITypeName(EnumUIType type) {
     if (type == EnumUIType::None) return "None";

@@ -1,32 +1,35 @@
 #include "shell/TextPanelBase.h"
 
 #include "core/DataManager.h"
+#include "shell/SceneChrome.h"
 
 namespace bonbon {
 namespace {
 
-constexpr engine::Vec2 kFrame{620, 820};
+constexpr engine::Vec2 kFrame{620, 980};
 constexpr engine::Color kInk{122, 59, 19, 255};
 
 }  // namespace
 
 void TextPanelBase::Bind() {
     detail.title = &AddFrame(kFrame, true);
-    AddImage(nullptr, "Pictures/ui/page", {540, 560}, {0, -10});
-    detail.body = &AddLabel(nullptr, {"", 30.0f, kInk}, {0, -20});
-    auto& ok = AddButton(nullptr, "S_OkButton", "Pictures/ui/btn_green", {260, 96}, {0, 330},
+    AddImage(nullptr, "Pictures/ui/page", {540, 700}, {0, -10});
+    detail.body = &AddLabel(nullptr, {"", 30.0f, kInk}, {0, -10});
+    auto& ok = AddButton(nullptr, "S_OkButton", "Pictures/ui/btn_green", {260, 96}, {0, 410},
                          [this] { OnS_OkButton(); });
-    detail.okText = &AddLabel(&ok.GetNode(), {"", 36.0f, {255, 255, 255, 255}}, {0, -2});
+    detail.okText = &AddLabel(&ok.GetNode(), {"", 36.0f, {255, 255, 255, 255}}, {0, -2}, 230);
 }
 
 void TextPanelBase::InitUI() {
     const auto& language = DataManager::Get().language;
     language.SetLanguageFont(detail.title, TitleKey());
-    detail.body->SetTextString(Body());
+    ShowParagraph(*this, *detail.body, Body(), 480);
     language.SetLanguageFont(detail.okText, "Notice_OK");
 }
 
-std::string TextOf(std::string_view key) { return DataManager::Get().language.Text(key); }
+std::string TextOf(std::string_view key) {
+    return DataManager::Get().language.Text(key);
+}
 
 std::string HelpPanel::Body() const {
     return TextOf("Help_Page1") + "\n\n" + TextOf("Help_Page2") + "\n\n" + TextOf("Help_Page3");

@@ -19,13 +19,13 @@ struct TextPanelDetail {
 };
 
 class TextPanelBase : public BasePanel {
-public:
+  public:
     TextPanelDetail detail;
 
     // The OK button closes this panel, like the close button.
     virtual void OnS_OkButton() { OnS_CloseButton(); }
 
-protected:
+  protected:
     void Bind() override;
     void InitUI() override;
     virtual std::string TitleKey() const = 0;

@@ -26,7 +26,9 @@ UI& UI::Instance() {
     return *slot;
 }
 
-void UI::Reset() { Slot().reset(); }
+void UI::Reset() {
+    Slot().reset();
+}
 
 UI::UI() {
     auto text = DataManager::Get().resources->LoadText("UIPanelType");
@@ -129,7 +131,8 @@ void UI::OpenPanel(UIPanelType type, const std::vector<UIPanelType>& waiting) {
 
 void UI::ClosePanel(bool isShowExit, bool clearAllUI) {
     // Entries whose panel vanished (a scene change) are dropped on the way.
-    while (!panelStack.empty() && !panelStack.back()) panelStack.pop_back();
+    while (!panelStack.empty() && !panelStack.back())
+        panelStack.pop_back();
     if (panelStack.empty()) return;
     BasePanel* closing = panelStack.back().Get();
     panelStack.pop_back();

@@ -21,7 +21,7 @@
 namespace bonbon {
 
 class UI {
-public:
+  public:
     static UI& Instance();
     // Drops the current manager (its panels vanish with their scene) and reads the path table
     // anew on next use.
@@ -52,16 +52,16 @@ public:
     // Hides the mask unless a panel is open or queued again (one may open while it fades).
     void HideMaskIfUnused();
 
-private:
+  private:
     UI();
     void ShowMask();
 
-    std::vector<UIPanelType> listType;                        // the queue
-    engine::Handle<engine::Node> canvasTransform;             // "Canvas"
-    engine::Handle<engine::Node> maskTransform;               // its child "Mask"
-    std::map<UIPanelType, std::string> panelPathDict;         // layout path per kind
+    std::vector<UIPanelType> listType;                           // the queue
+    engine::Handle<engine::Node> canvasTransform;                // "Canvas"
+    engine::Handle<engine::Node> maskTransform;                  // its child "Mask"
+    std::map<UIPanelType, std::string> panelPathDict;            // layout path per kind
     std::map<UIPanelType, engine::Handle<BasePanel>> panelDict;  // live panel per kind
-    std::vector<engine::Handle<BasePanel>> panelStack;        // back = top
+    std::vector<engine::Handle<BasePanel>> panelStack;           // back = top
     int nextOrder_ = 1;
 };
 

@@ -27,7 +27,9 @@ UIManager& UIManager::Instance() {
     return *slot;
 }
 
-void UIManager::Reset() { Slot().reset(); }
+void UIManager::Reset() {
+    Slot().reset();
+}
 
 bool UIManager::IsOpen(EnumUIType type) const {
     auto it = dicOpenUIs.find(type);

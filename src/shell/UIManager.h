@@ -26,7 +26,7 @@ struct UIInfoData {
 };
 
 class UIManager {
-public:
+  public:
     static UIManager& Instance();
     static void Reset();
 
@@ -46,7 +46,7 @@ public:
     BaseUI* GetUIObject(EnumUIType type);
     bool IsOpen(EnumUIType type) const;
 
-private:
+  private:
     UIManager() = default;
     void OnWindowStateChanged(BaseUI& sender, EnumObjectState newState);
 

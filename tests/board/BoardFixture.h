@@ -23,11 +23,11 @@ inline void InstallTinyTables() {
     GameTables& t = DataManager::Get().tables;
     t.dDataGameObj = ParseTable(
         "pieces\n"
-        "key,type,shape,specialtype,remove,move,nextlevel,sound,x\n"
-        "A,1,1,,Y,Y,,,\nB,2,1,,Y,Y,,,\nC,3,1,,Y,Y,,,\nD,4,1,,Y,Y,,,\nE,5,1,,Y,Y,,,\n"
-        "F,6,1,,Y,Y,,,\nG,100,1,100,Y,Y,,,\nB2,2,1,,Y,Y,B,,\nA_B,47,1,300,Y,Y,,,\n"
-        "B_B,48,1,300,Y,Y,,,\nC_B,49,1,300,Y,Y,,,\nFSQ,20,1,202,N,N,,,\nROCK,40,1,,N,N,,,\n"
-        "DG,12,1,,N,Y,,,\n",
+        "key,type,shape,specialtype,remove,move,nextlevel,sound,removebyskill,x\n"
+        "A,1,1,,Y,Y,,,Y,\nB,2,1,,Y,Y,,,Y,\nC,3,1,,Y,Y,,,Y,\nD,4,1,,Y,Y,,,Y,\nE,5,1,,Y,Y,,,Y,\n"
+        "F,6,1,,Y,Y,,,Y,\nG,100,1,100,Y,Y,,,Y,\nB2,2,1,,Y,Y,B,,Y,\nA_B,47,1,300,Y,Y,,,Y,\n"
+        "B_B,48,1,300,Y,Y,,,Y,\nC_B,49,1,300,Y,Y,,,Y,\nFSQ,20,1,202,N,N,,,N,\nROCK,40,1,,N,N,,,N,\n"
+        "DG,12,1,,N,Y,,,N,\n",
         "Data/GameObj");
     t.dDataGameSub = ParseTable(
         "floors\nkey,name,resType,iseffect,nextlevel,isnull,ismovedown,x\n"

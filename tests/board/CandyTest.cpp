@@ -82,9 +82,19 @@ TEST_F(CandyTest, ColourBombWithoutColourTakesTheFirstPlainColour) {
     const int first = At(0, 0)->candy.CandyType;  // lowest row, leftmost column
     EXPECT_EQ(CandySpawner::spawn->GetRandType(), first);
     EXPECT_EQ(SkillController::EffectColour(100), first);
+    std::vector<engine::Handle<CandyObj>> sameColour;
+    for (int row = 0; row < 3; ++row) {
+        for (int col = 0; col < 3; ++col) {
+            if (At(row, col)->candy.CandyType == first) {
+                sameColour.push_back(At(row, col)->GetHandle<CandyObj>());
+            }
+        }
+    }
+    engine::Handle<CandyObj> bombHandle = bomb->GetHandle<CandyObj>();
     bomb->Destroy();
-    runtime_->RunSeconds(0.2);
-    EXPECT_EQ(SkillController::spawn->lastColourSweep, first);
+    runtime_->RunSeconds(3.5);
+    for (const auto& piece : sameColour) EXPECT_FALSE(piece);
+    EXPECT_FALSE(bombHandle);  // the bomb went with its colour
 }
 
 TEST_F(CandyTest, UnknownKeyIsRefusedAndTheCellStaysEmpty) {

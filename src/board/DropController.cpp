@@ -1,0 +1,459 @@
+#include "board/DropController.h"
+
+#include <set>
+
+#include "board/BoardHooks.h"
+#include "board/CandyObj.h"
+#include "board/CandySpawner.h"
+#include "board/GameLogic.h"
+#include "board/GribSpawner.h"
+#include "board/LevelManager.h"
+#include "board/RemoveControlle.h"
+#include "board/TopSpawner.h"
+#include "board/Walls.h"
+#include "core/DataManager.h"
+#include "engine/Log.h"
+#include "engine/Runtime.h"
+
+namespace bonbon {
+namespace {
+
+constexpr double kWatchSeconds = 0.01;  // the settle watcher looks every step
+constexpr double kAfterMoveSeconds = 0.1;
+
+int Height() {
+    return LevelManager::Get().GribVisibleSize.height;
+}
+int Width() {
+    return LevelManager::Get().GribVisibleSize.width;
+}
+
+CandyObj* PieceAt(int row, int col) {
+    return CandySpawner::spawn == nullptr ? nullptr : CandySpawner::spawn->PieceAt(row, col);
+}
+
+std::string CoverAt(int row, int col) {
+    return TopSpawner::spawn == nullptr ? std::string() : TopSpawner::spawn->KeyAt(row, col);
+}
+
+const GameTables& Tables() {
+    return DataManager::Get().tables;
+}
+
+// The floor of a cell lets pieces leave it downward (a hole or outside: no).
+bool GroundLetsGo(int row, int col) {
+    const std::string ground = LevelManager::GetSubKeyByID(LevelManager::Get().sub.At(row, col));
+    return Tables().dDataGameSub.Flag(ground, "ismovedown");
+}
+
+bool PieceFalls(const CandyObj& piece) {
+    return Tables().dDataGameObj.Flag(piece.candy.Key, "iscanmovedown");
+}
+
+bool IsRemoving(CandyState state) {
+    return state == CandyState::REMOVE || state == CandyState::REMOVING ||
+           state == CandyState::REMOVEEND;
+}
+
+// The chute direction of a transfer cell: (rows, columns) per step, or none.
+std::optional<std::pair<int, int>> ChuteStep(int row, int col) {
+    if (GribSpawner::spawn == nullptr) return std::nullopt;
+    const auto& belt = GribSpawner::spawn->BeltArray.At(row, col);
+    if (belt == nullptr || Tables().dDataGameTransfer.Text(belt->Key, "function") != "1")
+        return std::nullopt;
+    if (belt->Key == "JU") return std::pair{1, 0};
+    if (belt->Key == "JD") return std::pair{-1, 0};
+    if (belt->Key == "JL") return std::pair{0, -1};
+    if (belt->Key == "JR") return std::pair{0, 1};
+    return std::nullopt;
+}
+
+}  // namespace
+
+DropController::DropController() {
+    Controlle = this;
+}
+
+DropController::~DropController() {
+    if (Controlle == this) Controlle = nullptr;
+}
+
+bool DropController::isNullGrid(int row, int col) const {
+    return GribSpawner::spawn == nullptr || GribSpawner::spawn->CheckSubNull(col, row);
+}
+
+bool DropController::isCanSupplement(int row, int col) const {
+    if (!GroundLetsGo(row, col)) return false;
+    const CandyObj* piece = PieceAt(row, col);
+    if (piece != nullptr && !PieceFalls(*piece)) return false;
+    const std::string cover = CoverAt(row, col);
+    if (!cover.empty()) return Tables().dDataGameTop.Flag(cover, "downmove");
+    return true;
+}
+
+bool DropController::isCanMove(int row, int col) const {
+    const CandyObj* piece = PieceAt(row, col);
+    if (piece != nullptr && (piece->candy.State != CandyState::NONE || piece->candy.isShake))
+        return false;
+    return isCanSupplement(row, col);
+}
+
+bool DropController::ColumnRemoving(int col) const {
+    for (int row = 0; row < Height(); ++row) {
+        const CandyObj* piece = PieceAt(row, col);
+        if (piece != nullptr && IsRemoving(piece->candy.State)) return true;
+    }
+    return false;
+}
+
+bool DropController::isCanMove(bool isCheckMove) const {
+    for (int col = 0; col < Width(); ++col) {
+        for (int row = 0; row < Height(); ++row) {
+            const CandyObj* piece = PieceAt(row, col);
+            if (piece == nullptr) continue;
+            const CandyState state = piece->candy.State;
+            if (state == CandyState::MOVING || IsRemoving(state) || state == CandyState::WAIT)
+                return false;
+            if (isCheckMove && (state != CandyState::NONE || piece->candy.isShake)) return false;
+        }
+    }
+    return true;
+}
+
+void DropController::DropAndSpawn() {
+    isCanMove(false);
+    isMove = true;
+    GameLogic* logic = GameLogic::action;
+    if (logic != nullptr && logic->mGameState != GameState::NONE) {
+        isDropEnd = true;
+        return;
+    }
+    if (BoardHooks::Current().isRestChange()) return;
+    if (CandySpawner::spawn != nullptr) CandySpawner::spawn->ClearCandyDropObjArray();
+    Drop(1);
+    checkHui();
+    if (logic != nullptr && logic->isUserMove) {
+        StartRoutine(IEcheckUserMove());
+        logic->isUserMove = false;
+    }
+    if (isUserTransfer) {
+        nowUserTransfer = true;
+        isMove = isCanMove(true);
+        if (isMove) {
+            isUserTransfer = false;
+            StartRoutine(UserMoveAction());
+            isMove = isCanMove(false);
+        }
+    }
+    isDropEnd = true;
+}
+
+void DropController::Drop(int type) {
+    if (CandySpawner::spawn == nullptr) return;
+    const int width = Width();
+    const int height = Height();
+    for (int col = 0; col < width; ++col)
+        fallExistingByCol(col, type);
+    for (int col = 0; col < width; ++col)
+        AddNewCandyByCol(col, type);
+    for (int col = 0; col < width; ++col) {
+        for (int row = 0; row < height; ++row) {
+            if (isNullGrid(row, col) || PieceAt(row, col) != nullptr) continue;
+            for (int r = row; r < height && isCanMove(r, col); ++r) {
+                if (CoverAt(r, col) == "O") {
+                    Door(r, col);
+                    break;
+                }
+            }
+        }
+    }
+    DropFunctionMerge2();
+}
+
+void DropController::fallExistingByCol(int col, int type) {
+    if (ColumnRemoving(col)) return;
+    const int height = Height();
+    for (int row = 0; row < height; ++row) {
+        if (isNullGrid(row, col) || PieceAt(row, col) != nullptr) continue;
+        for (int r = row; r < height; ++r) {
+            if (!isCanMove(r, col)) break;
+            CandyObj* piece = PieceAt(r, col);
+            if (piece == nullptr) {
+                if (VClosed(r, col)) break;
+                continue;
+            }
+            if (VClosed(r - 1, col)) break;
+            if (piece->candy.State == CandyState::NONE) piece->DropTo(row, col, type, 1);
+            break;
+        }
+    }
+}
+
+void DropController::AddNewCandyByCol(int col, int type) {
+    if (ColumnRemoving(col)) return;
+    const int width = Width();
+    const int height = Height();
+    for (int c = 0; c < width; ++c)
+        fallExistingByCol(c, type);
+    int index = 0;
+    for (int row = 0; row < height; ++row) {
+        if (isNullGrid(row, col) || PieceAt(row, col) != nullptr) continue;
+        bool create = false;
+        for (int r = row;; ++r) {
+            if (r == height) {
+                create = true;
+                break;
+            }
+            if (!isCanMove(r, col) || CoverAt(r, col) == "O") break;
+            if (PieceAt(r, col) != nullptr) {
+                create = true;
+                break;
+            }
+            if (VClosed(r, col)) break;
+        }
+        if (create) CandySpawner::spawn->createAndDropObjByPoint(++index, row, col, type);
+    }
+}
+
+void DropController::Door(int row, int col) {
+    if (PieceAt(row, col) != nullptr || TopSpawner::spawn == nullptr) return;
+    const auto& exit = TopSpawner::spawn->TopObjArray.At(row, col);
+    if (exit == nullptr) return;
+    for (int c = 0; c < Width(); ++c) {
+        for (int r = 0; r < Height(); ++r) {
+            CandyObj* piece = PieceAt(r, c);
+            if (piece == nullptr || piece->candy.State != CandyState::NONE || !PieceFalls(*piece))
+                continue;
+            const auto& entrance = TopSpawner::spawn->TopObjArray.At(r, c);
+            if (entrance == nullptr || entrance->Key != "I" || entrance->index != exit->index)
+                continue;
+            if (piece->candy.isShake) return;
+            BoardHooks::Current().PlayDoorEffect(row, col, 2);
+            BoardHooks::Current().PlayDoorEffect(r, c, 1);
+            piece->DropTo(row, col, 5, 1);
+            fallExistingByCol(c, 1);
+            return;
+        }
+    }
+}
+
+void DropController::DropFunctionMerge2() {
+    const int width = Width();
+    const int height = Height();
+    const DataTable& covers = Tables().dDataGameTop;
+    for (int col = 0; col < width; ++col) {
+        for (int row = 0; row < height; ++row) {
+            if (isNullGrid(row, col) || PieceAt(row, col) != nullptr) continue;
+            const bool groundBlocks = !GroundLetsGo(row, col);
+            for (int r = row; r < height; ++r) {
+                const CandyObj* piece = PieceAt(r, col);
+                const std::string cover = CoverAt(r, col);
+                if (isNullGrid(r, col) || (piece != nullptr && !PieceFalls(*piece)) ||
+                    (!cover.empty() && !covers.Flag(cover, "downremove")) || groundBlocks ||
+                    VClosed(r - 1, col)) {
+                    DropFunctionMerge(r, col);
+                    break;
+                }
+            }
+        }
+    }
+    for (int col = 0; col < width; ++col) {
+        for (int row = 0; row < height; ++row) {
+            const std::string cover = CoverAt(row, col);
+            if (!cover.empty() && !covers.Flag(cover, "downmove")) {
+                DropFunctionMerge(row, col);
+                break;
+            }
+        }
+    }
+}
+
+void DropController::DropFunctionMerge(int row, int col) {
+    auto& random = DataManager::Get().random;
+    for (int r = row - 1; r >= 0; --r) {
+        if (r >= Height() - 1 || !isCanMove(r, col)) return;
+        bool moved = false;
+        if (random.Range(0, 1000) < 500) {
+            moved = moveDownL(r, col);
+            moved = moveDownR(r, col) || moved;
+        } else {
+            moved = moveDownR(r, col);
+            moved = moveDownL(r, col) || moved;
+        }
+        if (moved || PieceAt(r, col) != nullptr || isNullGrid(r, col)) return;
+        if (ismovel(r, col) || ismover(r, col)) return;
+    }
+}
+
+// `side` is -1 for the upper-left source, +1 for the upper-right one. The board edge is closed.
+bool DropController::SideFeeds(int row, int col, int side) {
+    const int source = col + side;
+    if (source < 0 || source >= Width()) return false;
+    const int left = side < 0 ? source : col;  // the left column of the two
+    // Down then across: below the source, then the boundary between the columns at `row`.
+    const bool downFirst = !VClosed(row, source) && !HClosed(row, left);
+    // Across then down: between the columns one row up, then down into the target.
+    const bool acrossFirst = !HClosed(row + 1, left) && !VClosed(row, col);
+    return downFirst || acrossFirst;
+}
+
+bool DropController::SideSlide(int row, int col, int side) {
+    if (isNullGrid(row, col) || PieceAt(row, col) != nullptr) return false;
+    const int source = col + side;
+    if (source < 0 || source >= Width() || !isCanMove(row + 1, source)) return false;
+    if (!SideFeeds(row, col, side)) return false;
+    CandyObj* piece = PieceAt(row + 1, source);
+    if (piece == nullptr) return false;
+    piece->candy.binclinedDrop = true;
+    piece->DropTo(row, col, 2, side < 0 ? 2 : 1);
+    fallExistingByCol(source, 4);
+    AddNewCandyByCol(source, 4);
+    return true;
+}
+
+bool DropController::moveDownL(int row, int col) {
+    return SideSlide(row, col, -1);
+}
+bool DropController::moveDownR(int row, int col) {
+    return SideSlide(row, col, +1);
+}
+
+bool DropController::ismovel(int row, int col) {
+    if (isNullGrid(row, col) || col - 1 < 0 || row + 1 >= Height()) return false;
+    if (!SideFeeds(row, col, -1)) return false;
+    return checkcanSupplement(row + 1, col - 1);
+}
+
+bool DropController::ismover(int row, int col) {
+    if (isNullGrid(row, col) || col + 1 >= Width() || row + 1 >= Height()) return false;
+    if (!SideFeeds(row, col, +1)) return false;
+    return checkcanSupplement(row + 1, col + 1);
+}
+
+bool DropController::checkcanSupplement(int row, int col) const {
+    if (!isCanSupplement(row, col)) return false;
+    if (PieceAt(row, col) != nullptr) return true;
+    if (isNullGrid(row, col)) return false;
+    const int height = Height();
+    int r = row;
+    for (; r < height && isCanMove(r, col); ++r) {
+        if (const CandyObj* piece = PieceAt(r, col)) return piece->candy.State == CandyState::NONE;
+        if (VClosed(r, col)) return false;
+    }
+    if (r < height && PieceAt(r, col) != nullptr) return false;
+    for (r = row;; ++r) {
+        if (r >= height) return true;
+        if (const CandyObj* piece = PieceAt(r, col)) return piece->candy.State != CandyState::MOVE;
+        if (!isCanMove(r, col) || CoverAt(r, col) == "O") return false;
+    }
+}
+
+void DropController::checkHui() {
+    if (GribSpawner::spawn == nullptr || CandySpawner::spawn == nullptr) return;
+    for (int col = 0; col < Width(); ++col) {
+        for (int row = 0; row < Height(); ++row) {
+            const auto& belt = GribSpawner::spawn->BeltArray.At(row, col);
+            if (belt == nullptr || belt->role != "1" || !ChuteStep(row, col)) continue;
+            if (isNullGrid(row, col)) continue;
+            CandyObj* piece = PieceAt(row, col);
+            if (piece == nullptr) {
+                CandySpawner::spawn->createCandyByRowAndCol(row, col);
+            } else if (piece->candy.State == CandyState::NONE) {
+                checkHui(row, col);
+            }
+        }
+    }
+}
+
+void DropController::checkHui(int row, int col) {
+    std::vector<std::pair<int, int>> chain;
+    std::set<std::pair<int, int>> visited;
+    std::pair<int, int> at{row, col};
+    while (true) {
+        chain.push_back(at);
+        visited.insert(at);
+        const auto step = ChuteStep(at.first, at.second);
+        if (!step) break;
+        const std::pair<int, int> next{at.first + step->first, at.second + step->second};
+        if (isNullGrid(next.first, next.second) || !ChuteStep(next.first, next.second)) break;
+        if (visited.contains(next)) {
+            engine::LogOnce(
+                "chute " + std::to_string(next.first) + "," + std::to_string(next.second),
+                "chute without end at (" + std::to_string(next.first) + "," +
+                    std::to_string(next.second) + ")");
+            break;
+        }
+        at = next;
+    }
+    FillChute(chain);
+}
+
+// From the far end back to the source, every empty cell of the chain takes the nearest piece
+// upstream, which travels along the chain's cells to it.
+void DropController::FillChute(const std::vector<std::pair<int, int>>& chain) {
+    for (size_t i = chain.size(); i-- > 1;) {
+        if (PieceAt(chain[i].first, chain[i].second) != nullptr) continue;
+        size_t j = i;
+        CandyObj* feeder = nullptr;
+        while (j-- > 0) {
+            feeder = PieceAt(chain[j].first, chain[j].second);
+            if (feeder != nullptr) break;
+        }
+        if (feeder == nullptr) return;
+        if (feeder->candy.State != CandyState::NONE || !PieceFalls(*feeder)) return;
+        std::vector<engine::Vec2> waypoints;
+        for (size_t k = j + 1; k < i; ++k) {
+            waypoints.push_back(GetPositionByRowCol(chain[k].first, chain[k].second));
+        }
+        feeder->DropTo5(chain[i].first, chain[i].second, std::move(waypoints));
+    }
+}
+
+engine::Routine DropController::IEcheckUserMove() {
+    auto quiet = [] {
+        const CandySpawner* spawner = CandySpawner::spawn;
+        if (spawner == nullptr) return true;
+        const auto& grid = spawner->CandyObjArray;
+        for (int row = 0; row < grid.Height(); ++row) {
+            for (int col = 0; col < grid.Width(); ++col) {
+                const CandyObj* piece = grid.At(row, col).Get();
+                if (piece == nullptr) continue;
+                const CandyState state = piece->candy.State;
+                if (state == CandyState::MOVE || state == CandyState::MOVING || IsRemoving(state) ||
+                    state == CandyState::WAIT || piece->candy.isShake)
+                    return false;
+            }
+        }
+        return true;
+    };
+    while (true) {
+        if (quiet()) {
+            Drop(1);
+            co_await engine::WaitSeconds{kWatchSeconds};
+            isUserTransfer = true;
+            co_return;
+        }
+        co_await engine::WaitSeconds{kWatchSeconds};
+    }
+}
+
+engine::Routine DropController::UserMoveAction() {
+    auto idle = [this] {
+        BoardHooks& hooks = BoardHooks::Current();
+        return isCanMove(true) && hooks.isCanUseSkill(true) && !hooks.isWinFlag() &&
+               !hooks.isRestChange();
+    };
+    co_await engine::WaitSeconds{kAfterMoveSeconds};
+    while (!idle())
+        co_await engine::WaitSeconds{kAfterMoveSeconds};
+    if (RemoveControlle::Controlle != nullptr) RemoveControlle::Controlle->_checkAction();
+    co_await engine::WaitSeconds{kAfterMoveSeconds};
+    if (CandySpawner::spawn != nullptr) CandySpawner::spawn->ClearisQingpingList();
+    while (!idle())
+        co_await engine::WaitSeconds{kAfterMoveSeconds};
+    co_await engine::WaitSeconds{0.001};
+    useTransfer();
+    nowUserTransfer = false;
+}
+
+}  // namespace bonbon

@@ -1,0 +1,81 @@
+// DropController: gravity and refill of the game scene. One pass (DropAndSpawn, every 0.05 s of
+// game time from the frame loop, and after boosters, shuffles and tutorial steps) lets pieces
+// fall straight down, pulls pieces through paired doors, slides pieces diagonally past blocked
+// columns, runs chutes and creates new pieces above the top row; every landing pulls further
+// pieces and re-runs the matcher (the piece's landing, CandyObjAnim). After an accepted swap it
+// watches for the board to settle and runs the after-move step once. Registers in `Controlle`.
+//
+// Cells are reassigned the moment a movement starts, so later walks in the same step see the
+// piece in its new cell in state MOVE. The board edge is closed: no walk, slide or chute leaves
+// it. The obstacle actions and belt steps of the after-move step belong to the layer rules; the
+// matcher, the pieces' movements and level play (through BoardHooks) are called, not owned.
+#pragma once
+
+#include <vector>
+
+#include "engine/SceneObject.h"
+
+namespace bonbon {
+
+class CandyObj;
+
+class DropController : public engine::SceneObject {
+  public:
+    static inline DropController* Controlle = nullptr;
+
+    DropController();
+    ~DropController() override;
+
+    // One gravity pass with its guards; arms the move-settle watcher after an accepted swap and
+    // starts the after-move step once the board is strictly still.
+    void DropAndSpawn();
+    // The four sub-passes: vertical fall, new pieces, doors, diagonal fill.
+    void Drop(int type);
+    // Vertical fall in one column (skipped while a piece of it is being removed).
+    void fallExistingByCol(int col, int type);
+    // Vertical fall in all columns, then new pieces entering column `col` from above.
+    void AddNewCandyByCol(int col, int type);
+    // Pulls a resting piece from the entrance "I" paired with the exit "O" at (row, col).
+    void Door(int row, int col);
+    // Finds blocked columns and starts diagonal filling below them.
+    void DropFunctionMerge2();
+    // Diagonal filling of column `col` below the blocking row `row`.
+    void DropFunctionMerge(int row, int col);
+    // Slides the piece from (row + 1, col - 1) (L) or (row + 1, col + 1) (R) into (row, col).
+    bool moveDownL(int row, int col);
+    bool moveDownR(int row, int col);
+    // The upper-left (upper-right) neighbour will be able to feed (row, col) diagonally.
+    bool ismovel(int row, int col);
+    bool ismover(int row, int col);
+    // The content of the cell may fall out of it now.
+    bool isCanMove(int row, int col) const;
+    // The cell lets pieces pass downward (ground, piece kind and cover), whatever their states.
+    bool isCanSupplement(int row, int col) const;
+    // The cell holds a piece or will be fed straight from above.
+    bool checkcanSupplement(int row, int col) const;
+    // The position is a hole (no cell, or outside the board).
+    bool isNullGrid(int row, int col) const;
+    // The whole board is still; with `isCheckMove` also no piece in MOVE or bouncing.
+    bool isCanMove(bool isCheckMove) const;
+    // The chute pass: every source feeds its chain.
+    void checkHui();
+    // Follows the chute chain from the source at (row, col) and fills its empty cells.
+    void checkHui(int row, int col);
+    // The belt step of the after-move step; belts arrive with their layer rules.
+    void useTransfer() {}
+
+    bool isUserTransfer = false;   // a player move has fully settled: the after-move step is due
+    bool nowUserTransfer = false;  // the after-move step is requested or running
+    bool isDropEnd = false;        // set at the end of every pass
+    bool isMove = false;           // result of the last still-board check
+
+  private:
+    engine::Routine IEcheckUserMove();
+    engine::Routine UserMoveAction();
+    bool SideSlide(int row, int col, int side);
+    bool SideFeeds(int row, int col, int side);
+    bool ColumnRemoving(int col) const;
+    void FillChute(const std::vector<std::pair<int, int>>& chain);
+};
+
+}  // namespace bonbon

@@ -1,0 +1,285 @@
+#include "board/GameLogic.h"
+
+#include "board/BoardHooks.h"
+#include "board/CandyObj.h"
+#include "board/CandySpawner.h"
+#include "board/DropController.h"
+#include "board/LevelManager.h"
+#include "board/RemoveControlle.h"
+#include "board/TopSpawner.h"
+#include "board/Walls.h"
+#include "core/DataManager.h"
+#include "engine/Log.h"
+#include "engine/Runtime.h"
+#include "engine/TextNumber.h"
+
+namespace bonbon {
+namespace {
+
+constexpr int kGuidedSwap = 1;     // the tutorial step kind that lets one swap through
+constexpr int kGuideSwapCell = 2;  // the mark of the two cells of a guided swap
+constexpr double kMovesViewDelay = 0.68;
+
+// The piece itself may take part in a swap, and no cover holds it in its cell.
+bool Movable(const CandyObj& piece) {
+    const GameTables& tables = DataManager::Get().tables;
+    if (!tables.dDataGameObj.Flag(piece.candy.Key, "move")) return false;
+    if (TopSpawner::spawn == nullptr) return true;
+    const std::string cover = TopSpawner::spawn->KeyAt(piece.candy.row, piece.candy.col);
+    return cover.empty() || tables.dDataGameTop.Flag(cover, "downmove");
+}
+
+OrientationType Direction(const CandyObj& from, const CandyObj& to) {
+    if (to.candy.row > from.candy.row) return OrientationType::Up;
+    if (to.candy.row < from.candy.row) return OrientationType::Down;
+    if (to.candy.col < from.candy.col) return OrientationType::Left;
+    return OrientationType::Right;
+}
+
+// A tutorial cell holds the guided-swap mark; cells outside the grid or not numbers do not.
+bool GuideMarked(int row, int col) {
+    const std::string cell = BoardHooks::Current().GuideObj(row, col);
+    return engine::TryParseInt(cell).value_or(0) == kGuideSwapCell;
+}
+
+}  // namespace
+
+GameLogic::GameLogic() {
+    action = this;
+}
+
+GameLogic::~GameLogic() {
+    if (action == this) action = nullptr;
+}
+
+bool GameLogic::AnyPieceBusy() {
+    const CandySpawner* spawner = CandySpawner::spawn;
+    if (spawner == nullptr) return false;
+    const auto& grid = spawner->CandyObjArray;
+    for (int row = 0; row < grid.Height(); ++row) {
+        for (int col = 0; col < grid.Width(); ++col) {
+            const CandyObj* piece = grid.At(row, col).Get();
+            if (piece != nullptr && IsPieceBusy(*piece)) return true;
+        }
+    }
+    return false;
+}
+
+void GameLogic::Update() {
+    if (!GameReday) return;
+    // The screen scaling is the shell's; the first frame only notes it happened.
+    isSetScale = true;
+    if (CandySpawner::spawn != nullptr && !AnyPieceBusy()) CandySelecter();
+    BoardHooks& hooks = BoardHooks::Current();
+    if (!hooks.HasLevelController() || hooks.isRestChange()) return;
+    if (!DelayUpdata()) return;
+    if (DropController::Controlle != nullptr) DropController::Controlle->DropAndSpawn();
+    if (!DataManager::Get().board.isPanda && !hooks.isRestChange() &&
+        RemoveControlle::Controlle != nullptr) {
+        RemoveControlle::Controlle->_CheckRemove();
+    }
+}
+
+bool GameLogic::DelayUpdata() {
+    const engine::Runtime& runtime = GetRuntime();
+    const int64_t step = runtime.StepIndex();
+    if (beatStep_ >= 0 && step - beatStep_ < engine::StepsForSeconds(kBeatSeconds)) return false;
+    beatStep_ = step;
+    checkTime = runtime.Time();
+    return true;
+}
+
+bool GameLogic::InputGateClosed() const {
+    BoardHooks& hooks = BoardHooks::Current();
+    const BoardRunState& board = DataManager::Get().board;
+    const DropController* drop = DropController::Controlle;
+    return hooks.InputHeld() || !hooks.isLevelStart() || hooks.isWinFlag() || board.bSkillIng ||
+           !isTouch || (drop != nullptr && (drop->isUserTransfer || drop->nowUserTransfer)) ||
+           mGameState != GameState::NONE || hooks.isRestChange() || !hooks.isStartGame();
+}
+
+void GameLogic::CandySelecter() {
+    if (InputGateClosed()) return;
+    const engine::Input& input = GetRuntime().GetInput();
+    if (!input.Held()) {
+        ishold = false;
+        pressTaken_ = false;
+        Pointer = {};
+        Selected = {};
+        return;
+    }
+    CandySpawner* spawner = CandySpawner::spawn;
+    if (!Pointer && !pressTaken_) {
+        if (spawner->AnyUsingQP()) return;
+        // Only the press itself picks a piece: a finger that lands on nothing, or leaves the
+        // board, picks nothing more until it lifts.
+        pressTaken_ = true;
+        CandyObj* piece = spawner->CandyTouchChecker(input.Position());
+        if (piece != nullptr && (!Movable(*piece) || piece->candy.State != CandyState::NONE))
+            piece = nullptr;
+        Pointer = piece != nullptr ? piece->GetHandle<CandyObj>() : engine::Handle<CandyObj>{};
+        startFingerPos = input.Position();
+        return;
+    }
+    CandyObj* pointer = Pointer.Get();
+    if (pointer == nullptr || Selected || ishold) return;
+    nowFingerPos = input.Position();
+    xMoveDistance = std::abs(nowFingerPos.x - startFingerPos.x);
+    yMoveDistance = std::abs(nowFingerPos.y - startFingerPos.y);
+    if (xMoveDistance <= yMoveDistance) {
+        // Screen y grows downwards; up on the screen is towards row + 1.
+        const float up = startFingerPos.y - nowFingerPos.y;
+        if (up > kDragThreshold) {
+            GetSelectObj(pointer, 1, 0);
+        } else if (up < -kDragThreshold) {
+            GetSelectObj(pointer, -1, 0);
+        }
+    } else {
+        const float right = nowFingerPos.x - startFingerPos.x;
+        if (right > kDragThreshold) {
+            GetSelectObj(pointer, 0, 1);
+        } else if (right < -kDragThreshold) {
+            GetSelectObj(pointer, 0, -1);
+        }
+    }
+    if (Selected) CheckTarget();
+}
+
+void GameLogic::GetSelectObj(CandyObj* _candy, int row, int col) {
+    CandyObj* target =
+        CandySpawner::spawn == nullptr
+            ? nullptr
+            : CandySpawner::spawn->PieceAt(_candy->candy.row + row, _candy->candy.col + col);
+    if (target == nullptr) {
+        Pointer = {};
+        Selected = {};
+        return;
+    }
+    Selected = target->GetHandle<CandyObj>();
+}
+
+void GameLogic::CheckTarget() {
+    CandyObj* pointer = Pointer.Get();
+    CandyObj* selected = Selected.Get();
+    if (pointer == nullptr || selected == nullptr) return;
+    if (!Movable(*selected)) {
+        Selected = {};
+        return;
+    }
+    const OrientationType side = Direction(*pointer, *selected);
+    if (BoundaryClosed(pointer->candy.row, pointer->candy.col, side)) {
+        Selected = {};
+        pointer->SetBackAnimation2(static_cast<int>(side));
+        return;
+    }
+    BoardHooks& hooks = BoardHooks::Current();
+    if (hooks.isOpenGuide()) {
+        if (hooks.isguideCandyContr() != kGuidedSwap ||
+            !GuideMarked(pointer->candy.row, pointer->candy.col) ||
+            !GuideMarked(selected->candy.row, selected->candy.col)) {
+            return;
+        }
+        StartRoutine([]() -> engine::Routine {
+            co_await engine::WaitSeconds{0.0001};
+            co_await engine::WaitSeconds{0.01};
+            BoardHooks::Current().NextGuide();
+        }());
+    }
+    CandySpawner* spawner = CandySpawner::spawn;
+    if (!spawner->DistanceChecker(pointer, selected)) return;
+    LevelManager& level = LevelManager::Get();
+    if (level.iNowMove < 1) {
+        level.iNowMove = 0;
+        return;
+    }
+    BoardRunState& board = DataManager::Get().board;
+    if (board.isPanda) {
+        board.NowPanda = false;
+        if (board.iPandaCount == 1) {
+            board.iPandaCount = 2;
+            board.isPanda = false;
+        }
+        if (board.iPandaCount != 2) board.iPandaCount = 1;
+    }
+    if (!spawner->RuleChecker(pointer, selected)) return;
+    Accepted();
+}
+
+void GameLogic::Accepted() {
+    BoardHooks& hooks = BoardHooks::Current();
+    hooks.ResetNowbCheckTipTime();
+    ishold = true;
+    LevelManager& level = LevelManager::Get();
+    level.iNowMove -= 1;
+    level.bPowerFlag = false;
+    ++iMoveCount;
+    isUserMove = true;
+    hooks.SwapAccepted(level.iNowMove, kMovesViewDelay);
+}
+
+void GameLogic::removeObj(ObjType objType, CandyObj* gameObje, float dTime, const std::string& key,
+                          int row, int col) {
+    (void)dTime;
+    BoardHooks& hooks = BoardHooks::Current();
+    switch (objType) {
+        case ObjType::CANDY: {
+            if (gameObje == nullptr || gameObje->isFly) return;
+            gameObje->isFly = true;
+            // A piece that became a colour bomb is counted under the key it had; the piece
+            // itself keeps its "G".
+            const Candy& candy = gameObje->candy;
+            const std::string& counted = key.empty() ? candy.Key : key;
+            hooks.removeObj(counted, candy.row, candy.col);
+            killCandyLog(counted);
+            return;
+        }
+        case ObjType::BARRIER:
+            if (key == "CO1") hooks.SetChallenge("killbg", 1);
+            hooks.removeObj(key, row, col);
+            return;
+        case ObjType::TOP:
+            hooks.removeObj(key, row, col);
+            return;
+        case ObjType::ICE:
+            hooks.removeObj(key, row, col);
+            hooks.SetChallenge("killxg", 1);
+            return;
+        case ObjType::NONE:
+            return;
+    }
+}
+
+void GameLogic::killCandyLog(const std::string& key) {
+    std::string counter;
+    if (key == "D") {
+        counter = "killlv";
+    } else if (key == "A") {
+        counter = "killhong";
+    } else if (key == "B") {
+        counter = "killhuang";
+    } else if (key.find("CHO") != std::string::npos) {
+        counter = "killqkl";
+    } else {
+        return;
+    }
+    DataManager& dm = DataManager::Get();
+    const DataTable& challenges = dm.tables.dDataChallenge;
+    for (int slot = 1; slot <= 3; ++slot) {
+        const int id = dm.GetDBKey("DB_ChallengeID" + std::to_string(slot), 0);
+        if (id == 0) continue;
+        const std::string row = std::to_string(id);
+        if (!challenges.Has(row)) {
+            engine::LogOnce("challenge slot " + row,
+                            "Challenge: no row for challenge id " + row + "; slot skipped");
+            continue;
+        }
+        if (challenges.Text(row, "titlekey") != counter) continue;
+        const auto limit = engine::TryParseInt(challenges.Text(row, "number"));
+        const std::string progressKey = row + "Challenge" + counter;
+        const int progress = dm.GetDBKey(progressKey, 0);
+        if (limit && progress < *limit) dm.SaveDBKey(progressKey, progress + 1);
+        return;
+    }
+}
+
+}  // namespace bonbon

@@ -1,0 +1,88 @@
+#include "board/GameLogicDriver.h"
+
+#include "board/BoardHooks.h"
+#include "board/CandyObj.h"
+#include "board/CandySpawner.h"
+#include "board/DropController.h"
+#include "board/GameLogic.h"
+#include "board/RemoveControlle.h"
+#include "engine/Runtime.h"
+
+namespace bonbon {
+namespace {
+
+engine::Vec2 ScreenStep(OrientationType dir) {
+    switch (dir) {
+        case OrientationType::Up:
+            return {0, -1};  // screen y grows downwards
+        case OrientationType::Down:
+            return {0, 1};
+        case OrientationType::Left:
+            return {-1, 0};
+        case OrientationType::Right:
+            return {1, 0};
+        case OrientationType::NONE:
+            break;
+    }
+    return {0, 0};
+}
+
+}  // namespace
+
+bool BoardAtRest() {
+    const GameLogic* logic = GameLogic::action;
+    const DropController* drop = DropController::Controlle;
+    const RemoveControlle* matcher = RemoveControlle::Controlle;
+    if (logic == nullptr || drop == nullptr) return true;
+    if (logic->isUserMove || !logic->isTouch || logic->mGameState != GameState::NONE) return false;
+    if (drop->isUserTransfer || drop->nowUserTransfer) return false;
+    if (matcher != nullptr && matcher->isChange) return false;
+    if (GameLogic::AnyPieceBusy() || !drop->isCanMove(true)) return false;
+    return BoardHooks::Current().isCanUseSkill(true);
+}
+
+GameLogicDriver::GameLogicDriver(engine::Runtime& runtime, std::function<bool()> settled)
+    : runtime_(runtime), settled_(std::move(settled)) {}
+
+void GameLogicDriver::Step() {
+    runtime_.Step();
+    ++steps;
+}
+
+bool GameLogicDriver::RunToRest() {
+    int quiet = 0;
+    while (quiet < kQuietSteps) {
+        if (steps >= budget) return false;
+        Step();
+        const bool rest = BoardAtRest() && (!settled_ || settled_());
+        quiet = rest ? quiet + 1 : 0;
+    }
+    return true;
+}
+
+bool GameLogicDriver::PlaySwap(int row, int col, OrientationType dir) {
+    const GameLogic* logic = GameLogic::action;
+    const CandyObj* piece =
+        CandySpawner::spawn != nullptr ? CandySpawner::spawn->PieceAt(row, col) : nullptr;
+    if (logic == nullptr || piece == nullptr || piece->GetNode() == nullptr) return false;
+    const int before = logic->iMoveCount;
+    engine::Input& input = runtime_.GetInput();
+    const engine::Vec2 start =
+        runtime_.GetCamera().WorldToScreen(piece->GetNode()->Transform().position);
+    input.Press(start);
+    Step();
+    const engine::Vec2 step = ScreenStep(dir) * (static_cast<float>(kDragPixels) / kDragSteps);
+    engine::Vec2 at = start;
+    for (int i = 0; i < kDragSteps; ++i) {
+        at = at + step;
+        input.Move(at);
+        Step();
+    }
+    // The decision falls in the step the drag passes the threshold; one more step of holding.
+    Step();
+    input.Release(at);
+    Step();
+    return logic->iMoveCount > before;
+}
+
+}  // namespace bonbon

@@ -1,0 +1,198 @@
+#include "board/RemoveControlle.h"
+
+#include "board/BoardHooks.h"
+#include "board/CandyObj.h"
+#include "board/CandySpawner.h"
+#include "board/RemoveControlleLines.h"
+#include "board/SkillController.h"
+#include "board/TopSpawner.h"
+#include "core/DataManager.h"
+
+namespace bonbon {
+namespace {
+
+bool Removable(const CandyObj& piece) {
+    return DataManager::Get().tables.dDataGameObj.Flag(piece.candy.Key, "remove");
+}
+
+bool AllNeverLine(const CandyList& list) {
+    for (const CandyObj* piece : list) {
+        if (!IsNeverLine(*piece)) return false;
+    }
+    return true;
+}
+
+bool AnyMovingOrPartner(const CandyList& list) {
+    for (const CandyObj* piece : list) {
+        const CandyState s = piece->candy.State;
+        if (s == CandyState::MOVE || s == CandyState::MOVING || piece->candy.isChangeC) return true;
+    }
+    return false;
+}
+
+bool LaysFloor(const CandyObj& M, const CandyList& V, const CandyList& H) {
+    auto lays = [](const CandyObj& piece) {
+        return SkillController::isCanLaying1(piece.candy.row, piece.candy.col);
+    };
+    bool laying = lays(M);
+    for (const CandyList* line : {&V, &H}) {
+        if (line->size() < 2) continue;
+        for (const CandyObj* piece : *line) laying = laying || lays(*piece);
+    }
+    return laying;
+}
+
+}  // namespace
+
+bool HasMatchBlockingCover(int row, int col) {
+    if (TopSpawner::spawn == nullptr) return false;
+    const std::string key = TopSpawner::spawn->KeyAt(row, col);
+    return key == "T" || key == "T2" || key == "X1" || key == "X2";
+}
+
+void RemoveControlle::ForEachPiece(const std::function<void(CandyObj*)>& fn) const {
+    if (CandySpawner::spawn == nullptr) return;
+    const auto& grid = CandySpawner::spawn->CandyObjArray;
+    for (int col = 0; col < grid.Width(); ++col) {
+        for (int row = 0; row < grid.Height(); ++row) {
+            if (CandyObj* piece = grid.At(row, col).Get()) fn(piece);
+        }
+    }
+}
+
+bool RemoveControlle::FindObjByList(const CandyList& list, const CandyObj* obj) {
+    for (const CandyObj* piece : list) {
+        if (piece->candy.row == obj->candy.row && piece->candy.col == obj->candy.col) return true;
+    }
+    return false;
+}
+
+CandyList RemoveControlle::GetCandyGround(CandyObj* obj) const {
+    CandyList ground;
+    const int r = obj->candy.row;
+    const int c = obj->candy.col;
+    const int at[4][2] = {{r - 1, c}, {r + 1, c}, {r, c - 1}, {r, c + 1}};
+    for (const auto& cell : at) {
+        if (!CheckCandyNull(cell[0], cell[1], false)) continue;
+        CandyObj* piece = CandySpawner::spawn->PieceAt(cell[0], cell[1]);
+        if (piece->candy.CandyType == obj->candy.CandyType) ground.push_back(piece);
+    }
+    return ground;
+}
+
+void RemoveControlle::CheckCreateSkillAndRemove(CandyObj* obj) {
+    Candy& start = obj->candy;
+    if (!Removable(*obj) || start.State != CandyState::NONE || start.isCheck || start.isProtect ||
+        HasMatchBlockingCover(start.row, start.col)) {
+        return;
+    }
+    CandyList group{obj};
+    for (size_t i = 0; i < group.size(); ++i) {
+        for (CandyObj* next : GetCandyGround(group[i])) {
+            if (FindObjByList(group, next) || next->candy.State != CandyState::NONE ||
+                HasMatchBlockingCover(next->candy.row, next->candy.col)) {
+                continue;
+            }
+            next->candy.isCheck = true;
+            group.push_back(next);
+        }
+    }
+    if (group.size() < 3) return;
+    for (const CandyObj* member : group) {
+        if (member->candy.State != CandyState::NONE) return;
+    }
+
+    CandyObj* maker = nullptr;
+    SkillType made = SkillType::NONE;
+    for (CandyObj* member : group) {
+        const SkillType value = checkSearchSkill(member);
+        if (value > made) {
+            made = value;
+            maker = member;
+        }
+    }
+    if (maker != nullptr) maker->candy.isProtect = true;
+
+    for (CandyObj* member : group) {
+        Candy& M = member->candy;
+        CandyList V = GetCollumn(*member, M.row, M.col, M.CandyType);
+        CandyList H = GetRow(*member, M.row, M.col, M.CandyType);
+        if (member != maker) {
+            if (AnyMovingOrPartner(V)) V.clear();
+            if (AnyMovingOrPartner(H)) H.clear();
+        }
+        if (M.isChangeC) {
+            V.clear();
+            H.clear();
+        }
+        if (IsNeverLine(*member)) {
+            if (AllNeverLine(V)) V.clear();
+            if (AllNeverLine(H)) H.clear();
+        }
+        if (V.size() < 2 && H.size() < 2) continue;  // joined only around a bend
+        M.islaying = LaysFloor(*member, V, H);
+        M.RemoveIndex = 0;
+        if (member == maker || M.State == CandyState::REMOVING) continue;
+        M.State = CandyState::REMOVE;
+        if (M.skillType != SkillType::NONE) continue;
+        // The middle piece of an exact line of three shows the line's score.
+        bool middle = false;
+        if (V.size() == 2) {
+            middle = CheckScoreCandyGround(member, true);
+        } else if (H.size() == 2) {
+            middle = CheckScoreCandyGround(member, false);
+        }
+        if (middle) {
+            M.isPostMergeCandy = true;
+            M.imergeScore = 60;
+        }
+    }
+
+    if (maker == nullptr) return;
+    if (maker->candy.skillType != SkillType::NONE) maker->RemoveSkill();
+    maker->candy.isProtect = true;
+    maker->candy.skillType = made;
+    maker->candy.State = CandyState::CHANGE;
+}
+
+bool RemoveControlle::Remove(CandyObj* mObj) {
+    switch (mObj->candy.State) {
+        case CandyState::REMOVE:
+            mObj->Destroy();
+            return true;
+        case CandyState::CHANGE:
+            mObj->isFly = false;
+            if (mObj->candy.skillType == SkillType::C_SKILL) {
+                BoardHooks::Current().SetChallenge("createcai", 1);
+            }
+            mObj->ChangeToSkill(mObj->candy.skillType, true, false, true);
+            return true;
+        default:
+            return false;
+    }
+}
+
+void RemoveControlle::Check() {
+    if (isChange) return;
+    ForEachPiece([this](CandyObj* piece) {
+        if (!isChange) CheckCreateSkillAndRemove(piece);
+    });
+    bool removed = false;
+    ForEachPiece([&](CandyObj* piece) {
+        if (!isChange) removed = Remove(piece) || removed;
+    });
+    BoardHooks::Current().playRemove(removed);
+    ForEachPiece([this](CandyObj* piece) {
+        if (!isChange) piece->shouji();
+    });
+}
+
+void RemoveControlle::CheckObj(CandyObj* mObj) {
+    if (mObj == nullptr || DataManager::Get().board.isPanda) return;
+    mObj->candy.State = CandyState::NONE;
+    mObj->candy.isCheck = false;
+    CheckCreateSkillAndRemove(mObj);
+    ForEachPiece([this](CandyObj* piece) { Remove(piece); });
+}
+
+}  // namespace bonbon

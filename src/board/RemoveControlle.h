@@ -1,0 +1,92 @@
+// RemoveControlle: the matcher of the game scene. It groups equal colours at rest, removes the
+// pieces that lie on straight lines of three or more, turns the best-placed piece of a larger
+// shape into a special (line of four, five, L, T), tops up cakes, runs the idle check that keeps
+// the input flag and the per-pass flags up to date, and answers the small board questions of
+// gravity, effects, the move searches and the shuffle. Registers in `Controlle` while it lives.
+//
+// Called by the frame loop and the swap routine (Check, CheckObj, _CheckRemove, isChange,
+// isJelly), a piece's landing (Check), level play (checkAddDangao) and the searches (queries).
+// Split by concern: group search and passes (RemoveControlle.cpp), the special maker
+// (RemoveControlleSkill.cpp), the board queries (RemoveControlleQueries.cpp), the idle check
+// (RemoveControlleIdle.cpp); the line queries are free functions (RemoveControlleLines.h).
+// What a removed piece does is the piece's; what a special does is SkillController's.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "core/SkillType.h"
+#include "engine/SceneObject.h"
+
+namespace bonbon {
+
+class CandyObj;
+
+class RemoveControlle : public engine::SceneObject {
+  public:
+    static inline RemoveControlle* Controlle = nullptr;
+
+    RemoveControlle() { Controlle = this; }
+    ~RemoveControlle() override {
+        if (Controlle == this) Controlle = nullptr;
+    }
+
+    bool isChange = false;  // a swap is being animated: board passes skip every piece
+    bool isJelly = false;   // no jelly was removed during the current move
+
+    // --- passes -------------------------------------------------------------------------------
+    // One board-wide pass: groups, removals, the cascade sound, cake collection.
+    void Check();
+    // The swap pass for one swapped piece; removals only, no sound, no cake.
+    void CheckObj(CandyObj* mObj);
+    // Group resolution starting at one piece: marks removals and the group's new special.
+    void CheckCreateSkillAndRemove(CandyObj* obj);
+    // Carries out the decision for one piece; true when it was removed or became a special.
+    bool Remove(CandyObj* mObj);
+    // The special a group would make at this piece (NONE for none).
+    SkillType checkSearchSkill(CandyObj* obj) const;
+    // The orthogonal neighbours of equal colour: below, above, left, right.
+    std::vector<CandyObj*> GetCandyGround(CandyObj* obj) const;
+    // Whether a piece of the list stands on obj's cell.
+    static bool FindObjByList(const std::vector<CandyObj*>& list, const CandyObj* obj);
+
+    // --- idle check ---------------------------------------------------------------------------
+    // Lets one board pass run when nothing is busy, keeps the input flag up to date, starts the
+    // stalemate routine on a quiet board and clears the per-pass piece flags.
+    void _CheckRemove();
+    // The stalemate search and shuffle of a quiet board; a named step that does nothing yet.
+    void CheckStalemateGoIEnumerator(bool bflag);
+    // The board's own actions once a player move has settled (fleas, jelly, machines); they
+    // come with the layer rules, so this named step does nothing yet.
+    void _checkAction() {}
+    // Routine: after 0.1 s decides whether a cake is owed to the next refill.
+    void checkAddDangao();
+    // Whether any piece was busy (moving, removing, waiting, shaking) at the last idle check.
+    bool lastIdleBusy = false;
+
+    // --- board queries (x row, y column; outside the board every answer is false) -------------
+    static bool CheckCandyNull(int x, int y, bool isCandy);
+    static bool CheckCandyNull_ForVecotr(float x, float y);
+    static bool CheckTopNull(int x, int y, bool isCandy);
+    static bool CheckCanJelly(int x, int y);
+    // Both vertical (bFlag) or both horizontal neighbours hold obj's colour.
+    static bool CheckScoreCandyGround(const CandyObj* obj, bool bFlag);
+    // The colour the move search and the shuffle compare (see BoardQueries).
+    static int GetCandyType(int x, int y);
+    // The board already holds three equal colours in a row, a column or an L of three.
+    static bool CheckThreeRemove();
+
+  private:
+    void ForEachPiece(const std::function<void(CandyObj*)>& fn) const;
+};
+
+// A piece that holds the board back: moving, removing or waiting, or bouncing after a landing.
+bool IsPieceBusy(const CandyObj& piece);
+
+// Pieces whose GameObj specialtype is 100 (colour bombs) never form a line among themselves.
+bool IsNeverLine(const CandyObj& piece);
+
+// Whether the cell's cover keeps its piece out of every line and group ("T", "T2", "X1", "X2").
+bool HasMatchBlockingCover(int row, int col);
+
+}  // namespace bonbon

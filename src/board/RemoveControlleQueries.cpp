@@ -1,0 +1,73 @@
+// The matcher's board queries. Every question about a position outside the board, or without a
+// cell there, answers false (or a fresh colour), so callers never check bounds themselves.
+#include "board/BoardQueries.h"
+#include "board/CandyObj.h"
+#include "board/CandySpawner.h"
+#include "board/GribSpawner.h"
+#include "board/RemoveControlle.h"
+#include "board/TopSpawner.h"
+
+namespace bonbon {
+namespace {
+
+bool HasCell(int x, int y) {
+    return GribSpawner::spawn != nullptr && !GribSpawner::spawn->CheckSubNull(y, x);
+}
+
+}  // namespace
+
+bool RemoveControlle::CheckCandyNull(int x, int y, bool isCandy) {
+    return ::bonbon::CheckCandyNull(x, y, isCandy);
+}
+
+bool RemoveControlle::CheckCandyNull_ForVecotr(float x, float y) {
+    return CheckCandyNull(static_cast<int>(x), static_cast<int>(y), false);
+}
+
+bool RemoveControlle::CheckTopNull(int x, int y, bool isCandy) {
+    (void)isCandy;  // the design passes it; covers answer the same either way
+    return HasCell(x, y) && TopSpawner::spawn != nullptr && !TopSpawner::spawn->KeyAt(x, y).empty();
+}
+
+bool RemoveControlle::CheckCanJelly(int x, int y) {
+    if (!HasCell(x, y) || CandySpawner::spawn == nullptr) return false;
+    const CandyObj* piece = CandySpawner::spawn->PieceAt(x, y);
+    return piece != nullptr && piece->candy.skillType == SkillType::NONE &&
+           (TopSpawner::spawn == nullptr || TopSpawner::spawn->KeyAt(x, y).empty());
+}
+
+bool RemoveControlle::CheckScoreCandyGround(const CandyObj* obj, bool bFlag) {
+    if (obj == nullptr || !HasCell(obj->candy.row, obj->candy.col)) return false;
+    const int r = obj->candy.row;
+    const int c = obj->candy.col;
+    auto same = [&](int x, int y) {
+        return CheckCandyNull(x, y, false) &&
+               CandySpawner::spawn->PieceAt(x, y)->candy.CandyType == obj->candy.CandyType;
+    };
+    return bFlag ? same(r - 1, c) && same(r + 1, c) : same(r, c - 1) && same(r, c + 1);
+}
+
+int RemoveControlle::GetCandyType(int x, int y) {
+    return ::bonbon::GetCandyType(x, y);
+}
+
+bool RemoveControlle::CheckThreeRemove() {
+    if (GribSpawner::spawn == nullptr) return false;
+    ResetCandyCounter();
+    const int height = GribSpawner::spawn->CellObjArray.Height();
+    const int width = GribSpawner::spawn->CellObjArray.Width();
+    for (int c = 0; c < width; ++c) {
+        for (int r = 0; r < height; ++r) {
+            const int t = GetCandyType(r, c);
+            if (t == kBlockedColour) continue;
+            if ((t == GetCandyType(r, c + 1) && t == GetCandyType(r, c + 2)) ||
+                (t == GetCandyType(r + 1, c) && t == GetCandyType(r + 2, c)) ||
+                (t == GetCandyType(r + 1, c) && t == GetCandyType(r, c + 1))) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+}  // namespace bonbon

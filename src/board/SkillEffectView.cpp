@@ -1,0 +1,134 @@
+#include "board/SkillEffectView.h"
+
+#include <cmath>
+
+#include "board/LevelManager.h"
+#include "board/SkillController.h"
+#include "core/BoardRunState.h"
+#include "engine/Runtime.h"
+
+namespace bonbon::effects {
+namespace {
+
+constexpr int kEffectLayer = 20;
+constexpr float kCell = kCandySzie;
+
+engine::Runtime* Live() {
+    return engine::Runtime::CurrentOrNull();
+}
+
+engine::Node* Root() {
+    return SkillController::spawn != nullptr ? SkillController::spawn->BoardRoot() : nullptr;
+}
+
+engine::Node& NewPicture(engine::Runtime& rt, const std::string& picture, engine::Vec2 at,
+                         engine::Vec2 size) {
+    engine::Node& node = rt.Nodes().Create(Root());
+    node.SetPicture(picture, size);
+    node.SetPosition(at);
+    node.SetSorting(kEffectLayer, 0);
+    return node;
+}
+
+// The node goes away when its tween ends; a tween killed with the controller leaves it to the
+// scene clear.
+void EndWith(engine::Tween& tween, engine::Node& node) {
+    engine::Handle<engine::Node> handle = node.GetHandle();
+    tween.SetOwner(SkillController::spawn).OnComplete([handle] {
+        if (engine::Runtime* rt = Live()) rt->Nodes().Destroy(handle);
+    });
+}
+
+}  // namespace
+
+void Sweep(int row, int col, bool horizontal, double seconds) {
+    engine::Runtime* rt = Live();
+    if (rt == nullptr) return;
+    const auto& size = LevelManager::Get().GribVisibleSize;
+    const float span = static_cast<float>(horizontal ? size.width : size.height) * 2.0f;
+    engine::Node& node = NewPicture(
+        *rt, horizontal ? "Pictures/effects/line_h" : "Pictures/effects/line_v",
+        GetPositionByRowCol(row, col), horizontal ? engine::Vec2{kCell, kCell * 0.6f}
+                                                  : engine::Vec2{kCell * 0.6f, kCell});
+    engine::Tween& tween = rt->Tweens().Sequence(node);
+    tween.AppendScale(horizontal ? engine::Vec2{span, 1.0f} : engine::Vec2{1.0f, span}, seconds,
+                      engine::Ease::OutQuad)
+        .AppendFade(0.0f, 0.15);
+    EndWith(tween, node);
+}
+
+void Blast(int row, int col, float cells) {
+    engine::Runtime* rt = Live();
+    if (rt == nullptr) return;
+    engine::Node& node = NewPicture(*rt, "Pictures/effects/blast", GetPositionByRowCol(row, col),
+                                    {kCell, kCell});
+    node.SetScale(0.3f);
+    engine::Tween& tween = rt->Tweens().Sequence(node);
+    tween.AppendScale({cells, cells}, 0.3, engine::Ease::OutQuad).AppendFade(0.0f, 0.2);
+    EndWith(tween, node);
+}
+
+void Ball(int fromRow, int fromCol, int toRow, int toCol, double seconds) {
+    engine::Runtime* rt = Live();
+    if (rt == nullptr) return;
+    const engine::Vec2 from = GetPositionByRowCol(fromRow, fromCol);
+    const engine::Vec2 to = GetPositionByRowCol(toRow, toCol);
+    const float dx = to.x - from.x;
+    const float dy = to.y - from.y;
+    const float length = std::sqrt(dx * dx + dy * dy);
+    engine::Node& ray =
+        NewPicture(*rt, "Pictures/effects/beam", {(from.x + to.x) / 2, (from.y + to.y) / 2},
+                   {std::max(length, kCell * 0.5f), kCell * 0.25f});
+    ray.SetRotation(std::atan2(dy, dx) * 180.0f / 3.14159265f);
+    ray.SetAlpha(0.8f);
+    EndWith(rt->Tweens().FadeTo(ray, 0.0f, seconds), ray);
+    engine::Node& ball = NewPicture(*rt, "Pictures/effects/spark", from, {kCell * 0.6f, kCell * 0.6f});
+    ball.SetScale(0.5f);
+    rt->Tweens().ScaleTo(ball, 1.0f, seconds).SetOwner(SkillController::spawn);
+    EndWith(rt->Tweens().MoveTo(ball, to, seconds).SetEase(engine::Ease::InQuad), ball);
+}
+
+void Flash(int row, int col) {
+    engine::Runtime* rt = Live();
+    if (rt == nullptr) return;
+    engine::Node& node = NewPicture(*rt, "Pictures/effects/flash", GetPositionByRowCol(row, col),
+                                    {kCell, kCell});
+    EndWith(rt->Tweens().FadeTo(node, 0.0f, 0.2), node);
+}
+
+void Sparkle(int row, int col) {
+    engine::Runtime* rt = Live();
+    if (rt == nullptr) return;
+    engine::BurstSpec stars;
+    stars.picture = "Pictures/effects/star";
+    stars.size = {0.25f, 0.25f};
+    stars.count = 6;
+    stars.layer = kEffectLayer;
+    stars.lifetime = 0.4;
+    engine::BurstSpec sparks = stars;
+    sparks.picture = "Pictures/effects/spark";
+    sparks.size = {0.15f, 0.15f};
+    sparks.count = 8;
+    const engine::Vec2 at = GetPositionByRowCol(row, col);
+    rt->Particles().Burst(stars, at, engine::Space::World, Root());
+    rt->Particles().Burst(sparks, at, engine::Space::World, Root());
+}
+
+engine::Handle<engine::Node> Grow(int row, int col, const std::string& picture, float scale,
+                                  double seconds) {
+    engine::Runtime* rt = Live();
+    if (rt == nullptr || picture.empty()) return {};
+    engine::Node& node = NewPicture(*rt, picture, GetPositionByRowCol(row, col), {kCell, kCell});
+    node.SetScale(0.0f);
+    rt->Tweens()
+        .ScaleTo(node, scale, seconds)
+        .SetEase(engine::Ease::OutQuad)
+        .SetOwner(SkillController::spawn);
+    return node.GetHandle();
+}
+
+void Remove(engine::Handle<engine::Node> node) {
+    if (engine::Runtime* rt = Live()) rt->Nodes().Destroy(node);
+}
+
+}  // namespace bonbon::effects

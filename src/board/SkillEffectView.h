@@ -1,0 +1,35 @@
+// The pictures of the special effects: row and column beams, area rings, colour-bomb rays and
+// balls, cell flashes, the growing candy of the triple lines and the sparkle of a new special.
+// Each is a short-lived node under the board root, moved by tweens and gone when its tween ends;
+// nothing here changes the board, so the rules run the same whether or not anything is drawn.
+// Called by SkillController and the matcher; timings are given by the callers.
+#pragma once
+
+#include <string>
+
+#include "engine/Handle.h"
+#include "engine/Node.h"
+
+namespace bonbon {
+
+namespace effects {
+
+// A beam along the row (or column) through the cell that spreads to the board edges.
+void Sweep(int row, int col, bool horizontal, double seconds);
+// A ring that grows from the cell to `cells` cells across and fades.
+void Blast(int row, int col, float cells);
+// A ray from one cell to another, then a ball flying along it in `seconds` (ease-in), growing
+// from half to full size.
+void Ball(int fromRow, int fromCol, int toRow, int toCol, double seconds);
+// A short flash on a cell.
+void Flash(int row, int col);
+// Sparkles and stars at a cell (a new special, an impulse).
+void Sparkle(int row, int col);
+// A large copy of `picture` at the cell growing from 0 to `scale` in `seconds`; the caller
+// removes it (Remove) when its effect starts.
+engine::Handle<engine::Node> Grow(int row, int col, const std::string& picture, float scale,
+                                  double seconds);
+void Remove(engine::Handle<engine::Node> node);
+
+}  // namespace effects
+}  // namespace bonbon

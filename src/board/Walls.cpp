@@ -1,0 +1,48 @@
+#include "board/Walls.h"
+
+#include "board/LevelManager.h"
+#include "board/TopSpawner.h"
+
+namespace bonbon {
+namespace {
+
+OrientationType Opposite(OrientationType side) {
+    switch (side) {
+        case OrientationType::Up:
+            return OrientationType::Down;
+        case OrientationType::Down:
+            return OrientationType::Up;
+        case OrientationType::Left:
+            return OrientationType::Right;
+        case OrientationType::Right:
+            return OrientationType::Left;
+        case OrientationType::NONE:
+            break;
+    }
+    return OrientationType::NONE;
+}
+
+}  // namespace
+
+bool HasWall(int row, int col, OrientationType side) {
+    if (TopSpawner::spawn == nullptr || side == OrientationType::NONE) return false;
+    const auto& top = TopSpawner::spawn->TopObjArray.At(row, col);
+    if (top == nullptr || top->Key.find("SZ") == std::string::npos) return false;
+    const size_t at = static_cast<size_t>(side) - 1;  // upper, lower, left, right
+    return at < top->transfer.size() && top->transfer[at] == '1';
+}
+
+bool BoundaryClosed(int row, int col, OrientationType side) {
+    const Size size = LevelManager::Get().GribVisibleSize;
+    const BoardCell to = GetOrientationTypePos({row, col}, side);
+    const bool inside = to.row >= 0 && to.col >= 0 && to.row < size.height && to.col < size.width;
+    if (!inside) {
+        // Refill pieces enter through the top edge; every other edge is closed.
+        const bool topEntry = side == OrientationType::Up && to.row == size.height && to.col >= 0 &&
+                              to.col < size.width;
+        return !topEntry || HasWall(row, col, side);
+    }
+    return HasWall(row, col, side) || HasWall(to.row, to.col, Opposite(side));
+}
+
+}  // namespace bonbon

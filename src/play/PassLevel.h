@@ -1,0 +1,109 @@
+// PassLevel: the controller of one attempt at one level. It sets up the objective boxes once the
+// level is loaded, credits them as the board removes things (each credit flies an icon from the
+// cell to its box and counts on arrival), recounts the floor still open on floor levels,
+// answers whether the board is at rest, and decides when the attempt ends: won when every box
+// is met, lost when the moves are used up with boxes still open and nothing left moving.
+// Registers in `action` while it lives.
+//
+// Called by the board through the installed PlayHooks (removals, the hint timer), by the game
+// scene (which creates it after the board) and by `bonbon sim` (ResultText, Objectives,
+// IsSettled). The won-level sequence, the out-of-moves offer, score and the hint timer's
+// routine belong to later parts of level play; the rules of which box a removal credits live
+// in ObjectiveRules, the floor count in FloorCount.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "board/LevelData.h"
+#include "engine/Geometry.h"
+#include "engine/SceneObject.h"
+#include "play/Bubble.h"
+
+namespace bonbon {
+
+class CandyObj;
+class PlayHooks;
+
+class PassLevel : public engine::SceneObject {
+  public:
+    static inline PassLevel* action = nullptr;
+    // The attempt's run-wide flags live in DataManager's board state, where the board rules
+    // read them: isWinFlag (won) and isLevelStart (the intro has closed).
+    static bool isWinFlag();
+    static bool isLevelStart();
+    static inline bool isLoseFlag = false;  // the lose panel has opened
+    static inline int iMoveCount = 0;       // moves made in this attempt
+
+    // `iconParent` is the node the flying icons start under (the pieces' parent; may be null).
+    explicit PassLevel(engine::Node* iconParent = nullptr);
+    ~PassLevel() override;
+
+    // The one-time set-up once the level is loaded: objectives and boxes.
+    void Update() override;
+
+    // Credits a removed item (Algorithm of the removal log): the floor count on floor levels,
+    // else ClearCommon. `pos` is the piece's local position, (0, 0) for layers; `obj` the piece.
+    void RemoveTarget(engine::Vec2 pos, int row, int col, const std::string& key, CandyObj* obj,
+                      float ftime = 0.1f);
+    // Credits the first open box that matches the key and flies its icon.
+    void ClearCommon(engine::Vec2 pos, int row, int col, const std::string& key, CandyObj* obj);
+    // Every box is met (no boxes: true).
+    bool CheckPass() const;
+    // Sets the floor boxes to the number of cells still to cover; wins at 0 or less.
+    void CountFloor();
+
+    // The board is at rest: no piece moving, removing, waiting, bouncing or held.
+    bool isCanUseSkill(bool isCheckShake) const;
+    // A special candy is on the board.
+    bool haveSkill() const;
+    // A launcher is aiming or shooting.
+    bool isFsqShooting() const;
+    // Some box asks for this key.
+    bool isTarget(const std::string& key) const;
+    // A colour (1..6) still wanted by an open box.
+    bool isTargetCandy(int iCandyType) const;
+    // The hint timer starts again.
+    void ResetNowbCheckTipTime() { iNowbCheckTipTime = 0; }
+    // The moves counter shows `n` after `delay` seconds (at once for 0.1 s or less).
+    void SetMovesView(int n, double delay);
+
+    // The win: once only; the won-level sequence comes later, so the attempt ends here.
+    void Win();
+
+    // --- what `bonbon sim` reads, once the board is at rest --------------------------------
+    // At rest and no objective icon still flying to its box.
+    bool IsSettled() const;
+    // "won", "lost" (moves used up, objectives open) or "playing".
+    std::string ResultText() const;
+    struct ObjectiveState {
+        std::string key;
+        int target = 0;
+        int remaining = 0;  // the box's value, never below 0
+    };
+    std::vector<ObjectiveState> Objectives() const;
+
+    // --- state ---------------------------------------------------------------------------
+    bool isUpdate = true;      // the one-time set-up is still pending
+    bool isStartGame = false;  // the boxes are set up; swaps are refused before
+    bool isRestChange = false;  // a shuffle is in progress
+    int bCheckTipTime = 50;     // hint timer period, ticks
+    int iNowbCheckTipTime = 0;  // hint timer ticks
+    int iAllTarget = 0;
+    int olddibancount = 0;  // the floor count last shown
+    int flyCount = 0;       // objective icons still in the air
+    int iMovesShown = 0;    // what the moves counter shows
+    std::vector<LevelObject> AllTarget;
+    std::vector<Bubble> AllTargetBubbles;
+
+  private:
+    void LoadPassLevellData();
+    void InitTarget();
+    void EndFlyNew(size_t box, const std::string& key);
+
+    engine::Node* iconParent_ = nullptr;
+    std::unique_ptr<PlayHooks> hooks_;  // installed while the controller lives
+};
+
+}  // namespace bonbon

@@ -1,0 +1,58 @@
+// The level controller's questions about the board: at rest, specials on it, launchers busy.
+// They scan the visible board's pieces; cells without a piece do not count.
+#include "board/CandyObj.h"
+#include "board/CandySpawner.h"
+#include "board/LevelManager.h"
+#include "play/PassLevel.h"
+
+namespace bonbon {
+namespace {
+
+// Whether any piece of the visible board satisfies `test`.
+template <class Test>
+bool AnyPiece(Test test) {
+    if (CandySpawner::spawn == nullptr) return false;
+    const Size size = LevelManager::Get().GribVisibleSize;
+    for (int row = 0; row < size.height; ++row) {
+        for (int col = 0; col < size.width; ++col) {
+            const CandyObj* piece = CandySpawner::spawn->PieceAt(row, col);
+            if (piece != nullptr && test(*piece)) return true;
+        }
+    }
+    return false;
+}
+
+bool Busy(CandyState state) {
+    switch (state) {
+        case CandyState::MOVE:
+        case CandyState::MOVING:
+        case CandyState::REMOVE:
+        case CandyState::REMOVING:
+        case CandyState::WAIT:
+        case CandyState::WAITREMOVE:
+            return true;
+        default:
+            return false;
+    }
+}
+
+}  // namespace
+
+bool PassLevel::isCanUseSkill(bool isCheckShake) const {
+    return !AnyPiece([isCheckShake](const CandyObj& piece) {
+        const Candy& candy = piece.candy;
+        return Busy(candy.State) || candy.isRemoveMove || !candy.isCanTouchMove ||
+               (isCheckShake && candy.isShake);
+    });
+}
+
+bool PassLevel::haveSkill() const {
+    return AnyPiece([](const CandyObj& piece) { return piece.candy.skillType != SkillType::NONE; });
+}
+
+bool PassLevel::isFsqShooting() const {
+    return AnyPiece(
+        [](const CandyObj& piece) { return piece.isFSQShooting || piece.isFSQReady; });
+}
+
+}  // namespace bonbon

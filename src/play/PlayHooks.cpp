@@ -1,0 +1,78 @@
+#include "play/PlayHooks.h"
+
+#include "board/CandyObj.h"
+#include "board/CandySpawner.h"
+#include "play/PassLevel.h"
+
+namespace bonbon {
+namespace {
+
+// The piece of `key` in the cell, or nullptr (a cover's or blocker's cell holds another one).
+CandyObj* PieceOf(const std::string& key, int row, int col) {
+    if (CandySpawner::spawn == nullptr) return nullptr;
+    CandyObj* piece = CandySpawner::spawn->PieceAt(row, col);
+    return piece != nullptr && piece->candy.Key == key ? piece : nullptr;
+}
+
+// The piece's place under the pieces' parent, or (0, 0) for "at the cell".
+engine::Vec2 PlaceOf(const CandyObj* piece) {
+    const engine::Node* node = piece != nullptr ? piece->GetNode() : nullptr;
+    return node != nullptr ? node->Position() : engine::Vec2{};
+}
+
+}  // namespace
+
+PlayHooks::PlayHooks(PassLevel& level) : level_(level), previous_(&BoardHooks::Current()) {
+    BoardHooks::Install(this);
+}
+
+PlayHooks::~PlayHooks() {
+    if (&BoardHooks::Current() == this) BoardHooks::Install(previous_);
+}
+
+void PlayHooks::removeObj(const std::string& key, int row, int col) {
+    CandyObj* piece = PieceOf(key, row, col);
+    level_.RemoveTarget(PlaceOf(piece), row, col, key, piece);
+}
+
+void PlayHooks::RemoveTarget(const std::string& key, int row, int col) {
+    CandyObj* collector =
+        CandySpawner::spawn != nullptr ? CandySpawner::spawn->PieceAt(row, col) : nullptr;
+    level_.RemoveTarget(PlaceOf(collector), row, col, key, collector);
+}
+
+void PlayHooks::ResetNowbCheckTipTime() {
+    level_.ResetNowbCheckTipTime();
+}
+
+void PlayHooks::PlaySound(std::string_view name, int priority) {
+    previous_->PlaySound(name, priority);
+}
+
+bool PlayHooks::isLevelStart() {
+    return PassLevel::isLevelStart();
+}
+
+bool PlayHooks::isStartGame() {
+    return level_.isStartGame;
+}
+
+bool PlayHooks::isWinFlag() {
+    return PassLevel::isWinFlag();
+}
+
+bool PlayHooks::isRestChange() {
+    return level_.isRestChange;
+}
+
+bool PlayHooks::isCanUseSkill(bool isCheckShake) {
+    return level_.isCanUseSkill(isCheckShake);
+}
+
+void PlayHooks::SwapAccepted(int movesLeft, double viewDelay) {
+    level_.ResetNowbCheckTipTime();
+    ++PassLevel::iMoveCount;
+    level_.SetMovesView(movesLeft, viewDelay);
+}
+
+}  // namespace bonbon

@@ -1,0 +1,45 @@
+// PlayHooks: the board's calls out, answered by level play. While the level controller lives it
+// installs these hooks (and puts the earlier ones back when it goes): the removal log's reports
+// credit the objectives, a colour collector's charge credits its "AF".."FF" item, an accepted
+// swap counts a move, and the swap input and gravity read the attempt's flags and the
+// board-at-rest test. Sounds go on to the hooks that were installed before (the audio's), so
+// level play never swallows them. Owned by PassLevel; the board knows only BoardHooks.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "board/BoardHooks.h"
+
+namespace bonbon {
+
+class PassLevel;
+
+class PlayHooks : public BoardHooks {
+  public:
+    explicit PlayHooks(PassLevel& level);
+    ~PlayHooks() override;
+    PlayHooks(const PlayHooks&) = delete;
+    PlayHooks& operator=(const PlayHooks&) = delete;
+
+    // A removal the log has counted. The piece, when there is one, is the cell's piece of that
+    // key; a blocker layer or cover on a cell comes without one.
+    void removeObj(const std::string& key, int row, int col) override;
+    void RemoveTarget(const std::string& key, int row, int col) override;
+    void ResetNowbCheckTipTime() override;
+    void PlaySound(std::string_view name, int priority) override;
+
+    bool HasLevelController() override { return true; }
+    bool isLevelStart() override;
+    bool isStartGame() override;
+    bool isWinFlag() override;
+    bool isRestChange() override;
+    bool isCanUseSkill(bool isCheckShake) override;
+    void SwapAccepted(int movesLeft, double viewDelay) override;
+
+  private:
+    PassLevel& level_;
+    BoardHooks* previous_;
+};
+
+}  // namespace bonbon

@@ -1,0 +1,208 @@
+// The cells each special takes when it fires, the order and timing of its waves, chain
+// reactions, and the edge cases of small boards.
+#include "MatchFixture.h"
+#include "board/GameLogic.h"
+#include "board/SkillController.h"
+
+namespace bonbon::testing {
+namespace {
+
+struct EffectCase {
+    const char* name;
+    std::vector<std::string> before;
+    int row;  // the special that goes off
+    int col;
+    double seconds;
+    std::vector<std::string> after;
+};
+
+class SkillEffects : public MatchTest, public ::testing::WithParamInterface<EffectCase> {};
+
+TEST_P(SkillEffects, TakeTheirCells) {
+    const EffectCase& c = GetParam();
+    Board(c.before);
+    At(c.row, c.col)->Destroy();
+    Run(c.seconds);
+    EXPECT_EQ(Rows(), c.after);
+}
+
+// A 5 x 5 board with the special in the centre; no two neighbours share a colour.
+std::vector<std::string> Centre(const std::string& special) {
+    return {"B C D E F", "D E F B C", "F B " + special + " D E", "C D E F B", "E F B C D"};
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, SkillEffects,
+    ::testing::Values(
+        EffectCase{"RowSweep",
+                   Centre("C/H_SKILL"),
+                   2,
+                   2,
+                   1.0,
+                   {"B C D E F", "D E F B C", ". . . . .", "C D E F B", "E F B C D"}},
+        EffectCase{"ColumnSweep",
+                   Centre("C/V_SKILL"),
+                   2,
+                   2,
+                   1.0,
+                   {"B C . E F", "D E . B C", "F B . D E", "C D . F B", "E F . C D"}},
+        EffectCase{"CrossRowAndColumn",
+                   Centre("C/CROSS_SKILL"),
+                   2,
+                   2,
+                   1.0,
+                   {"B C . E F", "D E . B C", ". . . . .", "C D . F B", "E F . C D"}},
+        EffectCase{"Diagonals",
+                   Centre("C/T_SKILL"),
+                   2,
+                   2,
+                   1.0,
+                   {". C D E .", "D . F . C", "F B . D E", "C . E . B", ". F B C ."}},
+        EffectCase{"MeterRowColumnDiagonals",
+                   Centre("C/METER_SKILL"),
+                   2,
+                   2,
+                   1.0,
+                   {". C . E .", "D . . . C", ". . . . .", "C . . . B", ". F . C ."}},
+        EffectCase{"AreaBombInnerSquareOnly",
+                   Centre("C/L_SKILL"),
+                   2,
+                   2,
+                   1.0,
+                   {"B C D E F", "D . . . C", "F . . . E", "C . . . B", "E F B C D"}},
+        EffectCase{"SmallX",
+                   Centre("G/X_5_SKILL"),
+                   2,
+                   2,
+                   1.0,
+                   {"B C D E F", "D . F . C", "F B . D E", "C . E . B", "E F B C D"}},
+        EffectCase{"SmallPlus",
+                   Centre("G/C_5_SKILL"),
+                   2,
+                   2,
+                   1.0,
+                   {"B C D E F", "D E . B C", "F . . . E", "C D . F B", "E F B C D"}},
+        EffectCase{"ThreeRowsFromTheBottomRowSweepRowsZeroToTwo",
+                   {"B C D E", "D E F B", "F B C D", "C D E F", "E F C/H3_SKILL B"},
+                   0,
+                   2,
+                   2.0,
+                   {"B C D E", "D E F B", ". . . .", ". . . .", ". . . ."}},
+        EffectCase{"ThreeColumnsAtTheRightEdge",
+                   {"B C D E", "D E F B", "F B C C/V3_SKILL"},
+                   0,
+                   3,
+                   2.0,
+                   {"B . . .", "D . . .", "F . . ."}},
+        EffectCase{"ThreeRowsOnABoardOneHigh",
+                   {"B C/H3_SKILL D E"},
+                   0,
+                   1,
+                   2.0,
+                   {". . . ."}},
+        EffectCase{"RowsThenColumnsOnATwoByTwoBoard",
+                   {"B C", "D C/CROSS_H3_SKILL"},
+                   0,
+                   1,
+                   3.0,
+                   {". .", ". ."}},
+        EffectCase{"StoneEndsTheSweepAfterItself",
+                   {"A B C A/H_SKILL D E ST F A"},
+                   0,
+                   3,
+                   1.0,
+                   {". . . . . . . F A"}},
+        EffectCase{"ChainReactionColumnFromARowSweep",
+                   {"B C D E F", "D E F B C", "F B C/H_SKILL D E/V_SKILL", "C D E F B",
+                    "E F B C D"},
+                   2,
+                   2,
+                   1.5,
+                   {"B C D E .", "D E F B .", ". . . . .", "C D E F .", "E F B C ."}}),
+    [](const ::testing::TestParamInfo<EffectCase>& info) { return std::string(info.param.name); });
+
+TEST_F(MatchTest, RowSweepAdvancesOneCellEachWayPerTwentiethOfASecond) {
+    Board({"A B C A/H_SKILL D E F B C"});
+    At(0, 3)->Destroy();
+    for (int col : {2, 4}) EXPECT_EQ(At(0, col)->candy.RemoveIndex, 1.0f) << col;
+    for (int col : {1, 5}) EXPECT_EQ(At(0, col)->candy.RemoveIndex, 2.0f) << col;
+    EXPECT_EQ(At(0, 8)->candy.RemoveIndex, 5.0f);
+    EXPECT_EQ(At(0, 2)->candy.State, CandyState::REMOVING);
+    EXPECT_TRUE(At(0, 2)->candy.isSkillRemove);
+    EXPECT_EQ(At(0, 2)->removeBySkillKey, "A");  // the sweep's colour
+    EXPECT_EQ(hooks.score, 8 * SkillController::iSkillKillCandy);
+    EXPECT_TRUE(hooks.Played("line_blast"));
+}
+
+TEST_F(MatchTest, ProtectedPieceIsPassedOver) {
+    Board({"A B C A/H_SKILL D E"});
+    At(0, 4)->candy.isProtect = true;
+    At(0, 3)->Destroy();
+    Run(1.0);
+    EXPECT_EQ(Rows(), std::vector<std::string>{". . . . D ."});
+}
+
+TEST_F(MatchTest, AreaBombShakesItsOuterRingWhichStays) {
+    Board(Centre("C/L_SKILL"));
+    At(2, 2)->Destroy();
+    EXPECT_EQ(At(0, 0)->candy.State, CandyState::MOVING);
+    EXPECT_EQ(At(4, 3)->candy.State, CandyState::MOVING);
+    Run(0.5);
+    EXPECT_EQ(At(0, 0)->candy.State, CandyState::NONE);
+}
+
+TEST_F(MatchTest, TripleLinesHoldGravityWhileTheyGrow) {
+    Board({"B C D E", "D E F B", "F B C/H3_SKILL D"});
+    GameLogic::action->mGameState = GameState::NONE;
+    At(0, 2)->Destroy();
+    EXPECT_EQ(GameLogic::action->mGameState, GameState::WAITREMOVE);
+    runtime_->RunSteps(35);  // 0.6 s is 36 steps
+    EXPECT_EQ(GameLogic::action->mGameState, GameState::WAITREMOVE);
+    EXPECT_EQ(At(2, 0)->candy.State, CandyState::NONE);
+    runtime_->RunSteps(1);
+    EXPECT_EQ(GameLogic::action->mGameState, GameState::NONE);
+    EXPECT_EQ(At(2, 0)->candy.State, CandyState::REMOVING);
+}
+
+TEST_F(MatchTest, ColourBombTakesEveryPieceOfItsColourWithinNineCells) {
+    // 11 columns: the C in column 10 lies 10 columns from the bomb and stays.
+    Board({"A B A C D A E B C D C", "G/C_SKILL C B D E F B C D E F"});
+    At(0, 0)->Destroy();  // colour 100 takes the first plain colour: C at (0, 1)
+    Run(1.6 + 1.2 - 0.1);
+    EXPECT_EQ(At(0, 1)->candy.State, CandyState::NONE);  // still waiting for the collection
+    EXPECT_TRUE(At(0, 1)->candy.isSelectC);
+    Run(1.0);
+    EXPECT_EQ(Rows(), (std::vector<std::string>{"A B A . D A E B . D C",
+                                                ". . B D E F B . D E F"}));
+    EXPECT_EQ(hooks.challenges["usecai"], 1);
+}
+
+TEST_F(MatchTest, ColourBombTargetGoneBeforeItsBallArrivesIsSkipped) {
+    Board({"B C B", "G/C_SKILL B C"});
+    At(0, 0)->Destroy();  // colour B (first plain colour at (0, 1))
+    Run(1.6);
+    // The ball to (0, 1) is on its way; the piece goes some other way meanwhile.
+    CandyObj* target = At(0, 1);
+    engine::Handle<CandyObj> handle = target->GetHandle<CandyObj>();
+    target->RemoveFromList(0, 1);
+    target->DespawnCandy();
+    Run(2.0);
+    EXPECT_FALSE(handle);
+    EXPECT_EQ(Rows(), (std::vector<std::string>{". C .", ". . C"}));
+}
+
+TEST_F(MatchTest, ColourBombPairClearsTheBoardAndSpecialsHitDoNotFire) {
+    Board({"B C D E F", "D E F B C", "F B G/C_C_SKILL D E", "C D/H_SKILL E F B", "E F B C D"});
+    At(2, 2)->Destroy();
+    Run(3.4 + 0.1);
+    EXPECT_EQ(At(1, 2)->candy.RemoveIndex, 3.0f);  // the first ring, 0.15 s after the start
+    EXPECT_EQ(At(0, 0)->candy.RemoveIndex, 6.0f);
+    EXPECT_EQ(At(1, 1)->candy.skillType, SkillType::NONE);
+    Run(1.0);
+    EXPECT_EQ(Rows(), std::vector<std::string>(5, ". . . . ."));
+    EXPECT_FALSE(hooks.Played("line_blast"));
+    EXPECT_EQ(hooks.challenges["usecai"], 2);
+}
+
+}  // namespace
+}  // namespace bonbon::testing

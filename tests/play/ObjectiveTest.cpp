@@ -1,0 +1,146 @@
+// Crediting removals to objective boxes, the flying icons that count on arrival, and the end of
+// the attempt (won / lost).
+#include <gtest/gtest.h>
+
+#include "engine/Log.h"
+#include "engine/Runtime.h"
+#include "play/FlyingIcon.h"
+#include "play/HudLayout.h"
+#include "play/ObjectiveRules.h"
+#include "play/PlayFixture.h"
+
+namespace bonbon::testing {
+namespace {
+
+const std::vector<std::string> kBoard3x3 = {"@ @ @", "@ @ @", "@ @ @"};
+
+// Steps until no icon flies; the number of steps taken.
+int StepUntilLanded(engine::Runtime& runtime, const PassLevel& level) {
+    int steps = 0;
+    while (level.flyCount > 0 && steps < 600) {
+        runtime.Step();
+        ++steps;
+    }
+    return steps;
+}
+
+class ObjectiveTest : public PlayTest {};
+
+TEST_F(ObjectiveTest, RemovalsCreditTheFirstOpenMatchingBox) {
+    struct Case {
+        const char* box;
+        const char* removed;
+        bool credits;
+    };
+    // Wrapped chocolates count as chocolate, any multi-cell piece for any multi-cell box, and a
+    // gather blocker's last layer for a gather box; nothing else crosses keys.
+    const Case cases[] = {
+        {"A", "A", true},       {"A", "B", false},     {"CHO", "CHO_HONG", true},
+        {"CHO", "CHO_ZI", true}, {"IC2V", "IC4", true}, {"CO3", "CO1", true},
+        {"CO3", "CO2", false},  {"SAND", "CO1", false}, {"PDB", "CO1", false},
+    };
+    Start(PlayLevel(kBoard3x3, Json::array({Json{{"A", 1}}})));
+    for (const Case& c : cases) {
+        EXPECT_EQ(BubbleMatches(c.box, CountedKey(c.removed)), c.credits)
+            << c.box << " <- " << c.removed;
+    }
+
+    std::vector<Bubble> boxes(3);
+    boxes[0].key = "A";
+    boxes[0].value = 0;  // met: later boxes of the same key take the credit
+    boxes[1].key = "A";
+    boxes[1].value = 2;
+    boxes[2].key = "A";
+    boxes[2].value = 5;
+    EXPECT_EQ(CreditedBubble(boxes, "A"), 1u);
+    EXPECT_EQ(CreditedBubble(boxes, "B"), std::nullopt);
+}
+
+TEST_F(ObjectiveTest, IconCountsOnArrivalNotBefore) {
+    Start(PlayLevel(kBoard3x3, Json::array({Json{{"A", 3}}, Json{{"CHO", 2}}})));
+    level_->RemoveTarget({}, 1, 1, "CHO_HONG", nullptr);
+    EXPECT_EQ(level_->flyCount, 1);
+    EXPECT_EQ(Values(), (std::vector<int>{3, 2}));
+
+    // The icon swells for 0.1 s, then flies from the cell to the second box of the HUD.
+    const engine::Vec2 box = runtime_->GetCamera().ScreenToWorld(BoxScreenCentre(1, 2));
+    const float distance = engine::Distance(GetPositionByRowCol(1, 1), box);
+    const int arrival = engine::StepsForSeconds(kGatherSeconds + FlightSeconds(distance));
+    runtime_->RunSteps(arrival - 1);
+    EXPECT_EQ(Values(), (std::vector<int>{3, 2})) << "counted before the icon arrived";
+    EXPECT_EQ(level_->flyCount, 1);
+    runtime_->Step();
+    EXPECT_EQ(Values(), (std::vector<int>{3, 1}));
+    EXPECT_EQ(level_->flyCount, 0);
+    EXPECT_FALSE(PassLevel::isWinFlag());
+}
+
+TEST(FlightTest, DurationFollowsTheDistanceWithAFloorAndALongFlightCap) {
+    EXPECT_DOUBLE_EQ(FlightSeconds(1.0f), 4.3f / 5.2);
+    EXPECT_DOUBLE_EQ(FlightSeconds(5.2f), 5.2f / 5.2);
+    EXPECT_DOUBLE_EQ(FlightSeconds(6.4f), 1.0192308);
+}
+
+TEST_F(ObjectiveTest, IconsInTheAirForTheLastUnitAllCountAndTheLastArrivalWins) {
+    Start(PlayLevel(kBoard3x3, Json::array({Json{{"A", 2}}, Json{{"B", 1}}})));
+    engine::LogCapture log;
+    // Three reds removed in one cascade: each is credited against a value still above 0.
+    for (int col = 0; col < 3; ++col) level_->RemoveTarget({}, 0, col, "A", nullptr);
+    EXPECT_EQ(level_->flyCount, 3);
+    StepUntilLanded(*runtime_, *level_);
+    EXPECT_EQ(Values(), (std::vector<int>{-1, 1}));
+    EXPECT_EQ(level_->AllTargetBubbles[0].digits, (std::vector<int>{Bubble::kMetMark}));
+    EXPECT_FALSE(level_->CheckPass());
+    EXPECT_EQ(level_->ResultText(), "playing");
+
+    level_->RemoveTarget({}, 0, 0, "B", nullptr);
+    EXPECT_FALSE(PassLevel::isWinFlag()) << "won before the icon arrived";
+    StepUntilLanded(*runtime_, *level_);
+    EXPECT_TRUE(level_->CheckPass());
+    EXPECT_TRUE(PassLevel::isWinFlag());
+    EXPECT_EQ(log.Count("Win~~~2"), 1);
+    EXPECT_EQ(level_->ResultText(), "won");
+
+    // Once won, nothing more is credited.
+    level_->ClearCommon({}, 0, 0, "B", nullptr);
+    EXPECT_EQ(level_->flyCount, 0);
+}
+
+TEST_F(ObjectiveTest, OutOfMovesWithBoxesOpenIsLostOnlyOnceNothingFlies) {
+    Start(PlayLevel(kBoard3x3, Json::array({Json{{"A", 2}}})));
+    LevelManager::Get().iNowMove = 0;
+    level_->RemoveTarget({}, 0, 0, "A", nullptr);
+    EXPECT_EQ(level_->ResultText(), "playing") << "an icon is still flying";
+    StepUntilLanded(*runtime_, *level_);
+    EXPECT_EQ(level_->ResultText(), "lost");
+    const auto objectives = level_->Objectives();
+    ASSERT_EQ(objectives.size(), 1u);
+    EXPECT_EQ(objectives[0].key, "A");
+    EXPECT_EQ(objectives[0].target, 2);
+    EXPECT_EQ(objectives[0].remaining, 1);
+}
+
+TEST_F(ObjectiveTest, CreatureLevelsAreNotCreditedByRemovals) {
+    Start(PlayLevel(kBoard3x3, Json::array({Json{{"A", 2}}}), /*kind=*/2));
+    level_->RemoveTarget({}, 0, 0, "A", nullptr);
+    EXPECT_EQ(level_->flyCount, 0);
+    EXPECT_EQ(Values(), (std::vector<int>{2}));
+}
+
+TEST(BubbleTest, NumberShowsUpToThreeDigitsOrTheMetMark) {
+    struct Case {
+        int n;
+        std::vector<int> digits;
+    };
+    const Case cases[] = {{7, {7}},     {1, {1}},       {0, {Bubble::kMetMark}},
+                          {-3, {Bubble::kMetMark}}, {42, {4, 2}}, {305, {3, 0, 5}}};
+    for (const Case& c : cases) {
+        Bubble box;
+        box.SetBubbleNumber(c.n);
+        EXPECT_EQ(box.value, c.n);
+        EXPECT_EQ(box.digits, c.digits) << c.n;
+    }
+}
+
+}  // namespace
+}  // namespace bonbon::testing
