@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
-"""Writes the first ten level files, the two tutorial scripts, and checks that they deal.
+"""Writes the level files, the two tutorial scripts, and checks that the levels deal.
 
 Outputs (run from anywhere; the output is committed, edit this script instead):
-  data/Data/level/lv1_1.json .. lv10_1.json   level documents
+  data/Data/level/lv1_1.json .. lv20_1.json   level documents
   data/Data/guide/lv1.json, lv2.json          tutorial scripts of levels 1 and 2
 
 Board pictures are drawn top row first, one character per cell:
@@ -13,6 +13,11 @@ Board pictures are drawn top row first, one character per cell:
   A-F  a cell whose start piece is that colour (obj field 0); refills are random
   h v w t c  a cell whose start piece is a special of the colour given in SPECIAL_COLOUR:
              h horizontal stripes, v vertical stripes, w wrapped, t cross, c colour bomb
+  P  a cell, random colour at start, on a floor tile "PDB" (floor levels)
+  L  a launcher "FSQ" (it never leaves its cell); Q the same standing on a floor tile
+
+Floor levels (kind=4) are won by covering every cell with tiles; their one objective "PDB"
+counts the cells still open (no tile, no launcher).
 
 Every level is checked the way the game deals it: cells are planned bottom row first, each
 random cell avoiding a line of three with what was planned before it; a deal must never fail
@@ -144,10 +149,141 @@ LEVELS = {
                  "###...###",
                  "####.####",
              ]),
+    11: dict(moves=25, colours="ABCDE", targets=[{"A": 40}, {"C": 40}], stars=(3000, 7000, 11000),
+             special="B", board=[
+                 "##.....##",
+                 "#.......#",
+                 ".........",
+                 "...h.....",
+                 ".........",
+                 ".....v...",
+                 ".........",
+                 "#.......#",
+                 "##.....##",
+             ]),
+    12: dict(moves=25, colours="ABCDE", targets=[{"B": 45}, {"E": 45}], stars=(3000, 7500, 12000),
+             special="D", board=[
+                 "ggggggggg",
+                 ".........",
+                 ".........",
+                 "...#.#...",
+                 "....c....",
+                 "...#.#...",
+                 ".........",
+                 ".........",
+                 ".........",
+             ]),
+    13: dict(moves=25, colours="ABCDE", kind=4, stars=(3000, 8000, 13000), board=[
+                 "........",
+                 "........",
+                 "........",
+                 "...PP...",
+                 "...PP...",
+                 "........",
+                 "........",
+                 "........",
+             ]),
+    14: dict(moves=28, colours="ABCDE", targets=[{"D": 25}, {"A": 25}, {"E": 25}],
+             stars=(3500, 8500, 14000), special="C", board=[
+                 "###...###",
+                 "###...###",
+                 "###.t.###",
+                 ".........",
+                 ".w.....w.",
+                 ".........",
+                 "###...###",
+                 "###...###",
+                 "###...###",
+             ]),
+    15: dict(moves=36, colours="ABCDE", kind=4, special="A", stars=(3500, 8500, 14000), board=[
+                 "P.......P",
+                 ".........",
+                 "..#...#..",
+                 "....P....",
+                 "...PcP...",
+                 "....P....",
+                 "..#...#..",
+                 ".........",
+                 "P.......P",
+             ]),
+    16: dict(moves=26, colours="ABCDE", targets=[{"D": 45}, {"E": 45}], stars=(3500, 9000, 14000),
+             special="E", board=[
+                 "...ggg...",
+                 "...ggg...",
+                 ".........",
+                 "..h...v..",
+                 ".........",
+                 ".........",
+                 "kk.....kk",
+                 "kk.....kk",
+             ]),
+    17: dict(moves=30, colours="ABCDEF", targets=[{"F": 32}, {"A": 32}],
+             stars=(4000, 10000, 15000), special="F", board=[
+                 ".........",
+                 ".##...##.",
+                 ".........",
+                 "..c...c..",
+                 ".........",
+                 "....h....",
+                 ".........",
+                 ".##...##.",
+                 ".........",
+             ]),
+    18: dict(moves=30, colours="ABCDE", kind=4, special="D", stars=(4000, 10000, 15000), board=[
+                 "#.......#",
+                 ".........",
+                 "...PPP...",
+                 "..P...P..",
+                 "..P.Q.P..",
+                 "..P...P..",
+                 "...PPP...",
+                 ".........",
+                 "#...w...#",
+             ]),
+    19: dict(moves=30, colours="ABCDE", targets=[{"A": 35}, {"B": 35}, {"C": 35}, {"D": 35}],
+             stars=(4500, 11000, 16000), special="A", board=[
+                 ".........",
+                 "#.......#",
+                 "##.....##",
+                 "###.t.###",
+                 "###...###",
+                 "###...###",
+                 "##..v..##",
+                 "#.......#",
+                 ".........",
+             ]),
+    20: dict(moves=26, colours="ABCDE", kind=4, special="B", stars=(5000, 12000, 18000), board=[
+                 "P...L...P",
+                 ".........",
+                 "....h....",
+                 ".........",
+                 "..c...c..",
+                 ".........",
+                 "....v....",
+                 ".........",
+                 "P.......P",
+             ]),
 }
 
-# Objective kind and number of the level-select table ("Level_Type_1": collect %s candies).
-LEVEL_KINDS = {lv: (1, sum(v for t in s["targets"] for v in t.values()))
+FLOOR_LEVEL = 4
+LAUNCHERS = "LQ"
+
+
+def floor_open(spec):
+    """The cells a floor level must still cover at the start: no tile and no launcher."""
+    return sum(ch not in "#PLQ" for line in spec["board"] for ch in line)
+
+
+def targets(spec):
+    if spec.get("kind") == FLOOR_LEVEL:
+        return [{"PDB": floor_open(spec)}]
+    return spec["targets"]
+
+
+# Objective kind and number of the level-select table ("Level_Type_1": collect %s candies,
+# "Level_Type_6": cover the whole floor).
+LEVEL_KINDS = {lv: (6, 0) if s.get("kind") == FLOOR_LEVEL else
+               (1, sum(v for t in s["targets"] for v in t.values()))
                for lv, s in LEVELS.items()}
 
 # Tutorial: the guided swap of each tutorial level (the two cells marked 2; the other cells of
@@ -164,6 +300,8 @@ def cell_strings(spec):
             floor = {"#": "N", "k": "K"}.get(ch, "X")
             if ch in "ABCDEF":
                 piece = f"{ch}#@#0#@#"
+            elif ch in LAUNCHERS:
+                piece = "FSQ#@#0#@#"
             elif ch in SKILL_IDS:
                 piece = f"{spec['special']}#{SKILL_IDS[ch]}#0#@#"
             elif ch == "g":
@@ -173,7 +311,7 @@ def cell_strings(spec):
             rows["ice"].append("X#0#N#")
             rows["transfer"].append("N#0#")
             rows["sub"].append(f"{floor}#@#0#@#")
-            rows["barrier"].append("N#0#")
+            rows["barrier"].append("PDB#0#" if ch in "PQ" else "N#0#")
             rows["obj"].append(piece)
             rows["top"].append("@#0#0#")
         for k in layers:
@@ -191,9 +329,9 @@ def document(number, spec):
         "name": number,
         "isOpenGuide": "1" if spec.get("guide") else "0",
         "Objective": {
-            "levelTpye": 1,
+            "levelTpye": spec.get("kind", 1),
             "imove": spec["moves"],
-            "target": spec["targets"],
+            "target": targets(spec),
             "targetPeople": {"1": "owl"},
             "RemainMoveChangeSkill": {"C_5_SKILL": 80, "V_SKILL": 120, "H_SKILL": 150},
         },
@@ -236,7 +374,8 @@ def plan_deal(spec, rng):
     h, w = len(pic), len(pic[0])
     plan = [[None] * w for _ in range(h)]
     fixed = [[pic[r][c] if pic[r][c] in "ABCDEF" else
-              (spec["special"] if pic[r][c] in SKILL_IDS else None) for c in range(w)]
+              (spec["special"] if pic[r][c] in SKILL_IDS else
+               ("FSQ" if pic[r][c] in LAUNCHERS else None)) for c in range(w)]
              for r in range(h)]
 
     def key(r, c):
@@ -280,7 +419,7 @@ def lines(plan):
     for r in range(h):
         for c in range(w):
             k = plan[r][c]
-            if k is None or k == "G":
+            if k is None or k in ("G", "FSQ"):
                 continue
             if c + 2 < w and plan[r][c + 1] == k and plan[r][c + 2] == k:
                 found.append((r, c, "row"))
@@ -297,6 +436,8 @@ def moves(plan):
             for dr, dc in ((0, 1), (1, 0)):
                 r2, c2 = r + dr, c + dc
                 if r2 >= h or c2 >= w or plan[r][c] is None or plan[r2][c2] is None:
+                    continue
+                if "FSQ" in (plan[r][c], plan[r2][c2]):
                     continue
                 if "G" in (plan[r][c], plan[r2][c2]):
                     result.append(((r, c), (r2, c2)))

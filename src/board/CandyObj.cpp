@@ -96,6 +96,8 @@ bool CandyObj::InitCandyObj(int row, int col, const std::string& key, int iCreat
 std::string CandyObj::PictureName() const {
     if (pictureHidden_) return {};
     if (candy.CandyType == 100 || candy.skillType == SkillType::C_SKILL) return "Pictures/candy/G";
+    if (candy.skillType == SkillType::X_5_SKILL) return "Pictures/candy/X5";
+    if (candy.skillType == SkillType::C_5_SKILL) return "Pictures/candy/C5";
     if (candy.CandyType < 1 || candy.CandyType > 6) return {};
     const std::string base = "Pictures/candy/" + ColourLetter(candy.CandyType);
     switch (candy.skillType) {
@@ -106,8 +108,9 @@ std::string CandyObj::PictureName() const {
         case SkillType::T_SKILL:
             return base + "_T";
         case SkillType::L_SKILL:
-        case SkillType::F_SKILL:
             return base + "_L";
+        case SkillType::F_SKILL:
+            return base + "_F";
         default:
             return base;
     }
@@ -200,8 +203,8 @@ void CandyObj::Destroy() {
         return;
     }
     if (specialtype == "205") {
-        ++wheelSpins;
         candy.State = CandyState::NONE;
+        if (SkillController::spawn != nullptr) SkillController::spawn->qingPing(*this);
         return;
     }
     if (specialtype == "203") hooks.JellyRemoved();

@@ -102,7 +102,8 @@ class CandyObj : public engine::SceneObject {
     bool isFSQShooting = false;
     bool isJNFSQReady = false;
     bool isJNFSQShooting = false;
-    int wheelSpins = 0;  // hits taken by a wheel (its spin is the wheel rule's)
+    bool isQingpingList = false;  // a wheel quarter was hit in this player move
+    int qingpingCharge = 0;       // a wheel quarter's filled charge slots (0..2)
 
   private:
     engine::Routine _Destroy();

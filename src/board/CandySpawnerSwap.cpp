@@ -158,7 +158,11 @@ bool CandySpawner::AnyUsingQP() const {
 }
 
 void CandySpawner::ClearisQingpingList() {
-    // Clear-screen pieces keep no per-direction hit lists yet; their rules clear them here.
+    for (int row = 0; row < CandyObjArray.Height(); ++row) {
+        for (int col = 0; col < CandyObjArray.Width(); ++col) {
+            if (CandyObj* piece = PieceAt(row, col)) piece->isQingpingList = false;
+        }
+    }
 }
 
 bool CandySpawner::CheckSkillHV(const CandyObj* obj) {

@@ -35,7 +35,9 @@ bool BoardAtRest() {
     const RemoveControlle* matcher = RemoveControlle::Controlle;
     if (logic == nullptr || drop == nullptr) return true;
     if (logic->isUserMove || !logic->isTouch || logic->mGameState != GameState::NONE) return false;
-    if (drop->isUserTransfer || drop->nowUserTransfer) return false;
+    // Once the level is won the after-move step waits for good: the won-level sequence takes over.
+    const bool won = BoardHooks::Current().isWinFlag();
+    if ((drop->isUserTransfer || drop->nowUserTransfer) && !won) return false;
     if (matcher != nullptr && matcher->isChange) return false;
     if (GameLogic::AnyPieceBusy() || !drop->isCanMove(true)) return false;
     return BoardHooks::Current().isCanUseSkill(true);

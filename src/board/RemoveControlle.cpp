@@ -5,6 +5,7 @@
 #include "board/CandySpawner.h"
 #include "board/RemoveControlleLines.h"
 #include "board/SkillController.h"
+#include "board/SkillEffectView.h"
 #include "board/TopSpawner.h"
 #include "core/DataManager.h"
 
@@ -37,7 +38,8 @@ bool LaysFloor(const CandyObj& M, const CandyList& V, const CandyList& H) {
     bool laying = lays(M);
     for (const CandyList* line : {&V, &H}) {
         if (line->size() < 2) continue;
-        for (const CandyObj* piece : *line) laying = laying || lays(*piece);
+        for (const CandyObj* piece : *line)
+            laying = laying || lays(*piece);
     }
     return laying;
 }
@@ -166,6 +168,7 @@ bool RemoveControlle::Remove(CandyObj* mObj) {
                 BoardHooks::Current().SetChallenge("createcai", 1);
             }
             mObj->ChangeToSkill(mObj->candy.skillType, true, false, true);
+            effects::Sparkle(mObj->candy.row, mObj->candy.col);
             return true;
         default:
             return false;

@@ -8,8 +8,10 @@
 // (isCanLaying1) and the swap combinations (CandySpawner::SkillSwitch). Split by family: sweeps,
 // triple lines and diagonals (SkillControllerLines.cpp), areas and small shapes
 // (SkillControllerArea.cpp), colour bombs and board clears (SkillControllerColour.cpp), the
-// pictures and tweens of every effect (SkillEffectView.h). Scores, sounds and counters go out
-// through BoardHooks; what a removed piece does to its layers is the piece's.
+// clear-screen wheel (SkillControllerWheel.cpp), the pictures and tweens of every effect
+// (SkillEffectView.h); the swap combinations are CandySpawner::SkillSwitch (SkillSwitch.cpp).
+// Scores, sounds and counters go out through BoardHooks; what a removed piece does to its layers is
+// the piece's.
 #pragma once
 
 #include <vector>
@@ -80,6 +82,11 @@ class SkillController : public engine::SceneObject {
     // The clear-screen wheel's clear around its 2 x 2 block (anchor at its lower-left cell).
     void PDestroyQP(int row, int col, bool islaying);
 
+    // --- the clear-screen wheel ("QP", a 2 x 2 piece of four quarters) ------------------------
+    // A hit on a quarter: one charge slot per player move, two per quarter; with all eight
+    // filled the wheel arms itself and, once the board is idle, clears around itself.
+    void qingPing(CandyObj& quarter);
+
     engine::Node* BoardRoot() const { return boardRoot_; }
 
   private:
@@ -95,10 +102,10 @@ class SkillController : public engine::SceneObject {
     void ShowScore(int row, int col, int total, int colour);
     engine::Routine TripleLines(int row, int col, int colour, bool islaying, bool rows,
                                 bool columns);
-    engine::Routine ColourRoutine(int row, int col, int type, SkillType skillType,
-                                  bool islaying);
-    engine::Routine ClearRoutine(int rowMin, int rowMax, int colMin, int colMax, int row,
-                                 int col, bool islaying, int challenge);
+    engine::Routine ColourRoutine(int row, int col, int type, SkillType skillType, bool islaying);
+    engine::Routine WheelRoutine(int row, int col);
+    engine::Routine ClearRoutine(int rowMin, int rowMax, int colMin, int colMax, int row, int col,
+                                 bool islaying, int challenge);
 
     engine::Node* boardRoot_ = nullptr;
 };

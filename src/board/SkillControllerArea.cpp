@@ -93,7 +93,8 @@ void SkillController::PDestroyL(int row, int col, int _candyType, bool islaying)
         }
     }
     int total = 0;
-    for (CandyObj* piece : inner) total += TakeAtRest(*piece, colour);
+    for (CandyObj* piece : inner)
+        total += TakeAtRest(*piece, colour);
     ShowScore(row, col, total, colour);
 }
 
@@ -102,8 +103,8 @@ void SkillController::PDestroySmallX(int row, int col, int _candyType, bool isla
     effects::Blast(row, col, 2.0f);
     int index = 0;
     int total = 0;
-    const int at[4][2] = {{row - 1, col - 1}, {row - 1, col + 1}, {row + 1, col - 1},
-                          {row + 1, col + 1}};
+    const int at[4][2] = {
+        {row - 1, col - 1}, {row - 1, col + 1}, {row + 1, col - 1}, {row + 1, col + 1}};
     for (const auto& cell : at) {
         if (!CheckRemove(cell[0], cell[1])) continue;
         CandyObj* piece = PieceAt(cell[0], cell[1]);

@@ -52,8 +52,7 @@ bool CoverTakesEffects(int row, int col) {
 }
 
 // The ball reached its target: a target that went or changed meanwhile is passed over.
-void BallArrived(engine::Handle<CandyObj> target, int row, int col, int type,
-                 SkillType skillType) {
+void BallArrived(engine::Handle<CandyObj> target, int row, int col, int type, SkillType skillType) {
     CandyObj* piece = target.Get();
     if (piece == nullptr || piece->candy.row != row || piece->candy.col != col ||
         piece->candy.CandyType != type || piece->candy.State == CandyState::REMOVING ||
@@ -80,11 +79,10 @@ void SkillController::PDestroyC(int row, int col, int type, SkillType skillType,
 
 engine::Routine SkillController::ColourRoutine(int row, int col, int type, SkillType skillType,
                                                bool islaying) {
-    BoardHooks& hooks = BoardHooks::Current();
-    hooks.SetChallenge("usecai", 1);
+    BoardHooks::Current().SetChallenge("usecai", 1);
     engine::Handle<CandyObj> bomb;
     if (CandyObj* piece = PieceAt(row, col)) bomb = piece->GetHandle<CandyObj>();
-    auto glow = effects::Grow(row, col, "Pictures/candy/C5", 1.2f, 0.2);
+    effects::Glow(row, col, "Pictures/candy/G", 1.4f, kBombShowSeconds + kCollectSeconds);
     co_await engine::WaitSeconds{kBombShowSeconds};
 
     for (int ring = 0; ring <= kColourReach; ++ring) {
@@ -105,6 +103,7 @@ engine::Routine SkillController::ColourRoutine(int row, int col, int type, Skill
     }
     co_await engine::WaitSeconds{kCollectSeconds};
 
+    BoardHooks& hooks = BoardHooks::Current();
     int total = 0;
     int index = 0;
     for (int r = std::min(row + kColourReach, Height() - 1); r >= std::max(row - kColourReach, 0);
@@ -133,7 +132,6 @@ engine::Routine SkillController::ColourRoutine(int row, int col, int type, Skill
         }
     }
     ShowScore(row, col, total, type);
-    effects::Remove(glow);
 
     // The bomb may have gone meanwhile (a scene change, a clear): then there is nothing to end.
     if (CandyObj* piece = bomb.Get()) {

@@ -96,8 +96,8 @@ void SkillController::PDestroyCollumn(int row, int col, int _candyType, bool isP
     RunSweep(row, col, _candyType, false, islaying, showscore);
 }
 
-engine::Routine SkillController::TripleLines(int row, int col, int colour, bool islaying,
-                                             bool rows, bool columns) {
+engine::Routine SkillController::TripleLines(int row, int col, int colour, bool islaying, bool rows,
+                                             bool columns) {
     colour = ResolveColour(row, col, colour);
     const CandyObj* origin = PieceAt(row, col);
     const std::string picture = origin != nullptr ? origin->PictureName() : std::string();
@@ -147,8 +147,10 @@ void SkillController::PDestroyT(int row, int col, int _candyType, bool islaying,
             collected.push_back(piece);
         }
     };
-    for (int r = row - 1; r >= 0; --r) visit(r);
-    for (int r = row + 1; r < Height(); ++r) visit(r);
+    for (int r = row - 1; r >= 0; --r)
+        visit(r);
+    for (int r = row + 1; r < Height(); ++r)
+        visit(r);
     int total = 0;
     for (CandyObj* piece : collected) {
         const int earned = TakeBySkill(*piece, colour);

@@ -1,5 +1,6 @@
 #include "board/SkillEffectView.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "board/LevelManager.h"
@@ -48,11 +49,12 @@ void Sweep(int row, int col, bool horizontal, double seconds) {
     const float span = static_cast<float>(horizontal ? size.width : size.height) * 2.0f;
     engine::Node& node = NewPicture(
         *rt, horizontal ? "Pictures/effects/line_h" : "Pictures/effects/line_v",
-        GetPositionByRowCol(row, col), horizontal ? engine::Vec2{kCell, kCell * 0.6f}
-                                                  : engine::Vec2{kCell * 0.6f, kCell});
+        GetPositionByRowCol(row, col),
+        horizontal ? engine::Vec2{kCell, kCell * 0.6f} : engine::Vec2{kCell * 0.6f, kCell});
     engine::Tween& tween = rt->Tweens().Sequence(node);
-    tween.AppendScale(horizontal ? engine::Vec2{span, 1.0f} : engine::Vec2{1.0f, span}, seconds,
-                      engine::Ease::OutQuad)
+    tween
+        .AppendScale(horizontal ? engine::Vec2{span, 1.0f} : engine::Vec2{1.0f, span}, seconds,
+                     engine::Ease::OutQuad)
         .AppendFade(0.0f, 0.15);
     EndWith(tween, node);
 }
@@ -60,8 +62,8 @@ void Sweep(int row, int col, bool horizontal, double seconds) {
 void Blast(int row, int col, float cells) {
     engine::Runtime* rt = Live();
     if (rt == nullptr) return;
-    engine::Node& node = NewPicture(*rt, "Pictures/effects/blast", GetPositionByRowCol(row, col),
-                                    {kCell, kCell});
+    engine::Node& node =
+        NewPicture(*rt, "Pictures/effects/blast", GetPositionByRowCol(row, col), {kCell, kCell});
     node.SetScale(0.3f);
     engine::Tween& tween = rt->Tweens().Sequence(node);
     tween.AppendScale({cells, cells}, 0.3, engine::Ease::OutQuad).AppendFade(0.0f, 0.2);
@@ -82,7 +84,8 @@ void Ball(int fromRow, int fromCol, int toRow, int toCol, double seconds) {
     ray.SetRotation(std::atan2(dy, dx) * 180.0f / 3.14159265f);
     ray.SetAlpha(0.8f);
     EndWith(rt->Tweens().FadeTo(ray, 0.0f, seconds), ray);
-    engine::Node& ball = NewPicture(*rt, "Pictures/effects/spark", from, {kCell * 0.6f, kCell * 0.6f});
+    engine::Node& ball =
+        NewPicture(*rt, "Pictures/effects/spark", from, {kCell * 0.6f, kCell * 0.6f});
     ball.SetScale(0.5f);
     rt->Tweens().ScaleTo(ball, 1.0f, seconds).SetOwner(SkillController::spawn);
     EndWith(rt->Tweens().MoveTo(ball, to, seconds).SetEase(engine::Ease::InQuad), ball);
@@ -91,8 +94,8 @@ void Ball(int fromRow, int fromCol, int toRow, int toCol, double seconds) {
 void Flash(int row, int col) {
     engine::Runtime* rt = Live();
     if (rt == nullptr) return;
-    engine::Node& node = NewPicture(*rt, "Pictures/effects/flash", GetPositionByRowCol(row, col),
-                                    {kCell, kCell});
+    engine::Node& node =
+        NewPicture(*rt, "Pictures/effects/flash", GetPositionByRowCol(row, col), {kCell, kCell});
     EndWith(rt->Tweens().FadeTo(node, 0.0f, 0.2), node);
 }
 
@@ -125,6 +128,19 @@ engine::Handle<engine::Node> Grow(int row, int col, const std::string& picture, 
         .SetEase(engine::Ease::OutQuad)
         .SetOwner(SkillController::spawn);
     return node.GetHandle();
+}
+
+void Glow(int row, int col, const std::string& picture, float scale, double seconds) {
+    engine::Runtime* rt = Live();
+    if (rt == nullptr) return;
+    engine::Node& node = NewPicture(*rt, picture, GetPositionByRowCol(row, col), {kCell, kCell});
+    node.SetScale(0.0f);
+    const double grow = std::min(0.3, seconds / 3);
+    engine::Tween& tween = rt->Tweens().Sequence(node);
+    tween.AppendScale({scale, scale}, grow, engine::Ease::OutBack)
+        .AppendInterval(seconds - 2 * grow)
+        .AppendFade(0.0f, grow);
+    EndWith(tween, node);
 }
 
 void Remove(engine::Handle<engine::Node> node) {

@@ -30,6 +30,8 @@ void Sparkle(int row, int col);
 engine::Handle<engine::Node> Grow(int row, int col, const std::string& picture, float scale,
                                   double seconds);
 void Remove(engine::Handle<engine::Node> node);
+// A large copy of `picture` that grows in, stays and fades out, `seconds` in all.
+void Glow(int row, int col, const std::string& picture, float scale, double seconds);
 
 }  // namespace effects
 }  // namespace bonbon

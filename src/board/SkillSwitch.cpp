@@ -77,7 +77,8 @@ bool CandySpawner::SkillSwitch(CandyObj* obj1, CandyObj* obj2) {
         obj1->candy.skillType = SkillType::C_C_SKILL;
         hooks.PlaySound("skill_c_big", 0);
         LateSound("wonderful");
-        effects::Blast(obj1->candy.row, obj1->candy.col, 2.0f);
+        // The pair's glow lasts while the combined piece waits to go off.
+        effects::Glow(obj1->candy.row, obj1->candy.col, "Pictures/candy/G", 2.0f, 3.4);
         obj1->Destroy();
         return true;
     }

@@ -1,8 +1,9 @@
 // The flying icon of a credited removal (`CandyIco` with `BaseUIAnimation.GatherAnimation`): a
 // small picture of the item that swells where the item was removed, then flies along a bent
 // path to its objective box. The box counts only when the icon arrives, so the counting waits
-// on this flight. Owned by the level controller (its tweens and node die with it); the caller
-// counts the icons in the air and says what happens on arrival.
+// on this flight. The icon flies on the screen (over the board and the HUD alike); it is owned
+// by the level controller (its tween and node die with it), which counts the icons in the air
+// and says what happens on arrival.
 #pragma once
 
 #include <functional>
@@ -16,13 +17,21 @@ namespace bonbon {
 inline constexpr double kGatherSeconds = 0.1;  // the swell before the flight
 
 // Seconds of the flight over `distance` world units: max(distance, 4.3) / 5.2, and a fixed
-// 1.0192308 s beyond 6.3 units (the longest flight).
+// 1.0192308 s beyond 6.3 units.
 double FlightSeconds(float distance);
 
-// Starts an icon showing `picture` at `from` under `parent` (both in the parent's units; a null
-// parent is the world) and flies it to `to`; `arrived` fires once, when it gets there, after the
-// icon has gone. Nothing fires if `owner` is destroyed first.
-void LaunchIcon(engine::SceneObject& owner, engine::Node* parent, const std::string& picture,
-                engine::Vec2 from, engine::Vec2 to, std::function<void()> arrived);
+// One flight, in logical pixels of the screen.
+struct IconFlight {
+    engine::Vec2 from;     // where the item was
+    engine::Vec2 to;       // the box
+    float bend = 40.0f;    // how far the path bows out to the box's side
+    float size = 48.0f;    // the icon's picture
+    double seconds = 1.0;  // the flight after the swell
+};
+
+// Starts an icon showing `picture` and flies it; `arrived` fires once, when it gets there, after
+// the icon has gone. Nothing fires if `owner` is destroyed first.
+void LaunchIcon(engine::SceneObject& owner, const std::string& picture, const IconFlight& flight,
+                std::function<void()> arrived);
 
 }  // namespace bonbon

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "board/BoardHooks.h"
 #include "board/CandyObj.h"
 #include "board/LevelManager.h"
 #include "board/RemoveControlle.h"
-#include "board/BoardHooks.h"
 #include "core/DataManager.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"
@@ -16,6 +16,12 @@
 #include "play/PlayHooks.h"
 
 namespace bonbon {
+namespace {
+
+constexpr float kIconBend = 0.5f;               // world units
+constexpr float kIconSize = kCandySzie * 0.8f;  // world units
+
+}  // namespace
 
 bool PassLevel::isWinFlag() {
     return DataManager::Get().board.isWinFlag;
@@ -28,7 +34,6 @@ bool PassLevel::isLevelStart() {
 PassLevel::PassLevel(engine::Node* iconParent)
     : iconParent_(iconParent), hooks_(std::make_unique<PlayHooks>(*this)) {
     action = this;
-    isLoseFlag = false;
     DataManager::Get().board.isWinFlag = false;
     isStartGame = false;
     isUpdate = true;
@@ -60,7 +65,7 @@ void PassLevel::LoadPassLevellData() {
     }
     AllTarget = level.ObjTarget;
     iAllTarget = level.levelTpye == LevelsType::COMMON ? level.iAllTarget
-                                                        : static_cast<int>(AllTarget.size());
+                                                       : static_cast<int>(AllTarget.size());
 }
 
 void PassLevel::InitTarget() {
@@ -96,13 +101,19 @@ void PassLevel::ClearCommon(engine::Vec2 pos, int row, int col, const std::strin
     // Creature and boss levels are credited by their creatures, not by removals.
     if (LevelManager::Get().levelTpye != LevelsType::COMMON) return;
 
-    // The icon starts where the item was: the piece's own place, or the cell's centre.
-    const engine::Vec2 from = pos == engine::Vec2{} ? GetPositionByRowCol(row, col) : pos;
-    const engine::Vec2 screen = BoxScreenCentre(*box, AllTargetBubbles.size());
-    const engine::Vec2 world = GetRuntime().GetCamera().ScreenToWorld(screen);
-    const engine::Vec2 to = iconParent_ != nullptr ? iconParent_->ToLocal(world) : world;
+    // The icon starts where the item was (the piece's own place, or the cell's centre) and
+    // flies over the screen to its box; the flight's length is measured on the board.
+    const engine::Vec2 local = pos == engine::Vec2{} ? GetPositionByRowCol(row, col) : pos;
+    const engine::Vec2 from = iconParent_ != nullptr ? iconParent_->ToSpace(local) : local;
+    const engine::Camera& camera = GetRuntime().GetCamera();
+    IconFlight flight;
+    flight.from = camera.WorldToScreen(from);
+    flight.to = BoxScreenCentre(*box, AllTargetBubbles.size());
+    flight.bend = kIconBend * camera.pixelsPerUnit;
+    flight.size = kIconSize * camera.pixelsPerUnit;
+    flight.seconds = FlightSeconds(engine::Distance(from, camera.ScreenToWorld(flight.to)));
     ++flyCount;
-    LaunchIcon(*this, iconParent_, getNewSprite(counted), from, to,
+    LaunchIcon(*this, getNewSprite(counted), flight,
                [this, index = *box, counted] { EndFlyNew(index, counted); });
     if (RemoveControlle::Controlle != nullptr) RemoveControlle::Controlle->checkAddDangao();
 }
@@ -129,7 +140,8 @@ bool PassLevel::CheckPass() const {
 void PassLevel::CountFloor() {
     const int open = CountFloorStillOpen();
     olddibancount = open;
-    for (Bubble& box : AllTargetBubbles) box.SetBubbleNumber(open);
+    for (Bubble& box : AllTargetBubbles)
+        box.SetBubbleNumber(open);
     if (open <= 0 && !isWinFlag()) {
         engine::Log("Win~~~");
         Win();
@@ -147,26 +159,6 @@ void PassLevel::SetMovesView(int n, double delay) {
     } else {
         iMovesShown = n;
     }
-}
-
-bool PassLevel::isTarget(const std::string& key) const {
-    return std::any_of(AllTargetBubbles.begin(), AllTargetBubbles.end(),
-                       [&](const Bubble& b) { return b.key == key; });
-}
-
-bool PassLevel::isTargetCandy(int iCandyType) const {
-    if (iCandyType > 6) return false;
-    const DataTable& objects = DataManager::Get().tables.dDataGameObj;
-    auto wanted = [&](const std::string& key) {
-        return ItemKind(key) == dDataType::dDataGameObj && objects.Int(key, "type") == iCandyType;
-    };
-    const LevelsType kind = LevelManager::Get().levelTpye;
-    if (kind == LevelsType::COMMON || kind == LevelsType::TIGER) {
-        return std::any_of(AllTargetBubbles.begin(), AllTargetBubbles.end(),
-                           [&](const Bubble& b) { return b.value > 0 && wanted(b.key); });
-    }
-    return std::any_of(AllTarget.begin(), AllTarget.end(),
-                       [&](const LevelObject& entry) { return wanted(entry.key); });
 }
 
 bool PassLevel::IsSettled() const {

@@ -33,18 +33,18 @@ class PassLevel : public engine::SceneObject {
     // read them: isWinFlag (won) and isLevelStart (the intro has closed).
     static bool isWinFlag();
     static bool isLevelStart();
-    static inline bool isLoseFlag = false;  // the lose panel has opened
-    static inline int iMoveCount = 0;       // moves made in this attempt
+    static inline int iMoveCount = 0;  // moves made in this attempt
 
-    // `iconParent` is the node the flying icons start under (the pieces' parent; may be null).
+    // `iconParent` is the pieces' parent, whose space the removed pieces' places are in (may be
+    // null: the world).
     explicit PassLevel(engine::Node* iconParent = nullptr);
     ~PassLevel() override;
 
     // The one-time set-up once the level is loaded: objectives and boxes.
     void Update() override;
 
-    // Credits a removed item (Algorithm of the removal log): the floor count on floor levels,
-    // else ClearCommon. `pos` is the piece's local position, (0, 0) for layers; `obj` the piece.
+    // Credits a removed item while some box is open: the floor count on floor levels, else
+    // ClearCommon. `pos` is the piece's local position, (0, 0) for layers; `obj` the piece.
     void RemoveTarget(engine::Vec2 pos, int row, int col, const std::string& key, CandyObj* obj,
                       float ftime = 0.1f);
     // Credits the first open box that matches the key and flies its icon.
@@ -54,16 +54,9 @@ class PassLevel : public engine::SceneObject {
     // Sets the floor boxes to the number of cells still to cover; wins at 0 or less.
     void CountFloor();
 
-    // The board is at rest: no piece moving, removing, waiting, bouncing or held.
+    // The board is at rest: no piece moving, removing, waiting, bouncing (with isCheckShake)
+    // or held, none sliding into a new special.
     bool isCanUseSkill(bool isCheckShake) const;
-    // A special candy is on the board.
-    bool haveSkill() const;
-    // A launcher is aiming or shooting.
-    bool isFsqShooting() const;
-    // Some box asks for this key.
-    bool isTarget(const std::string& key) const;
-    // A colour (1..6) still wanted by an open box.
-    bool isTargetCandy(int iCandyType) const;
     // The hint timer starts again.
     void ResetNowbCheckTipTime() { iNowbCheckTipTime = 0; }
     // The moves counter shows `n` after `delay` seconds (at once for 0.1 s or less).
@@ -85,15 +78,14 @@ class PassLevel : public engine::SceneObject {
     std::vector<ObjectiveState> Objectives() const;
 
     // --- state ---------------------------------------------------------------------------
-    bool isUpdate = true;      // the one-time set-up is still pending
-    bool isStartGame = false;  // the boxes are set up; swaps are refused before
+    bool isUpdate = true;       // the one-time set-up is still pending
+    bool isStartGame = false;   // the boxes are set up; swaps are refused before
     bool isRestChange = false;  // a shuffle is in progress
-    int bCheckTipTime = 50;     // hint timer period, ticks
     int iNowbCheckTipTime = 0;  // hint timer ticks
-    int iAllTarget = 0;
-    int olddibancount = 0;  // the floor count last shown
-    int flyCount = 0;       // objective icons still in the air
-    int iMovesShown = 0;    // what the moves counter shows
+    int iAllTarget = 0;         // number of objective entries
+    int olddibancount = 0;      // the floor count last shown
+    int flyCount = 0;           // objective icons still in the air
+    int iMovesShown = 0;        // what the moves counter shows
     std::vector<LevelObject> AllTarget;
     std::vector<Bubble> AllTargetBubbles;
 
@@ -102,8 +94,8 @@ class PassLevel : public engine::SceneObject {
     void InitTarget();
     void EndFlyNew(size_t box, const std::string& key);
 
-    engine::Node* iconParent_ = nullptr;
-    std::unique_ptr<PlayHooks> hooks_;  // installed while the controller lives
+    engine::Node* iconParent_ = nullptr;  // the pieces' parent
+    std::unique_ptr<PlayHooks> hooks_;    // installed while the controller lives
 };
 
 }  // namespace bonbon

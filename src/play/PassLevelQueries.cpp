@@ -1,5 +1,5 @@
-// The level controller's questions about the board: at rest, specials on it, launchers busy.
-// They scan the visible board's pieces; cells without a piece do not count.
+// The level controller's board-at-rest test: it scans the visible board's pieces; cells
+// without a piece do not count.
 #include "board/CandyObj.h"
 #include "board/CandySpawner.h"
 #include "board/LevelManager.h"
@@ -44,15 +44,6 @@ bool PassLevel::isCanUseSkill(bool isCheckShake) const {
         return Busy(candy.State) || candy.isRemoveMove || !candy.isCanTouchMove ||
                (isCheckShake && candy.isShake);
     });
-}
-
-bool PassLevel::haveSkill() const {
-    return AnyPiece([](const CandyObj& piece) { return piece.candy.skillType != SkillType::NONE; });
-}
-
-bool PassLevel::isFsqShooting() const {
-    return AnyPiece(
-        [](const CandyObj& piece) { return piece.isFSQShooting || piece.isFSQReady; });
 }
 
 }  // namespace bonbon

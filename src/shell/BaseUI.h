@@ -51,7 +51,6 @@ class BaseUI : public engine::SceneObject {
 
   protected:
     virtual void Build() {}
-    virtual void SetDepthToTop() {}
     virtual void OnStart() {}
     virtual void OnAwake();
     virtual void OnUpdate(float /*deltaTime*/) {}
@@ -59,7 +58,6 @@ class BaseUI : public engine::SceneObject {
     virtual void OnPlayOpenUIAudio() {}
     virtual void OnPlayCloseUIAudio() {}
     virtual void SetUI(const std::vector<std::any>& /*params*/) {}
-    virtual void SetUIparam(const std::vector<std::any>& /*params*/) {}
     virtual void OnLoadData() {}
     // The window's start: the flag, the opening slide, OnStart(). A window class may replace it.
     virtual void Start();

@@ -8,6 +8,7 @@
 #include "profile/ProfileFile.h"
 #include "shell/LoadingSceneUI.h"
 #include "shell/MusicController.h"
+#include "shell/SceneChrome.h"
 #include "shell/SceneManager.h"
 #include "shell/ServicesState.h"
 #include "shell/SoundController.h"
@@ -19,13 +20,6 @@ namespace {
 
 constexpr float kBarWidth = 520.0f;
 constexpr float kBarHeight = 44.0f;
-
-// The boot scene's screen: background, title, bar, percentage and the "Loading" label.
-engine::Node& Centered(engine::SceneObject& owner) {
-    engine::Node& root = owner.CreateNode(nullptr, engine::Space::Ui);
-    root.SetPosition({engine::kScreenWidth / 2, engine::kScreenHeight / 2});
-    return root;
-}
 
 }  // namespace
 
@@ -46,7 +40,8 @@ std::vector<BootStep> MakeBootSteps(BootOptions options) {
          [locale = options.locale] {
              auto& language = DataManager::Get().language;
              FixedLocale english({"en"});
-             language.LoadLanguage("Fonts/main", locale ? *locale : english);
+             // The renderer finds the shipped font itself; no font is handed over.
+             language.LoadLanguage("", locale ? *locale : english);
          }},
         {"audio",
          [] {
@@ -65,13 +60,8 @@ std::vector<BootStep> MakeBootSteps(BootOptions options) {
 
 BeginLoad::BeginLoad(std::vector<BootStep> steps) : steps_(std::move(steps)) {
     SetKeepAwake(true);
-    engine::Node& root = Centered(*this);
-    engine::CreateImage(this, &root, "Pictures/ui/boot_bg",
-                        {engine::kScreenWidth, engine::kScreenHeight});
-    engine::Node& logo = engine::CreateImage(this, &root, "Pictures/ui/logo", {560, 300});
-    logo.SetPosition({0, -260});
-    engine::Node& name = engine::CreateLabel(this, &logo, {"Bonbon", 110.0f, {255, 255, 255, 255}});
-    name.SetPosition({0, -6});
+    engine::Node& root = CreateScreenRoot(*this, "Pictures/ui/boot_bg");
+    CreateLogo(*this, root, {0, -260});
     engine::Node& frame = engine::CreateImage(this, &root, "Pictures/ui/bar_frame",
                                               {kBarWidth + 16, kBarHeight + 16});
     frame.SetPosition({0, 330});

@@ -30,7 +30,6 @@ class BtnAnimationBase : public engine::Widget {
     void OnDrag(engine::Vec2 point) override;
     void OnRelease(engine::Vec2 point, bool inside) override;
 
-    float interval = 0.1f;                // seconds between long-press repeats
     std::function<void()> m_OnLongpress;  // raised on every press
 
   private:

@@ -61,8 +61,8 @@ GameScene::GameScene() {
 }
 
 void GameScene::Update() {
-    if (UI::Instance().GetUICount() > 0) return;
-    if (BackKeyPressed(*this)) BackToMap();
+    // The back key closes the top panel, or leaves for the map when none is open.
+    if (BackKeyPressed(*this)) UI::Instance().ClosePanelOrElse([this] { BackToMap(); });
 }
 
 void GameScene::BackToMap() {

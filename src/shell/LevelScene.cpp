@@ -49,13 +49,9 @@ void LevelScene::OnPlay() {
 }
 
 void LevelScene::Update() {
-    // The phone's back key (and "F" in debug builds): the quit question; nothing when it is
-    // already on top.
-    bool quitKey = BackKeyPressed(*this);
-#ifndef NDEBUG
-    quitKey = quitKey || GetRuntime().GetInput().KeyPressed("F");
-#endif
-    if (quitKey) UI::Instance().OpenPanel(UIPanelType::GameQuit);
+    // The back key closes the top panel, or asks whether to quit when none is open.
+    if (BackKeyPressed(*this))
+        UI::Instance().ClosePanelOrElse([] { UI::Instance().OpenPanel(UIPanelType::GameQuit); });
 }
 
 }  // namespace bonbon

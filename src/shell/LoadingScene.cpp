@@ -28,6 +28,7 @@ LoadingScene::LoadingScene() {
     const int picture = LoadingPictureFor(index, static_cast<int>(pictures.size()));
     engine::CreateImage(this, &root, picture >= 0 ? pictures[picture] : "",
                         {engine::kScreenWidth, engine::kScreenHeight});
+    CreateLogo(*this, root, {0, -260});
     engine::Node& title = engine::CreateLabel(this, &root, {"", 56.0f, {255, 255, 255, 255}});
     title.SetPosition({0, 330});
     dm.language.SetLanguageFont(&title, "LOADINGTEXT");

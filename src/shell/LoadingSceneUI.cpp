@@ -47,6 +47,9 @@ LoadingSceneUI::LoadingSceneUI(std::vector<std::string> pictures)
     image_->SetSorting(kOverlayLayer, 0);
     // The overlay takes every touch while it shows.
     image_->SetTouchArea(engine::Vec2{engine::kScreenWidth, engine::kScreenHeight});
+    engine::Node& logo = CreateLogo(*this, *image_, {0, -260});
+    logo.SetSorting(kOverlayLayer, 1);
+    logo.Children().front()->SetSorting(kOverlayLayer, 2);
     title_ = &engine::CreateLabel(this, image_, {"", 56.0f, {255, 255, 255, 255}});
     title_->SetPosition({0.0f, 330.0f});
     title_->SetSorting(kOverlayLayer, 1);

@@ -16,6 +16,9 @@ std::string FormatText(std::string_view key, const std::string& value) {
 
 bool BackKeyPressed(const engine::SceneObject& scene) {
     const auto& input = scene.GetRuntime().GetInput();
+#ifndef NDEBUG
+    if (input.KeyPressed("F")) return true;
+#endif
     return input.KeyPressed("Escape") || input.KeyPressed("AC Back");
 }
 
@@ -47,6 +50,15 @@ engine::Node& CreateScreenRoot(engine::SceneObject& owner, std::string picture) 
     engine::CreateImage(&owner, &root, std::move(picture),
                         {engine::kScreenWidth, engine::kScreenHeight});
     return root;
+}
+
+engine::Node& CreateLogo(engine::SceneObject& owner, engine::Node& parent, engine::Vec2 position) {
+    engine::Node& logo = engine::CreateImage(&owner, &parent, "Pictures/ui/logo", {560, 300});
+    logo.SetPosition(position);
+    engine::Node& name =
+        engine::CreateLabel(&owner, &logo, {"Bonbon", 110.0f, {255, 255, 255, 255}});
+    name.SetPosition({0, -6});
+    return logo;
 }
 
 engine::Node& CreateHeader(engine::SceneObject& owner, engine::Node& root, std::string title) {

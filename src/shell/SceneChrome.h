@@ -16,7 +16,8 @@ namespace bonbon {
 // The text of `key` with its "%s" replaced by `value` (or `value` appended when it has none).
 std::string FormatText(std::string_view key, const std::string& value);
 
-// Whether the phone's back key (Escape on the desktop) was pressed in this step.
+// Whether the phone's back key (Escape on the desktop, and "F" in debug builds) was pressed in
+// this step.
 bool BackKeyPressed(const engine::SceneObject& scene);
 
 // Shows `text` as lines no wider than `maxWidth`, centred on `holder` and drawn on its sorting,
@@ -26,6 +27,9 @@ void ShowParagraph(engine::SceneObject& owner, engine::Node& holder, const std::
 
 // The Ui root of a scene's screen, at the screen centre (children place themselves from it).
 engine::Node& CreateScreenRoot(engine::SceneObject& owner, std::string picture);
+
+// The game's logo (a wrapped candy carrying the name) under `parent` at `position`.
+engine::Node& CreateLogo(engine::SceneObject& owner, engine::Node& parent, engine::Vec2 position);
 
 // The header bar across the top of the screen with `title` in it; returns the title node.
 engine::Node& CreateHeader(engine::SceneObject& owner, engine::Node& root, std::string title);

@@ -152,6 +152,14 @@ void UI::ClosePanel(bool isShowExit, bool clearAllUI) {
     if (panelStack.empty() && !closeMsk) FadeMaskOut([this] { HideMaskIfUnused(); });
 }
 
+void UI::ClosePanelOrElse(const std::function<void()>& otherwise) {
+    if (TopPanel()) {
+        ClosePanel();
+    } else if (otherwise) {
+        otherwise();
+    }
+}
+
 void UI::ClosePanelOf(const BasePanel& panel, bool isShowExit) {
     if (TopPanel() == &panel) ClosePanel(isShowExit);
 }

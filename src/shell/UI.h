@@ -34,6 +34,8 @@ class UI {
     // Closes the top panel; then opens the next queued kind when the stack is empty (unless
     // `clearAllUI`), else resumes the panel below. The mask fades once stack and queue are empty.
     void ClosePanel(bool isShowExit = true, bool clearAllUI = false);
+    // The back key's rule: closes the top panel, or runs `otherwise` when no panel is open.
+    void ClosePanelOrElse(const std::function<void()>& otherwise);
     // ClosePanel() when `panel` is the top panel; nothing otherwise (close buttons).
     void ClosePanelOf(const BasePanel& panel, bool isShowExit = true);
     // The live panel of `type`, created when there is none (nullptr when it cannot be).

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "core/DataManager.h"
+#include "shell/GameQuitPanel.h"
 #include "shell/SceneManager.h"
 #include "shell/UI.h"
 
@@ -44,6 +45,9 @@ TEST(AppOptions, ParsesTheFacesAndRefusesWhatItDoesNotKnow) {
     }
     std::ostringstream out, message;
     EXPECT_EQ(RunMain({"--what"}, out, message), 2);
+    std::ostringstream simErr;
+    EXPECT_EQ(RunMain({"sim"}, out, simErr), 2);  // `sim` goes to the sim, which needs --level
+    EXPECT_NE(simErr.str().find("sim"), std::string::npos);
 }
 
 TEST(GameApp, HeadlessBootSendsANewPlayerToPlayAndTheNextStartToTheMap) {
@@ -73,6 +77,16 @@ TEST(GameApp, HeadlessBootSendsANewPlayerToPlayAndTheNextStartToTheMap) {
         app.Step(60);
         ASSERT_EQ(UI::Instance().GetUICount(), 1);
         EXPECT_EQ(UI::Instance().TopPanel()->GetUIPanelType(), UIPanelType::GameQuit);
+        app.Runtime().GetInput().PressKey("Escape");  // again: closes the question
+        app.Step(1);
+        EXPECT_EQ(UI::Instance().GetUICount(), 0);
+        UI::Instance().OpenPanel(UIPanelType::GameQuit);
+        app.Step(60);
+        static_cast<GameQuitPanel*>(UI::Instance().TopPanel())->OnQuit();
+        EXPECT_TRUE(app.QuitRequested());
+        const int64_t at = app.Runtime().StepIndex();
+        app.Step(10);
+        EXPECT_EQ(app.Runtime().StepIndex(), at);  // a quit ends the steps
     }
     UI::Reset();
     fs::remove(profile);

@@ -53,8 +53,12 @@ TEST_F(SimCommandTest, BadInputGivesStatusTwoAndOneLine) {
         std::string line;
     };
     const std::vector<Case> cases = {
-        {{"--level", level_, "--moves", "0,0,Up"},
-         "bonbon sim: --moves: moves are not supported yet\n"},
+        {{"--level", level_, "--moves", "0,0,Sideways"},
+         "bonbon sim: --moves 0,0,Sideways: not R,C,DIR\n"},
+        {{"--level", level_, "--moves", "1,4,Down;99,0,Up"},
+         "bonbon sim: --moves 99,0,Up: is outside the board\n"},
+        {{"--level", level_, "--moves", "skill_spoon@1,1"},
+         "bonbon sim: --moves skill_spoon@1,1: boosters are not supported yet\n"},
         {{"--level", "/nonexistent/lv7.json"},
          "bonbon sim: /nonexistent/lv7.json: cannot be read\n"},
         {{"--level", bad.string()}, "bonbon sim: " + bad.string() + ": document: not JSON\n"},
@@ -67,6 +71,23 @@ TEST_F(SimCommandTest, BadInputGivesStatusTwoAndOneLine) {
         EXPECT_EQ(err_.str(), c.line);
         EXPECT_TRUE(out_.str().empty());
     }
+}
+
+TEST_F(SimCommandTest, MovesArePlayedThroughTheSwapInputAndTraced) {
+    // On lv1_1 with seed 1, (1,4) down lines up three on the bottom row; (0,0) right does not.
+    const std::vector<std::string> args = {
+        "--level", level_, "--number", "1", "--moves", "1,4,Down;0,0,Right", "--trace"};
+    ASSERT_EQ(Run(args), 0) << err_.str();
+    const std::string first = out_.str();
+    auto result = nlohmann::ordered_json::parse(first);
+    EXPECT_EQ(result["moves_made"], 1);
+    EXPECT_EQ(result["refused"], 1);
+    EXPECT_EQ(result["moves_left"], result["trace"][0]["moves_left"]);
+    ASSERT_EQ(result["trace"].size(), 2u);
+    EXPECT_TRUE(result["trace"][0]["accepted"].get<bool>());
+    EXPECT_FALSE(result["trace"][1]["accepted"].get<bool>());
+    ASSERT_EQ(Run(args), 0);
+    EXPECT_EQ(out_.str(), first);  // byte for byte
 }
 
 }  // namespace

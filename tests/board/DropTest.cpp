@@ -19,10 +19,17 @@ TEST_F(FlowTest, PiecesFallOnTheBeatAndRefillEntersFromAbove) {
 }
 
 TEST_F(FlowTest, HolesAndWallsCloseAColumnToRefill) {
-    // A hole stops the fall; a wall under the top piece stops the refill of the cells below it.
-    Play({"B E", "# .", ". ."}, {". SZ#0#0100", ". .", ". ."});
-    ASSERT_TRUE(ToRest());
-    EXPECT_EQ(Rows(), (std::vector<std::string>{"B E", "# .", ". ."}));
+    struct Case {
+        std::vector<std::string> rows, covers;
+    };
+    for (const Case& c : {Case{{"B", "#", "."}, {}}, Case{{"B", "."}, {"SZ#0#0100", "."}},
+                          Case{{"B", "."}, {".", "SZ#0#1000"}}}) {
+        SetUp();
+        Play(c.rows, c.covers);
+        ASSERT_TRUE(ToRest());
+        EXPECT_EQ(Rows(), c.rows);
+        TearDown();
+    }
 }
 
 TEST_F(FlowTest, ABlockedColumnFillsDiagonally) {

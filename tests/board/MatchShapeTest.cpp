@@ -70,11 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
                   -1,
                   0,
                   {"B . C", ". A/T_SKILL .", "D . E"}},
-        ShapeCase{"ColourBombsNeverLineUp",
-                  {"B C D", "G G G"},
-                  -1,
-                  0,
-                  {"B C D", "G G G"}}),
+        ShapeCase{"ColourBombsNeverLineUp", {"B C D", "G G G"}, -1, 0, {"B C D", "G G G"}}),
     [](const ::testing::TestParamInfo<ShapeCase>& info) { return std::string(info.param.name); });
 
 TEST_F(MatchTest, MiddleOfAnExactThreeShowsTheScoreAndLongerLinesDoNot) {
@@ -83,7 +79,8 @@ TEST_F(MatchTest, MiddleOfAnExactThreeShowsTheScoreAndLongerLinesDoNot) {
     EXPECT_TRUE(At(1, 1)->candy.isPostMergeCandy);
     EXPECT_EQ(At(1, 1)->candy.imergeScore, 60);
     EXPECT_FALSE(At(1, 0)->candy.isPostMergeCandy);
-    for (int col = 2; col <= 4; ++col) EXPECT_FALSE(At(0, col)->candy.isPostMergeCandy) << col;
+    for (int col = 2; col <= 4; ++col)
+        EXPECT_FALSE(At(0, col)->candy.isPostMergeCandy) << col;
 }
 
 TEST_F(MatchTest, ColourBombCountsTheChallengeOnce) {
@@ -107,8 +104,8 @@ TEST_F(MatchTest, TwoLinesOfFourInOneGroupMakeOneSpecialTheRowWins) {
     Matcher().Check();
     Run(0.5);
     // (1, 3) joins the two lines around a bend and stays.
-    EXPECT_EQ(Rows(), (std::vector<std::string>{"B C D E .", "C D E B .", "D E B C .",
-                                                "E B C A .", "A/V_SKILL . . . B"}));
+    EXPECT_EQ(Rows(), (std::vector<std::string>{"B C D E .", "C D E B .", "D E B C .", "E B C A .",
+                                                "A/V_SKILL . . . B"}));
 }
 
 TEST_F(MatchTest, StripedCornerOfAnLFiresAndBecomesTheWrappedSpecial) {

@@ -94,12 +94,7 @@ INSTANTIATE_TEST_SUITE_P(
                    3,
                    2.0,
                    {"B . . .", "D . . .", "F . . ."}},
-        EffectCase{"ThreeRowsOnABoardOneHigh",
-                   {"B C/H3_SKILL D E"},
-                   0,
-                   1,
-                   2.0,
-                   {". . . ."}},
+        EffectCase{"ThreeRowsOnABoardOneHigh", {"B C/H3_SKILL D E"}, 0, 1, 2.0, {". . . ."}},
         EffectCase{"RowsThenColumnsOnATwoByTwoBoard",
                    {"B C", "D C/CROSS_H3_SKILL"},
                    0,
@@ -112,20 +107,22 @@ INSTANTIATE_TEST_SUITE_P(
                    3,
                    1.0,
                    {". . . . . . . F A"}},
-        EffectCase{"ChainReactionColumnFromARowSweep",
-                   {"B C D E F", "D E F B C", "F B C/H_SKILL D E/V_SKILL", "C D E F B",
-                    "E F B C D"},
-                   2,
-                   2,
-                   1.5,
-                   {"B C D E .", "D E F B .", ". . . . .", "C D E F .", "E F B C ."}}),
+        EffectCase{
+            "ChainReactionColumnFromARowSweep",
+            {"B C D E F", "D E F B C", "F B C/H_SKILL D E/V_SKILL", "C D E F B", "E F B C D"},
+            2,
+            2,
+            1.5,
+            {"B C D E .", "D E F B .", ". . . . .", "C D E F .", "E F B C ."}}),
     [](const ::testing::TestParamInfo<EffectCase>& info) { return std::string(info.param.name); });
 
 TEST_F(MatchTest, RowSweepAdvancesOneCellEachWayPerTwentiethOfASecond) {
     Board({"A B C A/H_SKILL D E F B C"});
     At(0, 3)->Destroy();
-    for (int col : {2, 4}) EXPECT_EQ(At(0, col)->candy.RemoveIndex, 1.0f) << col;
-    for (int col : {1, 5}) EXPECT_EQ(At(0, col)->candy.RemoveIndex, 2.0f) << col;
+    for (int col : {2, 4})
+        EXPECT_EQ(At(0, col)->candy.RemoveIndex, 1.0f) << col;
+    for (int col : {1, 5})
+        EXPECT_EQ(At(0, col)->candy.RemoveIndex, 2.0f) << col;
     EXPECT_EQ(At(0, 8)->candy.RemoveIndex, 5.0f);
     EXPECT_EQ(At(0, 2)->candy.State, CandyState::REMOVING);
     EXPECT_TRUE(At(0, 2)->candy.isSkillRemove);
@@ -172,8 +169,7 @@ TEST_F(MatchTest, ColourBombTakesEveryPieceOfItsColourWithinNineCells) {
     EXPECT_EQ(At(0, 1)->candy.State, CandyState::NONE);  // still waiting for the collection
     EXPECT_TRUE(At(0, 1)->candy.isSelectC);
     Run(1.0);
-    EXPECT_EQ(Rows(), (std::vector<std::string>{"A B A . D A E B . D C",
-                                                ". . B D E F B . D E F"}));
+    EXPECT_EQ(Rows(), (std::vector<std::string>{"A B A . D A E B . D C", ". . B D E F B . D E F"}));
     EXPECT_EQ(hooks.challenges["usecai"], 1);
 }
 
@@ -202,6 +198,28 @@ TEST_F(MatchTest, ColourBombPairClearsTheBoardAndSpecialsHitDoNotFire) {
     EXPECT_EQ(Rows(), std::vector<std::string>(5, ". . . . ."));
     EXPECT_FALSE(hooks.Played("line_blast"));
     EXPECT_EQ(hooks.challenges["usecai"], 2);
+}
+
+TEST_F(MatchTest, WheelChargesOncePerMoveAndClearsTheBoardWhenFull) {
+    Board({"B C D E F B", "D E F B C D", "F B QP QP D E", "C D QP QP F B", "E F B C D E",
+           "B C D E F B"});
+    for (auto [r, c] : {std::pair{3, 3}, {2, 2}, {2, 3}})
+        At(r, c)->index = "1";  // not the anchor
+    const std::pair<int, int> quarters[] = {{3, 2}, {3, 3}, {2, 2}, {2, 3}};
+    for (int move = 0; move < 2; ++move) {
+        for (auto [r, c] : quarters) {
+            At(r, c)->Destroy();
+            At(r, c)->Destroy();  // a second hit in the same move charges nothing
+        }
+        EXPECT_EQ(At(3, 2)->qingpingCharge, move + 1);
+        CandySpawner::spawn->ClearisQingpingList();
+    }
+    EXPECT_TRUE(At(3, 2)->isUseQP);
+    EXPECT_TRUE(CandySpawner::spawn->AnyUsingQP());
+    Run(0.5 + 1.0 - 0.1);
+    EXPECT_EQ(At(0, 0)->candy.State, CandyState::NONE);  // the clear has not started
+    Run(1.5);
+    EXPECT_EQ(Rows(), std::vector<std::string>(6, ". . . . . ."));
 }
 
 }  // namespace

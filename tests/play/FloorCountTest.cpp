@@ -15,8 +15,8 @@ class FloorCountTest : public PlayTest {};
 
 TEST_F(FloorCountTest, CountsCellsWithoutTileAndWithoutLauncher) {
     // A hole, a launcher and two tiles: 9 cells - 1 hole - 1 launcher - 2 tiled = 5.
-    Start(PlayLevel({"@ @ #", "@ FSQ @", "@ @ @"}, Json::array({Json{{"PDB", 8}}}), kFloorLevel,
-                    20, {{0, 0}, {2, 2}}));
+    Start(PlayLevel({"@ @ #", "@ FSQ @", "@ @ @"}, Json::array({Json{{"PDB", 8}}}), kFloorLevel, 20,
+                    {{0, 0}, {2, 2}}));
     EXPECT_TRUE(LevelManager::Get().bDIBAN);
     EXPECT_EQ(CountFloorStillOpen(), 5);
     level_->RemoveTarget({}, 0, 0, "A", nullptr);
@@ -29,7 +29,8 @@ TEST_F(FloorCountTest, TileUnderLauncherCannotLockTheLevel) {
     // Every cell tiled, the launcher's too: the count is 0, not -1, and the level is won.
     std::vector<std::pair<int, int>> everyCell;
     for (int r = 0; r < 3; ++r) {
-        for (int c = 0; c < 4; ++c) everyCell.emplace_back(r, c);
+        for (int c = 0; c < 4; ++c)
+            everyCell.emplace_back(r, c);
     }
     Start(PlayLevel({"@ @ @ @", "@ FSQ @ @", "@ @ @ @"}, Json::array({Json{{"PDB", 11}}}),
                     kFloorLevel, 20, everyCell));

@@ -2,6 +2,8 @@
 // the attempt (won / lost).
 #include <gtest/gtest.h>
 
+#include "board/CandyObj.h"
+#include "board/CandySpawner.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"
 #include "play/FlyingIcon.h"
@@ -35,9 +37,9 @@ TEST_F(ObjectiveTest, RemovalsCreditTheFirstOpenMatchingBox) {
     // Wrapped chocolates count as chocolate, any multi-cell piece for any multi-cell box, and a
     // gather blocker's last layer for a gather box; nothing else crosses keys.
     const Case cases[] = {
-        {"A", "A", true},       {"A", "B", false},     {"CHO", "CHO_HONG", true},
-        {"CHO", "CHO_ZI", true}, {"IC2V", "IC4", true}, {"CO3", "CO1", true},
-        {"CO3", "CO2", false},  {"SAND", "CO1", false}, {"PDB", "CO1", false},
+        {"A", "A", true},        {"A", "B", false},      {"CHO", "CHO_HONG", true},
+        {"CHO", "CHO_ZI", true}, {"IC2V", "IC4", true},  {"CO3", "CO1", true},
+        {"CO3", "CO2", false},   {"SAND", "CO1", false}, {"PDB", "CO1", false},
     };
     Start(PlayLevel(kBoard3x3, Json::array({Json{{"A", 1}}})));
     for (const Case& c : cases) {
@@ -54,6 +56,25 @@ TEST_F(ObjectiveTest, RemovalsCreditTheFirstOpenMatchingBox) {
     boxes[2].value = 5;
     EXPECT_EQ(CreditedBubble(boxes, "A"), 1u);
     EXPECT_EQ(CreditedBubble(boxes, "B"), std::nullopt);
+}
+
+TEST_F(ObjectiveTest, BoardRemovalsReachTheBoxesOncePerPiece) {
+    // Two purple pieces and no purple in the refill: only their removals can credit "F".
+    Start(PlayLevel({"F @ @", "@ @ @", "@ @ F"}, Json::array({Json{{"F", 1}}, Json{{"F", 1}}})));
+    auto removePurple = [&](int row, int col) {
+        CandyObj* piece = CandySpawner::spawn->PieceAt(row, col);
+        ASSERT_NE(piece, nullptr);
+        ASSERT_EQ(piece->candy.Key, "F");
+        piece->Destroy();
+        piece->Destroy();  // a repeated request counts nothing more
+        runtime_->RunSeconds(3.0);
+    };
+    removePurple(2, 0);
+    EXPECT_EQ(Values(), (std::vector<int>{0, 1})) << "the first open box takes the credit";
+    EXPECT_FALSE(PassLevel::isWinFlag());
+    removePurple(0, 2);
+    EXPECT_EQ(Values(), (std::vector<int>{0, 0}));
+    EXPECT_TRUE(PassLevel::isWinFlag());
 }
 
 TEST_F(ObjectiveTest, IconCountsOnArrivalNotBefore) {
@@ -85,7 +106,8 @@ TEST_F(ObjectiveTest, IconsInTheAirForTheLastUnitAllCountAndTheLastArrivalWins) 
     Start(PlayLevel(kBoard3x3, Json::array({Json{{"A", 2}}, Json{{"B", 1}}})));
     engine::LogCapture log;
     // Three reds removed in one cascade: each is credited against a value still above 0.
-    for (int col = 0; col < 3; ++col) level_->RemoveTarget({}, 0, col, "A", nullptr);
+    for (int col = 0; col < 3; ++col)
+        level_->RemoveTarget({}, 0, col, "A", nullptr);
     EXPECT_EQ(level_->flyCount, 3);
     StepUntilLanded(*runtime_, *level_);
     EXPECT_EQ(Values(), (std::vector<int>{-1, 1}));
@@ -127,13 +149,42 @@ TEST_F(ObjectiveTest, CreatureLevelsAreNotCreditedByRemovals) {
     EXPECT_EQ(Values(), (std::vector<int>{2}));
 }
 
+TEST_F(ObjectiveTest, AtRestOnlyWhileNoPieceIsBusy) {
+    Start(PlayLevel(kBoard3x3, Json::array({Json{{"A", 1}}})));
+    EXPECT_TRUE(level_->isCanUseSkill(true));
+    struct Case {
+        const char* what;
+        void (*make)(Candy&);
+        bool restWithShake;
+        bool restWithoutShake;
+    };
+    const Case cases[] = {
+        {"moving", [](Candy& c) { c.State = CandyState::MOVE; }, false, false},
+        {"removing", [](Candy& c) { c.State = CandyState::REMOVING; }, false, false},
+        {"waiting to go off", [](Candy& c) { c.State = CandyState::WAITREMOVE; }, false, false},
+        {"bouncing", [](Candy& c) { c.isShake = true; }, false, true},
+        {"held", [](Candy& c) { c.isCanTouchMove = false; }, false, false},
+        {"sliding into a special", [](Candy& c) { c.isRemoveMove = true; }, false, false},
+    };
+    CandyObj* piece = CandySpawner::spawn->PieceAt(1, 1);
+    ASSERT_NE(piece, nullptr);
+    for (const Case& c : cases) {
+        const Candy saved = piece->candy;
+        c.make(piece->candy);
+        EXPECT_EQ(level_->isCanUseSkill(true), c.restWithShake) << c.what;
+        EXPECT_EQ(level_->isCanUseSkill(false), c.restWithoutShake) << c.what;
+        piece->candy = saved;
+    }
+}
+
 TEST(BubbleTest, NumberShowsUpToThreeDigitsOrTheMetMark) {
     struct Case {
         int n;
         std::vector<int> digits;
     };
-    const Case cases[] = {{7, {7}},     {1, {1}},       {0, {Bubble::kMetMark}},
-                          {-3, {Bubble::kMetMark}}, {42, {4, 2}}, {305, {3, 0, 5}}};
+    const Case cases[] = {
+        {7, {7}},     {1, {1}},        {0, {Bubble::kMetMark}}, {-3, {Bubble::kMetMark}},
+        {42, {4, 2}}, {305, {3, 0, 5}}};
     for (const Case& c : cases) {
         Bubble box;
         box.SetBubbleNumber(c.n);

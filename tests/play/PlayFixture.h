@@ -30,7 +30,8 @@ inline Json PlayLevel(const std::vector<std::string>& rows, const Json& targets,
     for (const std::string& row : rows) {
         std::istringstream in(row);
         std::vector<std::string> line;
-        for (std::string token; in >> token;) line.push_back(token);
+        for (std::string token; in >> token;)
+            line.push_back(token);
         tokens.push_back(line);
     }
     const size_t height = tokens.size();
@@ -39,7 +40,8 @@ inline Json PlayLevel(const std::vector<std::string>& rows, const Json& targets,
         Json out = Json::array();
         for (size_t i = 0; i < height; ++i) {
             Json line = Json::array();
-            for (size_t j = 0; j < width; ++j) line.push_back(cell(i, j));
+            for (size_t j = 0; j < width; ++j)
+                line.push_back(cell(i, j));
             out.push_back(line);
         }
         return out;
@@ -58,33 +60,35 @@ inline Json PlayLevel(const std::vector<std::string>& rows, const Json& targets,
     level["levelMasteryScore3"] = 300;
     level["iPandaScore"] = 50;
     level["gemSpawnChance"] = {{"A", 1}, {"B", 1}, {"C", 1}, {"D", 1}, {"E", 1}};
-    level["board"] = {
-        {"visibleSize", {{"width", width}, {"height", height}}},
-        {"ice", layer([](size_t, size_t) { return "X#0#N#"; })},
-        {"transfer", layer([](size_t, size_t) { return "N#0#"; })},
-        {"sub", layer([&](size_t i, size_t j) {
-             return std::string(token(i, j) == "#" ? "N" : "X") + "#@#0#@#";
-         })},
-        {"barrier", layer([&](size_t i, size_t j) {
-             for (auto [r, c] : floor) {
-                 if (static_cast<size_t>(r) == i && static_cast<size_t>(c) == j) return "PDB#0#";
-             }
-             return "N#0#";
-         })},
-        {"obj", layer([&](size_t i, size_t j) {
-             const std::string t = token(i, j);
-             if (t == "@" || t == "#") return std::string("@#@#0#@#");
-             if (t == "G") return std::string("@#@#0#G#");
-             return t + "#@#0#@#";
-         })},
-        {"top", layer([](size_t, size_t) { return "@#0#0#"; })}};
+    level["board"] = {{"visibleSize", {{"width", width}, {"height", height}}},
+                      {"ice", layer([](size_t, size_t) { return "X#0#N#"; })},
+                      {"transfer", layer([](size_t, size_t) { return "N#0#"; })},
+                      {"sub", layer([&](size_t i, size_t j) {
+                           return std::string(token(i, j) == "#" ? "N" : "X") + "#@#0#@#";
+                       })},
+                      {"barrier", layer([&](size_t i, size_t j) {
+                           for (auto [r, c] : floor) {
+                               if (static_cast<size_t>(r) == i && static_cast<size_t>(c) == j)
+                                   return "PDB#0#";
+                           }
+                           return "N#0#";
+                       })},
+                      {"obj", layer([&](size_t i, size_t j) {
+                           const std::string t = token(i, j);
+                           if (t == "@" || t == "#") return std::string("@#@#0#@#");
+                           if (t == "G") return std::string("@#@#0#G#");
+                           return t + "#@#0#@#";
+                       })},
+                      {"top", layer([](size_t, size_t) { return "@#0#0#"; })}};
     return level;
 }
 
 class PlayTest : public ::testing::Test {
   protected:
     // Loads and builds the level and lets the controller set up (one step).
-    void Start(const Json& level, uint64_t seed = 1) {
+    void Start(const Json& level, uint64_t seed = 1) { StartText(level.dump(), seed); }
+
+    void StartText(const std::string& levelText, uint64_t seed = 1) {
         runtime_.reset();
         DataManager::Reset(BONBON_DATA_DIR, seed);
         DataManager& dm = DataManager::Get();
@@ -94,7 +98,7 @@ class PlayTest : public ::testing::Test {
         LevelManager::Get().SetClock(&clock_);
         runtime_ = std::make_unique<engine::Runtime>();
         SpawnBoardControllers(nullptr);
-        ASSERT_TRUE(LevelManager::Get().LoadLevelData(true, level.dump()))
+        ASSERT_TRUE(LevelManager::Get().LoadLevelData(true, levelText))
             << LevelManager::Get().LastError();
         ASSERT_TRUE(BuildBoard());
         level_ = &runtime_->Spawn<PassLevel>();
@@ -104,7 +108,8 @@ class PlayTest : public ::testing::Test {
 
     std::vector<int> Values() const {
         std::vector<int> values;
-        for (const Bubble& box : level_->AllTargetBubbles) values.push_back(box.value);
+        for (const Bubble& box : level_->AllTargetBubbles)
+            values.push_back(box.value);
         return values;
     }
 

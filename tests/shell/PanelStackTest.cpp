@@ -153,6 +153,20 @@ TEST_F(PanelStackTest, CloseButtonClosesOnlyItsOwnPanel) {
     EXPECT_EQ(Top(), play);
 }
 
+TEST_F(PanelStackTest, APayingHandlerRunsOncePerPanelInstance) {
+    ui().OpenPanel(UIPanelType::Play);
+    auto* first = static_cast<RecordingPanel*>(Top());
+    first->OnPay();
+    first->OnPay();
+    EXPECT_EQ(first->pays, 1);
+    ui().ClosePanel();
+    Seconds(1.0);
+    ui().OpenPanel(UIPanelType::Play);
+    auto* second = static_cast<RecordingPanel*>(Top());
+    second->OnPay();
+    EXPECT_EQ(second->pays, 1);  // a new showing is a new panel
+}
+
 TEST_F(PanelStackTest, ClearUIEmptiesWithoutCallingPanels) {
     ui().OpenPanel(UIPanelType::Play, {UIPanelType::Sign});
     ui().OpenPanel(UIPanelType::Pause);

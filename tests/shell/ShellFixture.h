@@ -32,6 +32,13 @@ inline std::vector<std::string>& PanelEvents() {
 }
 
 class RecordingPanel : public BasePanel {
+  public:
+    // A handler that pays: latched to once per panel instance.
+    void OnPay() {
+        if (RunOnce("OnPay")) ++pays;
+    }
+    int pays = 0;
+
   protected:
     void Record(const char* event) { PanelEvents().push_back(PanelTypeName(uiType) + ":" + event); }
     void OnPause() override { Record("pause"); }

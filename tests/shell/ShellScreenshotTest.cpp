@@ -46,6 +46,15 @@ TEST_F(ShellScreenshotTest, LoadingScene) {
     EXPECT_TRUE(Shot("boot_loading"));
 }
 
+TEST_F(ShellScreenshotTest, TransitionScene) {
+    LoadTexts("zh-CN");
+    RegisterShellLayouts({});
+    DataManager::Get().shell.LoadingSceneImageIndex = 2;
+    SceneManager::Instance().LoadScene("LoadingScene");
+    Steps(3);
+    EXPECT_TRUE(Shot("transition_zh"));
+}
+
 TEST_F(ShellScreenshotTest, SettingsAndLanguagePanels) {
     for (const char* locale : {"en", "ja", "fr"}) {
         StartShell(BONBON_DATA_DIR);
