@@ -9,10 +9,6 @@
 namespace bonbon {
 namespace {
 
-bool HasCell(int x, int y) {
-    return GribSpawner::spawn != nullptr && !GribSpawner::spawn->CheckSubNull(y, x);
-}
-
 bool Planning() {
     return CandySpawner::spawn != nullptr && CandySpawner::spawn->b_CandyObjArray;
 }
@@ -25,17 +21,23 @@ const CandyObj* PieceAt(int x, int y) {
     return CandySpawner::spawn == nullptr ? nullptr : CandySpawner::spawn->PieceAt(x, y);
 }
 
-bool UnderBlockingCover(int x, int y) {
-    if (TopSpawner::spawn == nullptr) return false;
-    const std::string key = TopSpawner::spawn->KeyAt(x, y);
-    return key == "T" || key == "T2" || key == "X1" || key == "X2";
-}
-
 int FreshValue() {
     return CandyCounter::CandyCoungIndex++;
 }
 
 }  // namespace
+
+bool HasCell(int x, int y) {
+    return GribSpawner::spawn != nullptr && !GribSpawner::spawn->CheckSubNull(y, x);
+}
+
+bool HasMatchBlockingCover(int x, int y) {
+    if (TopSpawner::spawn == nullptr) return false;
+    const auto& top = TopSpawner::spawn->TopObjArray.At(x, y);
+    if (top == nullptr) return false;
+    const std::string& key = top->Key;
+    return key == "T" || key == "T2" || key == "X1" || key == "X2";
+}
 
 bool CheckCandyNull(int x, int y, bool isCandy) {
     if (!HasCell(x, y)) return false;
@@ -52,7 +54,7 @@ bool CheckCandyNull(int x, int y, bool isCandy) {
 
 int GetCandyType(int x, int y) {
     if (!CheckCandyNull(x, y, false)) return FreshValue();
-    if (UnderBlockingCover(x, y)) return kBlockedColour;
+    if (HasMatchBlockingCover(x, y)) return kBlockedColour;
     const DataTable& objects = DataManager::Get().tables.dDataGameObj;
     if (Planning()) {
         const std::string& key = PlannedKey(x, y);

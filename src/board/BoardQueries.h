@@ -23,6 +23,10 @@ inline void ResetCandyCounter() {
     CandyCounter::CandyCoungIndex = CandyCounter::kFirstFresh;
 }
 
+// Whether (x row, y column) lies on the board and has a cell.
+bool HasCell(int x, int y);
+// Whether the cell's cover keeps its piece out of every line and group ("T", "T2", "X1", "X2").
+bool HasMatchBlockingCover(int x, int y);
 // Whether (x row, y column) holds a piece; with isCandy only a matchable one (colour below 7
 // or above 98).
 bool CheckCandyNull(int x, int y, bool isCandy);

@@ -36,10 +36,6 @@ CandySpawner::~CandySpawner() {
     if (spawn == this) spawn = nullptr;
 }
 
-CandyObj* CandySpawner::PieceAt(int row, int col) const {
-    return CandyObjArray.At(row, col).Get();
-}
-
 const std::vector<LevelObject>& CandySpawner::Pool() const {
     const LevelManager& level = LevelManager::Get();
     if (DataManager::Get().board.isWinFlag || level.gemSpawnChance.empty()) {

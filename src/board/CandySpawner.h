@@ -60,7 +60,7 @@ class CandySpawner : public engine::SceneObject {
     int GetRandType() const;
 
     // The live piece at a cell, or nullptr.
-    CandyObj* PieceAt(int row, int col) const;
+    CandyObj* PieceAt(int row, int col) const { return CandyObjArray.At(row, col).Get(); }
 
     // --- swaps (CandySpawnerSwap.cpp) -----------------------------------------------------
     // The piece whose touch area holds the screen point (logical pixels), or nullptr.

@@ -1,9 +1,11 @@
 #include "board/RemoveControlle.h"
 
 #include "board/BoardHooks.h"
+#include "board/BoardQueries.h"
 #include "board/CandyObj.h"
 #include "board/CandySpawner.h"
 #include "board/RemoveControlleLines.h"
+#include "board/RemoveControlleScan.h"
 #include "board/SkillController.h"
 #include "board/SkillEffectView.h"
 #include "board/TopSpawner.h"
@@ -46,22 +48,6 @@ bool LaysFloor(const CandyObj& M, const CandyList& V, const CandyList& H) {
 
 }  // namespace
 
-bool HasMatchBlockingCover(int row, int col) {
-    if (TopSpawner::spawn == nullptr) return false;
-    const std::string key = TopSpawner::spawn->KeyAt(row, col);
-    return key == "T" || key == "T2" || key == "X1" || key == "X2";
-}
-
-void RemoveControlle::ForEachPiece(const std::function<void(CandyObj*)>& fn) const {
-    if (CandySpawner::spawn == nullptr) return;
-    const auto& grid = CandySpawner::spawn->CandyObjArray;
-    for (int col = 0; col < grid.Width(); ++col) {
-        for (int row = 0; row < grid.Height(); ++row) {
-            if (CandyObj* piece = grid.At(row, col).Get()) fn(piece);
-        }
-    }
-}
-
 bool RemoveControlle::FindObjByList(const CandyList& list, const CandyObj* obj) {
     for (const CandyObj* piece : list) {
         if (piece->candy.row == obj->candy.row && piece->candy.col == obj->candy.col) return true;
@@ -71,33 +57,29 @@ bool RemoveControlle::FindObjByList(const CandyList& list, const CandyObj* obj) 
 
 CandyList RemoveControlle::GetCandyGround(CandyObj* obj) const {
     CandyList ground;
-    const int r = obj->candy.row;
-    const int c = obj->candy.col;
-    const int at[4][2] = {{r - 1, c}, {r + 1, c}, {r, c - 1}, {r, c + 1}};
-    for (const auto& cell : at) {
-        if (!CheckCandyNull(cell[0], cell[1], false)) continue;
-        CandyObj* piece = CandySpawner::spawn->PieceAt(cell[0], cell[1]);
-        if (piece->candy.CandyType == obj->candy.CandyType) ground.push_back(piece);
-    }
+    VisitGround(obj, [&](CandyObj* piece) { ground.push_back(piece); });
     return ground;
 }
 
 void RemoveControlle::CheckCreateSkillAndRemove(CandyObj* obj) {
     Candy& start = obj->candy;
-    if (!Removable(*obj) || start.State != CandyState::NONE || start.isCheck || start.isProtect ||
-        HasMatchBlockingCover(start.row, start.col)) {
-        return;
-    }
-    CandyList group{obj};
+    if (start.State != CandyState::NONE || start.isCheck || start.isProtect) return;
+    // A piece without an equal neighbour is a group of one: the cheap test goes first.
+    bool alone = true;
+    VisitGround(obj, [&](CandyObj*) { alone = false; });
+    if (alone || !Removable(*obj) || HasMatchBlockingCover(start.row, start.col)) return;
+    // The group list is reused from pass to pass: passes run many times a second.
+    CandyList& group = group_;
+    group.assign(1, obj);
     for (size_t i = 0; i < group.size(); ++i) {
-        for (CandyObj* next : GetCandyGround(group[i])) {
+        VisitGround(group[i], [&](CandyObj* next) {
             if (FindObjByList(group, next) || next->candy.State != CandyState::NONE ||
                 HasMatchBlockingCover(next->candy.row, next->candy.col)) {
-                continue;
+                return;
             }
             next->candy.isCheck = true;
             group.push_back(next);
-        }
+        });
     }
     if (group.size() < 3) return;
     for (const CandyObj* member : group) {

@@ -12,7 +12,6 @@
 // What a removed piece does is the piece's; what a special does is SkillController's.
 #pragma once
 
-#include <functional>
 #include <vector>
 
 #include "core/SkillType.h"
@@ -66,7 +65,6 @@ class RemoveControlle : public engine::SceneObject {
 
     // --- board queries (x row, y column; outside the board every answer is false) -------------
     static bool CheckCandyNull(int x, int y, bool isCandy);
-    static bool CheckCandyNull_ForVecotr(float x, float y);
     static bool CheckTopNull(int x, int y, bool isCandy);
     static bool CheckCanJelly(int x, int y);
     // Both vertical (bFlag) or both horizontal neighbours hold obj's colour.
@@ -77,7 +75,14 @@ class RemoveControlle : public engine::SceneObject {
     static bool CheckThreeRemove();
 
   private:
-    void ForEachPiece(const std::function<void(CandyObj*)>& fn) const;
+    // Every piece, columns from 0 rightwards and rows from 0 upwards within a column.
+    template <class Fn>
+    void ForEachPiece(Fn&& fn) const;
+    // The equal-coloured orthogonal neighbours: below, above, left, right.
+    template <class Fn>
+    void VisitGround(const CandyObj* obj, Fn&& fn) const;
+
+    std::vector<CandyObj*> group_;  // the group being resolved
 };
 
 // A piece that holds the board back: moving, removing or waiting, or bouncing after a landing.
@@ -85,8 +90,5 @@ bool IsPieceBusy(const CandyObj& piece);
 
 // Pieces whose GameObj specialtype is 100 (colour bombs) never form a line among themselves.
 bool IsNeverLine(const CandyObj& piece);
-
-// Whether the cell's cover keeps its piece out of every line and group ("T", "T2", "X1", "X2").
-bool HasMatchBlockingCover(int row, int col);
 
 }  // namespace bonbon

@@ -4,6 +4,7 @@
 #include "board/CandySpawner.h"
 #include "board/GameLogic.h"
 #include "board/RemoveControlle.h"
+#include "board/RemoveControlleScan.h"
 
 namespace bonbon {
 

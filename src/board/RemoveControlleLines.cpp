@@ -1,9 +1,9 @@
 #include "board/RemoveControlleLines.h"
 
+#include "board/BoardQueries.h"
 #include "board/CandyObj.h"
 #include "board/CandySpawner.h"
 #include "board/GribSpawner.h"
-#include "board/RemoveControlle.h"
 #include "core/DataManager.h"
 
 namespace bonbon {

@@ -8,20 +8,9 @@
 #include "board/TopSpawner.h"
 
 namespace bonbon {
-namespace {
-
-bool HasCell(int x, int y) {
-    return GribSpawner::spawn != nullptr && !GribSpawner::spawn->CheckSubNull(y, x);
-}
-
-}  // namespace
 
 bool RemoveControlle::CheckCandyNull(int x, int y, bool isCandy) {
     return ::bonbon::CheckCandyNull(x, y, isCandy);
-}
-
-bool RemoveControlle::CheckCandyNull_ForVecotr(float x, float y) {
-    return CheckCandyNull(static_cast<int>(x), static_cast<int>(y), false);
 }
 
 bool RemoveControlle::CheckTopNull(int x, int y, bool isCandy) {
