@@ -2,9 +2,12 @@
 
 #include <SDL.h>
 
+#include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <random>
 
+#include "app/DesktopServices.h"
 #include "app/SimCommand.h"
 #include "board/LevelManager.h"
 #include "core/DataManager.h"
@@ -14,29 +17,16 @@
 #include "engine/sdl/SdlWindow.h"
 #include "profile/InitGame.h"
 #include "profile/ProfileFile.h"
+#include "shell/HouseAdHost.h"
 #include "shell/SceneManager.h"
 #include "shell/ShellLayouts.h"
-#include "shell/SystemLocale.h"
 #include "shell/UI.h"
 #include "shell/UIManager.h"
 
 namespace bonbon {
 namespace {
 
-// The device's preferred languages as SDL reports them.
-class SdlLocale final : public SystemLocale {
-  public:
-    std::vector<std::string> PreferredLocales() override {
-        std::vector<std::string> tags;
-        SDL_Locale* locales = SDL_GetPreferredLocales();
-        for (SDL_Locale* l = locales; l && l->language; ++l) {
-            tags.push_back(std::string(l->language) +
-                           (l->country ? "-" + std::string(l->country) : ""));
-        }
-        SDL_free(locales);
-        return tags;
-    }
-};
+const auto kProgramStart = std::chrono::steady_clock::now();
 
 std::string ExecutableFolder() {
     std::error_code ec;
@@ -45,6 +35,25 @@ std::string ExecutableFolder() {
 }
 
 }  // namespace
+
+double MillisecondsSinceStart() {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() -
+                                                     kProgramStart)
+        .count();
+}
+
+long ResidentKilobytes() {
+    std::ifstream status("/proc/self/status");
+    std::string word;
+    while (status >> word) {
+        if (word == "VmRSS:") {
+            long kb = 0;
+            status >> kb;
+            return kb;
+        }
+    }
+    return 0;
+}
 
 std::string DefaultDataDir() {
     std::error_code ec;
@@ -65,6 +74,8 @@ std::optional<AppOptions> ParseAppOptions(const std::vector<std::string>& args, 
         };
         if (arg == "--headless") {
             options.headless = true;
+        } else if (arg == "--timing") {
+            options.timing = true;
         } else if (arg == "--data" || arg == "--profile" || arg == "--screenshot" ||
                    arg == "--frames") {
             const std::string* v = value();
@@ -120,10 +131,12 @@ void GameApp::Boot() {
     UI::Reset();
     UIManager::Reset();
     SceneManager::Reset();
+    HouseAdService& ads = WireDesktopServices({options_.profilePath, !options_.headless});
     BootOptions boot;
     boot.profilePath = options_.profilePath;
-    if (!options_.headless) boot.locale = std::make_shared<SdlLocale>();
+    if (!options_.headless) boot.locale = MakeSdlLocale();
     RegisterShellLayouts(boot);
+    runtime_->Spawn<HouseAdHost>(ads);
     SceneManager::Instance().LoadScene("BootScene");
 }
 
@@ -150,15 +163,36 @@ int GameApp::Run(std::ostream& err) {
     return 0;
 }
 
+void GameApp::LogPresentTiming() {
+    if (presentsLogged_ == 0) {
+        engine::Log("timing: first frame " + std::to_string(MillisecondsSinceStart()) + " ms");
+        presentsLogged_ = 1;
+        return;
+    }
+    const std::string& scene = SceneManager::Instance().CurrentSceneName();
+    if (presentsLogged_ == 1 && !scene.empty() && scene != "BootScene") {
+        engine::Log("timing: first interactive frame " + std::to_string(MillisecondsSinceStart()) +
+                    " ms on " + scene + ", VmRSS " + std::to_string(ResidentKilobytes()) + " kB");
+        presentsLogged_ = 2;
+    }
+}
+
 int GameApp::RunWindow(std::ostream& err) {
     engine::SdlWindow window;
     // The window draws from its own lookup: the game's is replaced at every boot.
     const engine::Resources pictures(options_.dataDir);
-    if (!window.Open({}, pictures)) {
+    engine::WindowOptions windowOptions;
+    if (options_.timing) windowOptions.afterPresent = [this] { LogPresentTiming(); };
+    if (!window.Open(windowOptions, pictures)) {
         err << "bonbon: no window could be opened\n";
         return 1;
     }
+    if (options_.timing) {
+        engine::Log("timing: window shown " + std::to_string(MillisecondsSinceStart()) + " ms");
+    }
     Boot();
+    // The boot screen goes up at once, before the audio device (slow to probe) is opened.
+    window.Draw(*runtime_);
     runtime_->SetAudio(engine::OpenSdlAudio());
     if (options_.frames >= 0) {
         for (int i = 0; i < options_.frames && !QuitRequested(); ++i) {

@@ -1,8 +1,9 @@
 // GameApp: the program's faces other than `bonbon sim`. Reads the command line, sets the run up
 // (data folder, profile, the shell's scenes and panels), boots the game and runs it: in a
 // portrait window until it is closed (which saves and quits), for a number of steps with a
-// screenshot of what the window shows, or headless with no window and no audio device. main()
-// hands it the arguments; tests drive it in-process. Leaves the game itself to the scenes.
+// screenshot of what the window shows, or headless with no window and no audio device. Wires
+// the desktop services and the audio device into each run. main() hands it the arguments; tests
+// drive it in-process. Leaves the game itself to the scenes and the services to the shell.
 #pragma once
 
 #include <memory>
@@ -21,6 +22,7 @@ struct AppOptions {
     int frames = -1;          // --frames N: run N steps and stop; -1 runs until closed
     std::string screenshot;   // --screenshot FILE.png: what the window shows after the steps
     bool headless = false;    // --headless: no window, no audio device
+    bool timing = false;      // --timing: log start-up times (ms since start) and resident memory
 };
 
 // Parses the arguments after the program name (not `sim`); none and a line on `err` when they
@@ -51,10 +53,19 @@ class GameApp {
 
   private:
     int RunWindow(std::ostream& err);
+    // The --timing lines after each present: the first frame, then the first one of a playable
+    // scene with the resident memory then.
+    void LogPresentTiming();
 
     AppOptions options_;
     std::unique_ptr<engine::Runtime> runtime_;
+    int presentsLogged_ = 0;  // 0: none yet, 1: the first frame, 2: also the interactive one
 };
+
+// Milliseconds since the program started (RunMain), for the --timing lines.
+double MillisecondsSinceStart();
+// The process's resident memory in kB (VmRSS), 0 when unknown.
+long ResidentKilobytes();
 
 // The whole program: `sim ...` goes to RunSim, everything else to GameApp.
 int RunMain(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);

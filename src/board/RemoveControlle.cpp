@@ -88,8 +88,16 @@ void RemoveControlle::CheckCreateSkillAndRemove(CandyObj* obj) {
 
     CandyObj* maker = nullptr;
     SkillType made = SkillType::NONE;
-    for (CandyObj* member : group) {
-        const SkillType value = checkSearchSkill(member);
+    // Each member's lines, walked once for the shape value and the removal.
+    lines_.resize(group.size());
+    for (size_t i = 0; i < group.size(); ++i) {
+        const Candy& M = group[i]->candy;
+        lines_[i].first = GetCollumn(*group[i], M.row, M.col, M.CandyType);
+        lines_[i].second = GetRow(*group[i], M.row, M.col, M.CandyType);
+    }
+    for (size_t i = 0; i < group.size(); ++i) {
+        CandyObj* member = group[i];
+        const SkillType value = SkillOfLines(member, lines_[i].second, lines_[i].first);
         if (value > made) {
             made = value;
             maker = member;
@@ -97,10 +105,11 @@ void RemoveControlle::CheckCreateSkillAndRemove(CandyObj* obj) {
     }
     if (maker != nullptr) maker->candy.isProtect = true;
 
-    for (CandyObj* member : group) {
+    for (size_t i = 0; i < group.size(); ++i) {
+        CandyObj* member = group[i];
         Candy& M = member->candy;
-        CandyList V = GetCollumn(*member, M.row, M.col, M.CandyType);
-        CandyList H = GetRow(*member, M.row, M.col, M.CandyType);
+        CandyList& V = lines_[i].first;
+        CandyList& H = lines_[i].second;
         if (member != maker) {
             if (AnyMovingOrPartner(V)) V.clear();
             if (AnyMovingOrPartner(H)) H.clear();

@@ -12,6 +12,7 @@
 // What a removed piece does is the piece's; what a special does is SkillController's.
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "core/SkillType.h"
@@ -82,7 +83,13 @@ class RemoveControlle : public engine::SceneObject {
     template <class Fn>
     void VisitGround(const CandyObj* obj, Fn&& fn) const;
 
+    // The special of a piece with horizontal neighbours H and vertical neighbours V in line.
+    static SkillType SkillOfLines(const CandyObj* obj, const std::vector<CandyObj*>& H,
+                                  const std::vector<CandyObj*>& V);
+
     std::vector<CandyObj*> group_;  // the group being resolved
+    // Per group member: its vertical and horizontal neighbours in line.
+    std::vector<std::pair<std::vector<CandyObj*>, std::vector<CandyObj*>>> lines_;
 };
 
 // A piece that holds the board back: moving, removing or waiting, or bouncing after a landing.

@@ -38,8 +38,9 @@ void RemoveControlle::_CheckRemove() {
     ForEachPiece([](CandyObj* piece) { piece->candy.isCheck = false; });
     setTouch(true);
     if (!isChange) Check();
-    const bool touchTaken = logic != nullptr && !logic->isTouch;
-    if (!touchTaken && !busy && !isChange) CheckStalemateGoIEnumerator(true);
+    // Something in the pass took input away: the rest waits for the next check.
+    if (logic != nullptr && !logic->isTouch) return;
+    if (!busy && !isChange) CheckStalemateGoIEnumerator(true);
     ForEachPiece([](CandyObj* piece) { piece->candy.isProtect = false; });
 }
 

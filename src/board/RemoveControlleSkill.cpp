@@ -13,8 +13,13 @@ bool IsNeverLine(const CandyObj& piece) {
 
 SkillType RemoveControlle::checkSearchSkill(CandyObj* obj) const {
     const Candy& c = obj->candy;
-    const CandyList H = GetRow(*obj, c.row, c.col, c.CandyType);
-    const CandyList V = GetCollumn(*obj, c.row, c.col, c.CandyType);
+    return SkillOfLines(obj, GetRow(*obj, c.row, c.col, c.CandyType),
+                        GetCollumn(*obj, c.row, c.col, c.CandyType));
+}
+
+SkillType RemoveControlle::SkillOfLines(const CandyObj* obj, const CandyList& H,
+                                        const CandyList& V) {
+    const Candy& c = obj->candy;
     bool neverLine = IsNeverLine(*obj);
     for (const CandyList* line : {&H, &V}) {
         for (const CandyObj* piece : *line) {

@@ -14,8 +14,6 @@
 // the piece's.
 #pragma once
 
-#include <vector>
-
 #include "core/SkillType.h"
 #include "engine/SceneObject.h"
 
@@ -90,7 +88,6 @@ class SkillController : public engine::SceneObject {
     engine::Node* BoardRoot() const { return boardRoot_; }
 
   private:
-    struct Sweep;
     // Removes one piece collected by a sweep, diagonal or area: a colour bomb takes the
     // effect's colour, a protected piece is passed over; returns the score it earned.
     int TakeBySkill(CandyObj& piece, int colour);

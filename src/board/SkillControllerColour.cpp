@@ -1,6 +1,5 @@
 // The colour-bomb family and the board clears of the colour-bomb pair and the wheel.
 #include <algorithm>
-#include <cstdlib>
 
 #include "board/BoardHooks.h"
 #include "board/CandyObj.h"

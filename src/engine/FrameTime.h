@@ -16,6 +16,8 @@ inline constexpr double kStepSeconds = 1.0 / kStepsPerSecond;
 int StepsForSeconds(double seconds);
 
 // Game time of a step number, in seconds.
-inline double SecondsAtStep(int64_t step) { return static_cast<double>(step) * kStepSeconds; }
+inline double SecondsAtStep(int64_t step) {
+    return static_cast<double>(step) * kStepSeconds;
+}
 
 }  // namespace bonbon::engine

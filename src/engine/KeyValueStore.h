@@ -17,7 +17,7 @@ namespace bonbon::engine {
 using StoredValue = std::variant<int, float, std::string>;
 
 class KeyValueStore {
-public:
+  public:
     virtual ~KeyValueStore() = default;
 
     int GetInt(std::string_view key, int fallback);
@@ -39,20 +39,20 @@ public:
     // The stored value with its type, if any.
     virtual std::optional<StoredValue> Read(std::string_view key) = 0;
 
-protected:
+  protected:
     virtual void Write(std::string_view key, StoredValue value) = 0;
 };
 
 // Keeps everything in memory; nothing survives the process.
 class MemoryStore final : public KeyValueStore {
-public:
+  public:
     void Transaction(const std::function<void()>& writes) override { writes(); }
     std::optional<StoredValue> Read(std::string_view key) override;
 
-protected:
+  protected:
     void Write(std::string_view key, StoredValue value) override;
 
-private:
+  private:
     std::map<std::string, StoredValue, std::less<>> values_;
 };
 

@@ -26,7 +26,9 @@ void LogOnce(std::string_view onceKey, std::string_view line) {
     if (SeenOnceKeys().emplace(onceKey).second) Log(line);
 }
 
-void ResetLogOnce() { SeenOnceKeys().clear(); }
+void ResetLogOnce() {
+    SeenOnceKeys().clear();
+}
 
 LogSink SetLogSink(LogSink sink) {
     LogSink previous = std::move(CurrentSink());
@@ -42,7 +44,9 @@ LogCapture::LogCapture() {
     previous_ = SetLogSink([this](std::string_view line) { lines_.emplace_back(line); });
 }
 
-LogCapture::~LogCapture() { SetLogSink(std::move(previous_)); }
+LogCapture::~LogCapture() {
+    SetLogSink(std::move(previous_));
+}
 
 int LogCapture::Count(std::string_view fragment) const {
     int n = 0;

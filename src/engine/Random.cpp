@@ -27,7 +27,8 @@ int Random::Range(int min, int max) {
     // Rejection keeps every value equally likely (no modulo bias).
     const uint64_t limit = (uint64_t{1} << 32) - ((uint64_t{1} << 32) % span);
     uint64_t value = NextU32();
-    while (value >= limit) value = NextU32();
+    while (value >= limit)
+        value = NextU32();
     return static_cast<int>(static_cast<int64_t>(min) + static_cast<int64_t>(value % span));
 }
 

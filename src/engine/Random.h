@@ -9,7 +9,7 @@
 namespace bonbon::engine {
 
 class Random {
-public:
+  public:
     explicit Random(uint64_t seed = 1) { Seed(seed); }
 
     // Restarts the sequence; the same seed gives the same draws.
@@ -26,7 +26,7 @@ public:
 
     uint32_t NextU32();
 
-private:
+  private:
     uint64_t state_ = 0;
     uint64_t increment_ = 0;
     uint64_t draws_ = 0;

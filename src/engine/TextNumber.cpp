@@ -23,13 +23,15 @@ std::optional<T> ParseWhole(std::string_view text) {
 
 void ReportOnce(std::string_view text, std::string_view context) {
     std::string key = std::string(context) + '\x1f' + std::string(text);
-    LogOnce(key, "DATA ERROR " + std::string(context) + ": '" + std::string(text) +
-                     "' is not a number");
+    LogOnce(key,
+            "DATA ERROR " + std::string(context) + ": '" + std::string(text) + "' is not a number");
 }
 
 }  // namespace
 
-std::optional<int> TryParseInt(std::string_view text) { return ParseWhole<int>(text); }
+std::optional<int> TryParseInt(std::string_view text) {
+    return ParseWhole<int>(text);
+}
 
 std::optional<long long> TryParseInt64(std::string_view text) {
     return ParseWhole<long long>(text);

@@ -93,7 +93,8 @@ TEST_F(CandyTest, ColourBombWithoutColourTakesTheFirstPlainColour) {
     engine::Handle<CandyObj> bombHandle = bomb->GetHandle<CandyObj>();
     bomb->Destroy();
     runtime_->RunSeconds(3.5);
-    for (const auto& piece : sameColour) EXPECT_FALSE(piece);
+    for (const auto& piece : sameColour)
+        EXPECT_FALSE(piece);
     EXPECT_FALSE(bombHandle);  // the bomb went with its colour
 }
 

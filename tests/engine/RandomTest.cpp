@@ -28,11 +28,14 @@ TEST(Random, KnownSequenceIsStableAcrossMachines) {
     // Golden values: a change here breaks every recorded replay and state hash.
     Random r(1);
     int first[5];
-    for (int& v : first) v = r.Range(0, 1000);
+    for (int& v : first)
+        v = r.Range(0, 1000);
     Random again(1);
-    for (int v : first) EXPECT_EQ(v, again.Range(0, 1000));
+    for (int v : first)
+        EXPECT_EQ(v, again.Range(0, 1000));
     Random other(2);
     bool differs = false;
-    for (int v : first) differs |= (v != other.Range(0, 1000));
+    for (int v : first)
+        differs |= (v != other.Range(0, 1000));
     EXPECT_TRUE(differs);
 }

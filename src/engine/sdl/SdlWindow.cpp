@@ -174,6 +174,7 @@ void SdlWindow::Draw(const Runtime& runtime) {
     impl_->drawnRevision = runtime.Nodes().Revision();
     impl_->exposed = false;
     ++impl_->framesDrawn;
+    if (impl_->options.afterPresent) impl_->options.afterPresent();
 }
 
 void SdlWindow::Run(Runtime& runtime, const std::function<void()>& onQuit) {

@@ -24,6 +24,8 @@ struct WindowOptions {
     int height = 720;          // window pixels
     int maxStepsPerFrame = 5;  // wall-time catch-up cap
     bool software = true;      // SDL_RENDERER_SOFTWARE (no GPU needed)
+    // Called after each present (start-up timing); may be empty.
+    std::function<void()> afterPresent;
 };
 
 class SdlWindow {

@@ -1,0 +1,54 @@
+// Puts the house advertising on screen: the banner across the top of the screen while the ad
+// service shows it, and the rewarded-video panel while a video plays (a dimmed screen, a
+// bouncing candy, a filling bar, the seconds still to watch and a close button). It steps the
+// service once per fixed step, so the countdown runs on game time and the window keeps stepping
+// while a video plays. One host lives for the whole run (spawned by the app after boot, kept
+// across scenes). What a finished video pays is the dispatcher's; when the banner shows is the
+// screens'.
+#pragma once
+
+#include "engine/Node.h"
+#include "engine/SceneObject.h"
+#include "shell/HouseAdService.h"
+
+namespace bonbon {
+
+class BtnAnimationBase;
+
+class HouseAdHost : public engine::SceneObject {
+  public:
+    // Above every panel, below the scene-change overlay.
+    static constexpr int kVideoLayer = 150;
+    static constexpr int kBannerLayer = 90;
+
+    // The run's host, null when none.
+    static HouseAdHost* Instance;
+
+    explicit HouseAdHost(HouseAdService& ads);
+    ~HouseAdHost() override;
+
+    void Update() override;
+
+    bool BannerShown() const;
+    bool VideoShown() const;
+    // The text of the countdown ("5" ... "1", then the thanks once the video ran to the end).
+    const std::string& CountdownText() const;
+    // The close button, as the player taps it.
+    BtnAnimationBase& CloseButton() { return *close_; }
+
+  protected:
+    void OnDestroy() override;
+
+  private:
+    void ShowVideo(const RewardedVideoPanel& video);
+
+    HouseAdService& ads_;
+    engine::Node* banner_ = nullptr;
+    engine::Node* video_ = nullptr;  // root of the panel
+    engine::Node* candy_ = nullptr;
+    engine::Node* fill_ = nullptr;
+    engine::Node* countdown_ = nullptr;
+    BtnAnimationBase* close_ = nullptr;
+};
+
+}  // namespace bonbon

@@ -1,0 +1,123 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "app/GameApp.h"
+#include "core/DataManager.h"
+#include "engine/Log.h"
+#include "shell/HouseAdHost.h"
+#include "shell/HouseAdService.h"
+#include "shell/RewardedVideoDispatcher.h"
+#include "shell/ServicesState.h"
+#include "shell/StoreLinks.h"
+#include "shell/UI.h"
+
+namespace bonbon {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A headless run on a fresh profile in its own folder, booted to its first scene.
+class BootedApp : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        folder_ = fs::path(BONBON_BINARY_DIR) / "app-services";
+        fs::remove_all(folder_);
+        fs::create_directories(folder_);
+        AppOptions options;
+        options.headless = true;
+        options.frames = 0;
+        options.profilePath = (folder_ / "profile.db").string();
+        options.dataDir = BONBON_DATA_DIR;
+        app_ = std::make_unique<GameApp>(options);
+        app_->Boot();
+        app_->Step(300);
+        host_ = HouseAdHost::Instance;
+        ASSERT_NE(host_, nullptr);
+    }
+    void TearDown() override {
+        app_.reset();
+        UI::Reset();
+        ResetServices();
+        fs::remove_all(folder_);
+    }
+    HouseAdService& Ads() { return static_cast<HouseAdService&>(*Services().ads); }
+    // A tap at a point of the 720 x 1280 layout, and the button's release animation after it.
+    void Tap(engine::Vec2 point) {
+        app_->Runtime().GetInput().Press(point);
+        app_->Step(1);
+        app_->Runtime().GetInput().Release(point);
+        app_->Step(30);
+    }
+    std::string AnalyticsLog() const {
+        std::ifstream in(folder_ / "analytics.jsonl");
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+
+    fs::path folder_;
+    std::unique_ptr<GameApp> app_;
+    HouseAdHost* host_ = nullptr;
+};
+
+TEST_F(BootedApp, WiresTheDesktopServicesAndKeepsAnalyticsOffUntilTheTermsAreAccepted) {
+    ServicesState& services = Services();
+    ASSERT_NE(dynamic_cast<HouseAdService*>(services.ads.get()), nullptr);
+    EXPECT_NE(services.push, nullptr);
+    EXPECT_EQ(services.urlOpener, nullptr);  // no system opener without a window
+    engine::LogCapture log;
+    EXPECT_FALSE(OpenExternalLink(services.urlOpener.get(), "file:///etc/passwd"));
+    EXPECT_TRUE(log.Contains("OpenURL refused"));
+
+    // The banner follows the service; the host draws it.
+    services.ads->ShowBanner();
+    app_->Step(1);
+    EXPECT_TRUE(host_->BannerShown());
+    services.ads->HideBanner();
+    app_->Step(1);
+    EXPECT_FALSE(host_->BannerShown());
+
+    services.analyticsStart.LogLevelStart(3);
+    EXPECT_EQ(AnalyticsLog(), "");
+    services.analyticsStart.AcceptTerms(services.analytics.get());
+    EXPECT_EQ(DataManager::Get().GetDBKey("DB_Anewuser", 0), 1);
+    services.analyticsStart.LogLevelStart(3);
+    EXPECT_EQ(AnalyticsLog(), "{\"event\":\"level_up\",\"level\":3}\n");
+}
+
+TEST_F(BootedApp, AVideoWatchedToTheEndPaysOnceAndAClosedOneNothing) {
+    engine::LogCapture log;
+    VideoScreen screen("testPlacement");
+    ASSERT_TRUE(screen.ShowVideo());
+    app_->Step(1);
+    ASSERT_TRUE(host_->VideoShown());
+    EXPECT_EQ(host_->CountdownText(), "5");
+    EXPECT_TRUE(host_->KeepsAwake());  // the window must keep stepping for the countdown
+    // Taps beside the close button fall on the panel's mask and do nothing.
+    Tap({360, 900});
+    app_->Step(4 * 60);
+    EXPECT_EQ(host_->CountdownText(), "1");
+    EXPECT_EQ(log.Count("VideoCallBack testPlacement"), 0);
+    app_->Step(60);
+    EXPECT_EQ(log.Count("VideoCallBack testPlacement"), 1);
+    EXPECT_FALSE(host_->KeepsAwake());
+    EXPECT_TRUE(host_->VideoShown());  // stays up until closed
+    const engine::Vec2 close = host_->CloseButton().GetNode().Transform().position;
+    Tap(close);
+    EXPECT_FALSE(host_->VideoShown());
+    EXPECT_EQ(log.Count("VideoCallBack testPlacement"), 1);
+
+    // Closed half-way: nothing paid, and the next video can start.
+    ASSERT_TRUE(screen.ShowVideo());
+    app_->Step(120);
+    Tap(close);
+    EXPECT_FALSE(host_->VideoShown());
+    app_->Step(600);
+    EXPECT_EQ(log.Count("VideoCallBack testPlacement"), 1);
+    EXPECT_EQ(screen.indexads, 0);
+    EXPECT_TRUE(Ads().IsRewardedVideoReady());
+}
+
+}  // namespace
+}  // namespace bonbon

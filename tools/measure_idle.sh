@@ -1,0 +1,24 @@
+#!/bin/sh
+# Idle cost of the window build: starts bonbon under the current DISPLAY (e.g. Xvfb :99) on a
+# returning player's profile, lets it settle on the map, then reads the process's CPU time
+# (utime+stime from /proc) over a quiet window and its resident memory (VmRSS).
+# Usage: DISPLAY=:99 tools/measure_idle.sh [build-dir] [seconds]
+set -eu
+build=${1:-build}
+seconds=${2:-20}
+profile=$(mktemp -d)/profile.db
+tick=$(getconf CLK_TCK)
+# The first start sends a new player to play; the next ones open the map.
+SDL_AUDIODRIVER=dummy "$build/bonbon" --frames 300 --profile "$profile" 2>/dev/null
+SDL_AUDIODRIVER=dummy "$build/bonbon" --profile "$profile" 2>/dev/null &
+pid=$!
+sleep 5
+cpu() { awk '{print $14 + $15}' "/proc/$pid/stat"; }
+before=$(cpu)
+sleep "$seconds"
+after=$(cpu)
+rss=$(awk '/VmRSS/ {print $2}' "/proc/$pid/status")
+kill "$pid"
+wait "$pid" 2>/dev/null || true
+awk -v b="$before" -v a="$after" -v t="$tick" -v s="$seconds" -v r="$rss" 'BEGIN {
+    printf "idle CPU %.3f %% of a core over %d s; VmRSS on the map %d kB\n", (a - b) / t / s * 100, s, r }'
