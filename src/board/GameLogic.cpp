@@ -46,6 +46,10 @@ bool GuideMarked(int row, int col) {
 
 GameLogic::GameLogic() {
     action = this;
+    // The frame loop polls the board and the level's flags every step, and the hint timer runs
+    // on game time: while a board exists the window must keep stepping even when nothing moves
+    // (it still draws only when something changed).
+    SetKeepAwake(true);
 }
 
 GameLogic::~GameLogic() {

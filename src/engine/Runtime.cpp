@@ -150,15 +150,17 @@ Node* Runtime::WorldPointTestAtScreen(Vec2 screen) const {
     return WorldPointTest(camera_.ScreenToWorld(screen));
 }
 
-bool Runtime::IsIdle() const {
+bool Runtime::IsQuiet() const {
     if (input_.HasPending() || tweens_.Count() > 0 || animations_.AnyPlaying() ||
         particles_.Count() > 0 || routines_.AnyWaiting()) {
         return false;
     }
-    {
-        std::lock_guard lock(postedMutex_);
-        if (!posted_.empty()) return false;
-    }
+    std::lock_guard lock(postedMutex_);
+    return posted_.empty();
+}
+
+bool Runtime::IsIdle() const {
+    if (!IsQuiet()) return false;
     return std::none_of(objects_.begin(), objects_.end(), [](const auto& o) {
         return o && !o->destroyed_ && o->enabled_ && o->keepAwake_;
     });

@@ -74,7 +74,9 @@ std::unique_ptr<AudioDevice> OpenSdlAudio() {
         return std::make_unique<NullAudio>();
     }
     Mix_Init(MIX_INIT_OGG);
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    // The game's clips are 22050 Hz: mixing at their rate needs no resampling and half the work
+    // of 44100 Hz (music plays all the time, so this is most of the idle CPU).
+    if (Mix_OpenAudio(22050, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
         Log(std::string("audio: no device (") + Mix_GetError() + ")");
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);

@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/Log.h"
 #include "engine/sdl/SdlRenderer.h"
@@ -107,14 +108,25 @@ Vec2 TouchToLogical(SDL_Renderer* renderer, SDL_Window* window, float nx, float 
 // SDL_WaitEventTimeout spins in 1 ms slices on video drivers that cannot wait (offscreen, and
 // X11 in some set-ups), which costs more than a whole idle core budget, so sleep in 10 ms slices
 // instead: input is picked up within one slice, far below what the eye notices on a still screen.
-bool WaitForEvent() {
-    for (int slice = 0; slice < 25; ++slice) {
+// Sleeps until an event arrives (true) or `slices` of 10 ms have passed (false). Where the video
+// driver can block on its connection (x11, wayland) SDL_WaitEventTimeout sleeps for real; the
+// others (offscreen, dummy) would poll it every millisecond, so they sleep in 10 ms slices.
+bool WaitForEvent(int slices) {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driver && (std::strcmp(driver, "x11") == 0 || std::strcmp(driver, "wayland") == 0)) {
+        return SDL_WaitEventTimeout(nullptr, slices * 10) == 1;
+    }
+    for (int slice = 0; slice < slices; ++slice) {
         SDL_PumpEvents();
         if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) return true;
         SDL_Delay(10);
     }
     return false;
 }
+
+// While only polling objects are awake, their steps run in batches of this many seconds: game
+// time still advances (the board's hint timer) but the process wakes ten times a second, not 60.
+constexpr double kQuietBatchSeconds = 0.1;
 
 }  // namespace
 
@@ -189,30 +201,36 @@ void SdlWindow::Run(Runtime& runtime, const std::function<void()>& onQuit) {
     uint64_t last = SDL_GetPerformanceCounter();
     double accumulated = 0.0;
     while (PumpEvents(runtime)) {
+        int maxSteps = impl_->options.maxStepsPerFrame;
         if (runtime.IsIdle() && !impl_->exposed) {
             // Nothing moves by itself: sleep until something happens. Game time does not run
             // meanwhile, which nothing can notice since nothing is waiting on it.
-            if (!WaitForEvent()) continue;
+            if (!WaitForEvent(25)) continue;
             last = SDL_GetPerformanceCounter();
             accumulated = kStepSeconds;  // the event is handled on the next step, at once
             continue;
+        }
+        if (runtime.IsQuiet() && !impl_->exposed) {
+            WaitForEvent(static_cast<int>(kQuietBatchSeconds * 100));
+            maxSteps = std::max(maxSteps, StepsForSeconds(kQuietBatchSeconds) + 1);
         }
         const uint64_t now = SDL_GetPerformanceCounter();
         accumulated += static_cast<double>(now - last) / frequency;
         last = now;
         int steps = 0;
-        while (accumulated >= kStepSeconds && steps < impl_->options.maxStepsPerFrame) {
+        while (accumulated >= kStepSeconds && steps < maxSteps) {
             runtime.Step();
             accumulated -= kStepSeconds;
             ++steps;
         }
         // Falling behind (a slow machine, a debugger): drop the backlog rather than spiral.
-        if (steps == impl_->options.maxStepsPerFrame)
+        if (steps == maxSteps)
             accumulated = std::min(accumulated, kStepSeconds);
         if (impl_->exposed || runtime.Nodes().Revision() != impl_->drawnRevision) Draw(runtime);
-        // Sleep until the next step is due, waking early for input.
+        // Sleep until the next step is due. A plain delay, not SDL_WaitEventTimeout, which polls
+        // every millisecond on these drivers; input waits at most one step.
         const double untilNext = std::max(0.0, kStepSeconds - accumulated);
-        SDL_WaitEventTimeout(nullptr, std::max(1, static_cast<int>(untilNext * 1000.0)));
+        SDL_Delay(std::max(1, static_cast<int>(untilNext * 1000.0)));
     }
     runtime.SetWakeHook({});
     if (onQuit) onQuit();
