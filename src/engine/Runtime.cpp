@@ -151,7 +151,7 @@ Node* Runtime::WorldPointTestAtScreen(Vec2 screen) const {
 }
 
 bool Runtime::IsQuiet() const {
-    if (input_.HasPending() || tweens_.Count() > 0 || animations_.AnyPlaying() ||
+    if (input_.HasPending() || tweens_.CountBusy() > 0 || animations_.AnyPlaying() ||
         particles_.Count() > 0 || routines_.AnyWaiting()) {
         return false;
     }
@@ -160,7 +160,7 @@ bool Runtime::IsQuiet() const {
 }
 
 bool Runtime::IsIdle() const {
-    if (!IsQuiet()) return false;
+    if (!IsQuiet() || tweens_.Count() > 0) return false;
     return std::none_of(objects_.begin(), objects_.end(), [](const auto& o) {
         return o && !o->destroyed_ && o->enabled_ && o->keepAwake_;
     });

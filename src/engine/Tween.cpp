@@ -35,6 +35,11 @@ Tween& Tween::SetOwner(const SceneObject* owner) {
     return *this;
 }
 
+Tween& Tween::SetAmbient() {
+    ambient_ = true;
+    return *this;
+}
+
 Tween& Tween::AppendMove(Vec2 to, double seconds, Ease ease) {
     TweenSegment s;
     s.property = TweenProperty::Position;
@@ -355,6 +360,12 @@ bool TweenManager::IsActive(TweenId id) const {
 size_t TweenManager::Count() const {
     return static_cast<size_t>(
         std::count_if(tweens_.begin(), tweens_.end(), [](const auto& t) { return !t->killed_; }));
+}
+
+size_t TweenManager::CountBusy() const {
+    return static_cast<size_t>(std::count_if(tweens_.begin(), tweens_.end(), [](const auto& t) {
+        return !t->killed_ && !t->ambient_;
+    }));
 }
 
 Vec2 BezierPoint(const std::vector<Vec2>& points, float t) {

@@ -51,6 +51,9 @@ class Tween {
     Tween& SetDelay(double seconds);  // a pause before the first segment
     Tween& OnComplete(std::function<void()> callback);
     Tween& SetOwner(const SceneObject* owner);
+    // Marks a slow, endless decoration (a breathing button): it does not keep the window at its
+    // full frame rate, so a screen where only such tweens run is drawn a few times a second.
+    Tween& SetAmbient();
 
     // Sequence building: each appended segment starts when the previous one ends.
     Tween& AppendMove(Vec2 to, double seconds, Ease ease = Ease::Linear);
@@ -92,6 +95,7 @@ class Tween {
     size_t current_ = 0;
     double delay_ = 0.0;
     bool killed_ = false;
+    bool ambient_ = false;
     std::function<void()> onComplete_;
 };
 
@@ -129,6 +133,8 @@ class TweenManager {
 
     bool IsActive(TweenId id) const;
     size_t Count() const;
+    // Live tweens that are not ambient.
+    size_t CountBusy() const;
 
     // Tween phase of a step: advances every tween, fires callbacks of those that end.
     void Advance();

@@ -48,6 +48,7 @@ void BtnAnimationBase::Breathe() {
         .AppendScale({1.04f, 0.95f}, 1.0, Ease::InOutSine)
         .AppendInterval(1.0)
         .AppendScale({0.95f, 1.04f}, 1.2, Ease::InOutSine)
+        .SetAmbient()
         .SetOwner(this)
         .OnComplete([this] { Breathe(); });
 }

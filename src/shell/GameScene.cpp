@@ -1,5 +1,7 @@
 #include "shell/GameScene.h"
 
+#include <algorithm>
+
 #include "board/BoardConstruction.h"
 #include "board/LevelManager.h"
 #include "core/DataManager.h"
@@ -37,12 +39,23 @@ GameScene::GameScene() {
             // Level play: the attempt's controller (its icons fly over the pieces) and its HUD.
             GetRuntime().Spawn<PassLevel>(&board);
             GetRuntime().Spawn<GameHud>(dm.language.Text("Game_Interface_Moves"));
-            // Centre the board's cells on the screen, a little below the middle.
+            // Zoom so the board fills the width below the HUD (cells at most kMaxCellPixels),
+            // and centre it in the space between the HUD and the bottom edge.
             const float width = static_cast<float>(level.GribVisibleSize.width);
             const float height = static_cast<float>(level.GribVisibleSize.height);
-            GetRuntime().GetCamera().center =
-                GetPositionByRowCol(0, 0) +
-                engine::Vec2{kCandySzie * (width - 1) / 2, kCandySzie * (height - 1) / 2 + 0.6f};
+            constexpr float kBoardTop = 370.0f, kBoardBottom = 1250.0f, kMargin = 24.0f;
+            constexpr float kMaxCellPixels = 88.0f;
+            auto& camera = GetRuntime().GetCamera();
+            camera.pixelsPerUnit =
+                std::min({(engine::kScreenWidth - 2 * kMargin) / (width * kCandySzie),
+                          (kBoardBottom - kBoardTop) / (height * kCandySzie),
+                          kMaxCellPixels / kCandySzie});
+            const float belowMiddle =
+                ((kBoardTop + kBoardBottom) / 2 - engine::kScreenHeight / 2) / camera.pixelsPerUnit;
+            const engine::Vec2 boardCentre =
+                board.Transform().position + GetPositionByRowCol(0, 0) +
+                engine::Vec2{kCandySzie * (width - 1) / 2, kCandySzie * (height - 1) / 2};
+            camera.center = boardCentre + engine::Vec2{0, belowMiddle};
         } else {
             problem_ = "level " + std::to_string(number) + ": no board could be dealt";
         }

@@ -13,6 +13,17 @@ int Pixels(float value) {
     return std::max(1, static_cast<int>(std::lround(value)));
 }
 
+// Raster sizes come in steps of about 6 %: a picture or text whose drawn size changes every frame
+// (a breathing button, a growing special) is rasterised once per step, not once per frame, and
+// the texture is scaled to the exact size when drawn. Steps round up, so a texture is never
+// magnified by more than rounding.
+int RasterStep(float pixels) {
+    if (pixels <= 16.0f) return Pixels(pixels);
+    constexpr float kRatio = 1.06f;
+    const float steps = std::ceil(std::log(pixels / 16.0f) / std::log(kRatio) - 1e-4f);
+    return Pixels(16.0f * std::pow(kRatio, steps));
+}
+
 uint32_t Packed(Color c) {
     return (uint32_t{c.r} << 24) | (uint32_t{c.g} << 16) | (uint32_t{c.b} << 8) | uint32_t{c.a};
 }
@@ -122,7 +133,12 @@ void SdlRenderer::DrawNode(const Node& node, const Camera& camera) {
         const float w = picture->size.x * std::abs(t.scale.x) * unit;
         const float h = picture->size.y * std::abs(t.scale.y) * unit;
         if (w >= 0.5f && h >= 0.5f) {
-            if (SDL_Texture* texture = PictureTexture(picture->resource, Pixels(w), Pixels(h))) {
+            // Rasterised at the window's own pixel size (the logical layout is scaled to fit
+            // it), the longer side at its raster step, the other in the picture's proportions.
+            const float longest = std::max(w, h) * outputScale_;
+            const float k = static_cast<float>(RasterStep(longest)) / longest * outputScale_;
+            if (SDL_Texture* texture =
+                    PictureTexture(picture->resource, Pixels(w * k), Pixels(h * k))) {
                 SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
                 SDL_SetTextureAlphaMod(texture, alpha);
                 const SDL_FRect dst{center.x - w * 0.5f, center.y - h * 0.5f, w, h};
@@ -135,10 +151,16 @@ void SdlRenderer::DrawNode(const Node& node, const Camera& camera) {
         }
     }
     if (const auto& text = node.GetText()) {
-        const int pixelSize = Pixels(text->size * std::abs(t.scale.y) * unit);
+        const float exactSize = text->size * std::abs(t.scale.y) * unit * outputScale_;
+        const int pixelSize = RasterStep(exactSize);
         int tw = 0;
         int th = 0;
         if (SDL_Texture* texture = TextTexture(*text, pixelSize, &tw, &th)) {
+            // Drawn at the exact size: the texture was rendered at the raster step above it, in
+            // window pixels.
+            const float fit = exactSize / static_cast<float>(pixelSize) / outputScale_;
+            tw = Pixels(static_cast<float>(tw) * fit);
+            th = Pixels(static_cast<float>(th) * fit);
             SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
             SDL_SetTextureAlphaMod(texture, static_cast<uint8_t>(alpha * text->color.a / 255));
             float x = center.x - static_cast<float>(tw) * 0.5f;
@@ -152,6 +174,10 @@ void SdlRenderer::DrawNode(const Node& node, const Camera& camera) {
 }
 
 void SdlRenderer::Draw(const Runtime& runtime, Color background) {
+    float scaleX = 1.0f;
+    float scaleY = 1.0f;
+    SDL_RenderGetScale(renderer_, &scaleX, &scaleY);
+    outputScale_ = std::min(scaleX, scaleY) > 0.0f ? std::min(scaleX, scaleY) : 1.0f;
     SDL_SetRenderDrawColor(renderer_, background.r, background.g, background.b, background.a);
     SDL_RenderClear(renderer_);
     const NodeTree& nodes = runtime.Nodes();

@@ -49,6 +49,7 @@ class SdlRenderer {
     std::map<std::tuple<std::string, int, int>, SDL_Texture*> pictures_;
     std::map<std::tuple<std::string, int, uint32_t>, TextEntry> texts_;
     std::map<int, TTF_Font*> fonts_;
+    float outputScale_ = 1.0f;  // window pixels per logical pixel, read at each draw
 };
 
 }  // namespace bonbon::engine

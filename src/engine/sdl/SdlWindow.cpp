@@ -124,8 +124,9 @@ bool WaitForEvent(int slices) {
     return false;
 }
 
-// While only polling objects are awake, their steps run in batches of this many seconds: game
-// time still advances (the board's hint timer) but the process wakes ten times a second, not 60.
+// While only polling objects and ambient tweens are awake, their steps run in batches of this
+// many seconds: game time still advances (the board's hint timer) and a breathing button still
+// breathes, but the process wakes and draws ten times a second, not 60.
 constexpr double kQuietBatchSeconds = 0.1;
 
 }  // namespace
