@@ -154,8 +154,12 @@ void DropController::Drop(int type) {
     const int height = Height();
     for (int col = 0; col < width; ++col)
         fallExistingByCol(col, type);
-    for (int col = 0; col < width; ++col)
-        AddNewCandyByCol(col, type);
+    // AddNewCandyByCol's own fall pass over every column would find nothing to move here: a
+    // fall pass leaves no piece it could still drop, and the pieces spawned meanwhile are
+    // moving, which stops any later fall scan that reaches them.
+    for (int col = 0; col < width; ++col) {
+        if (!ColumnRemoving(col)) SpawnIntoCol(col, type);
+    }
     for (int col = 0; col < width; ++col) {
         for (int row = 0; row < height; ++row) {
             if (isNullGrid(row, col) || PieceAt(row, col) != nullptr) continue;
@@ -191,10 +195,13 @@ void DropController::fallExistingByCol(int col, int type) {
 
 void DropController::AddNewCandyByCol(int col, int type) {
     if (ColumnRemoving(col)) return;
-    const int width = Width();
-    const int height = Height();
-    for (int c = 0; c < width; ++c)
+    for (int c = 0; c < Width(); ++c)
         fallExistingByCol(c, type);
+    SpawnIntoCol(col, type);
+}
+
+void DropController::SpawnIntoCol(int col, int type) {
+    const int height = Height();
     int index = 0;
     for (int row = 0; row < height; ++row) {
         if (isNullGrid(row, col) || PieceAt(row, col) != nullptr) continue;

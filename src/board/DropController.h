@@ -75,6 +75,8 @@ class DropController : public engine::SceneObject {
     bool SideSlide(int row, int col, int side);
     bool SideFeeds(int row, int col, int side);
     bool ColumnRemoving(int col) const;
+    // New pieces entering column `col` from above, with no fall pass first.
+    void SpawnIntoCol(int col, int type);
     void FillChute(const std::vector<std::pair<int, int>>& chain);
 };
 

@@ -26,7 +26,7 @@ class Grid {
 
     // The value at (row, col), or "none" outside the board.
     const T& At(int row, int col) const {
-        if (!Contains(row, col)) return None();
+        if (!Contains(row, col)) return kNone;
         return cells_[Index(row, col)];
     }
 
@@ -39,10 +39,9 @@ class Grid {
     T* Ptr(int row, int col) { return Contains(row, col) ? &cells_[Index(row, col)] : nullptr; }
 
   private:
-    static const T& None() {
-        static const T none{};
-        return none;
-    }
+    // A class member rather than a function-local static: reads outside the board sit in
+    // every neighbour walk, and a local static pays its guard check on each of them.
+    static inline const T kNone{};
     size_t Index(int row, int col) const {
         return static_cast<size_t>(row) * static_cast<size_t>(width_) + static_cast<size_t>(col);
     }

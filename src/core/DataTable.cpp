@@ -7,6 +7,8 @@
 namespace bonbon {
 namespace {
 
+const std::string kEmpty;
+
 // Equivalent to keeping the carriage return inside the discarded last field, except for a line
 // of one field, whose key must not carry it either.
 std::string_view WithoutCarriageReturn(std::string_view line) {
@@ -21,20 +23,22 @@ const TableRow* DataTable::Row(std::string_view key) const {
     return it == rows_.end() ? nullptr : &it->second;
 }
 
-std::string DataTable::Text(std::string_view key, std::string_view column) const {
+const std::string& DataTable::Text(std::string_view key, std::string_view column) const {
     const TableRow* row = Row(key);
-    if (row == nullptr) return {};
+    if (row == nullptr) return kEmpty;
     auto it = row->find(column);
     if (it != row->end()) return it->second;
     engine::LogOnce(fileName_ + "\x1f" + std::string(column),
                     "DATA ERROR " + fileName_ + ": column '" + std::string(column) +
                         "' missing (row '" + std::string(key) + "' and maybe others)");
-    return {};
+    return kEmpty;
 }
 
 int DataTable::Int(std::string_view key, std::string_view column) const {
-    std::string text = Text(key, column);
+    const std::string& text = Text(key, column);
     if (text.empty()) return 0;
+    // The message context is built only for text that is not a number.
+    if (auto value = engine::TryParseInt(text)) return *value;
     return engine::ParseIntOr(text, 0, fileName_ + "." + std::string(column));
 }
 

@@ -13,14 +13,23 @@
 // the set of tables are GameTables' business.
 #pragma once
 
-#include <map>
+#include <functional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace bonbon {
 
-using TableRow = std::map<std::string, std::string, std::less<>>;
+// Hashes any text form, so lookups by string_view or literal build no std::string.
+struct TextHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+};
+
+// Board rules read cells many times a step: rows and columns are found by hash, not by a
+// chain of string comparisons.
+using TableRow = std::unordered_map<std::string, std::string, TextHash, std::equal_to<>>;
 
 class DataTable {
   public:
@@ -42,7 +51,7 @@ class DataTable {
     // The text of a cell: "" when the row or the column is missing. A missing column of an
     // existing row is logged once per table and column; a missing row is the caller's question
     // (test Has first) and reads as "" silently.
-    std::string Text(std::string_view key, std::string_view column) const;
+    const std::string& Text(std::string_view key, std::string_view column) const;
     // The cell as a whole number: 0 for "" (an empty cell holds no number); other text that is
     // not a number gives 0 and one "DATA ERROR" line per table, column and text.
     int Int(std::string_view key, std::string_view column) const;
@@ -57,7 +66,7 @@ class DataTable {
 
   private:
     std::string fileName_;
-    std::map<std::string, TableRow, std::less<>> rows_;
+    std::unordered_map<std::string, TableRow, TextHash, std::equal_to<>> rows_;
     std::vector<std::string> keys_;
     std::vector<std::string> columns_;
 };

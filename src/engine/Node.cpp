@@ -108,6 +108,11 @@ void Node::SetTouchArea(std::optional<Vec2> size) {
     touchArea_ = size;
 }
 
+void Node::SetClipAbove(std::optional<float> y) {
+    clipAbove_ = y;
+    Touch();
+}
+
 void Node::SetTouchEnabled(bool enabled) {
     touchEnabled_ = enabled;
 }

@@ -81,6 +81,11 @@ class Node {
     void SetTextString(std::string text);  // keeps the style; starts a default style if none
     void ClearText();
 
+    // Nothing of this node or its descendants is drawn above local height `y` (the board hides
+    // pieces that are still entering from above); none draws everywhere. World nodes only.
+    const std::optional<float>& ClipAbove() const { return clipAbove_; }
+    void SetClipAbove(std::optional<float> y);
+
     // --- sorting: higher layer, then higher order, then later creation draws on top ------------
     int Layer() const { return layer_; }
     int Order() const { return order_; }
@@ -134,6 +139,7 @@ class Node {
     int layer_ = 0;
     int order_ = 0;
     std::optional<Vec2> touchArea_;
+    std::optional<float> clipAbove_;
     bool touchEnabled_ = true;
     Handle<SceneObject> touchOwner_;
     Node* parent_ = nullptr;

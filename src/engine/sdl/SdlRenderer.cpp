@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include <cmath>
+#include <optional>
 
 #include "engine/Log.h"
 
@@ -117,7 +118,27 @@ SDL_Texture* SdlRenderer::TextTexture(const TextStyle& style, int pixelSize, int
     return it->second.texture;
 }
 
+namespace {
+
+// The screen line above which `node` may not draw (its nearest ancestor's clip), if any.
+std::optional<float> ClipLine(const Node& node, const Camera& camera) {
+    for (const Node* n = &node; n != nullptr; n = n->Parent()) {
+        if (n->ClipAbove() && n->GetSpace() == Space::World)
+            return camera.WorldToScreen(n->ToSpace({0.0f, *n->ClipAbove()})).y;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
 void SdlRenderer::DrawNode(const Node& node, const Camera& camera) {
+    if (auto line = ClipLine(node, camera)) {
+        const SDL_Rect below{0, static_cast<int>(std::lround(*line)),
+                             static_cast<int>(kScreenWidth), static_cast<int>(kScreenHeight)};
+        SDL_RenderSetClipRect(renderer_, &below);
+    } else {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+    }
     const WorldTransform t = node.Transform();
     const bool world = node.GetSpace() == Space::World;
     const float unit = world ? camera.pixelsPerUnit : 1.0f;
@@ -185,6 +206,7 @@ void SdlRenderer::Draw(const Runtime& runtime, Color background) {
         for (const Node* node : nodes.DrawList(space))
             DrawNode(*node, runtime.GetCamera());
     }
+    SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
 }  // namespace bonbon::engine
