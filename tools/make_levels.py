@@ -269,15 +269,15 @@ FLOOR_LEVEL = 4
 LAUNCHERS = "LQ"
 
 
-def floor_open(spec):
+def floor_open(layout):
     """The cells a floor level must still cover at the start: no tile and no launcher."""
-    return sum(ch not in "#PLQ" for line in spec["board"] for ch in line)
+    return sum(ch not in "#PLQ" for line in layout["board"] for ch in line)
 
 
-def targets(spec):
-    if spec.get("kind") == FLOOR_LEVEL:
-        return [{"PDB": floor_open(spec)}]
-    return spec["targets"]
+def targets(layout):
+    if layout.get("kind") == FLOOR_LEVEL:
+        return [{"PDB": floor_open(layout)}]
+    return layout["targets"]
 
 
 # Objective kind and number of the level-select table ("Level_Type_1": collect %s candies,
@@ -291,10 +291,10 @@ LEVEL_KINDS = {lv: (6, 0) if s.get("kind") == FLOOR_LEVEL else
 GUIDES = {1: ((3, 2), (2, 2)), 2: ((4, 4), (4, 5))}
 
 
-def cell_strings(spec):
+def cell_strings(layout):
     """The six layers of a level, top row first, as the editor writes them."""
     layers = {k: [] for k in ("ice", "transfer", "sub", "barrier", "obj", "top")}
-    for line in spec["board"]:
+    for line in layout["board"]:
         rows = {k: [] for k in layers}
         for ch in line:
             floor = {"#": "N", "k": "K"}.get(ch, "X")
@@ -303,7 +303,7 @@ def cell_strings(spec):
             elif ch in LAUNCHERS:
                 piece = "FSQ#@#0#@#"
             elif ch in SKILL_IDS:
-                piece = f"{spec['special']}#{SKILL_IDS[ch]}#0#@#"
+                piece = f"{layout['special']}#{SKILL_IDS[ch]}#0#@#"
             elif ch == "g":
                 piece = "@#@#0#G#"
             else:
@@ -319,27 +319,27 @@ def cell_strings(spec):
     return layers
 
 
-def document(number, spec):
-    height = len(spec["board"])
-    width = len(spec["board"][0])
-    if any(len(r) != width for r in spec["board"]):
+def document(number, layout):
+    height = len(layout["board"])
+    width = len(layout["board"][0])
+    if any(len(r) != width for r in layout["board"]):
         sys.exit(f"level {number}: ragged board")
-    layers = cell_strings(spec)
+    layers = cell_strings(layout)
     return {
         "name": number,
-        "isOpenGuide": "1" if spec.get("guide") else "0",
+        "isOpenGuide": "1" if layout.get("guide") else "0",
         "Objective": {
-            "levelTpye": spec.get("kind", 1),
-            "imove": spec["moves"],
-            "target": targets(spec),
+            "levelTpye": layout.get("kind", 1),
+            "imove": layout["moves"],
+            "target": targets(layout),
             "targetPeople": {"1": "owl"},
             "RemainMoveChangeSkill": {"C_5_SKILL": 80, "V_SKILL": 120, "H_SKILL": 150},
         },
-        "levelMasteryScore1": spec["stars"][0],
-        "levelMasteryScore2": spec["stars"][1],
-        "levelMasteryScore3": spec["stars"][2],
-        "iPandaScore": spec["stars"][1] // 2,
-        "gemSpawnChance": {c: 1 for c in spec["colours"]},
+        "levelMasteryScore1": layout["stars"][0],
+        "levelMasteryScore2": layout["stars"][1],
+        "levelMasteryScore3": layout["stars"][2],
+        "iPandaScore": layout["stars"][1] // 2,
+        "gemSpawnChance": {c: 1 for c in layout["colours"]},
         "board": {
             "visibleSize": {"width": width, "height": height},
             **layers,
@@ -367,14 +367,14 @@ def dump(value, indent=0):
 # --- the deal check -------------------------------------------------------------------------
 
 
-def plan_deal(spec, rng):
+def plan_deal(layout, rng):
     """Plans the first deal as the game does; returns the grid [row][col] (row 0 = bottom) of
     planned keys (None: no cell or empty), or None when a cell could not avoid a line."""
-    pic = spec["board"][::-1]
+    pic = layout["board"][::-1]
     h, w = len(pic), len(pic[0])
     plan = [[None] * w for _ in range(h)]
     fixed = [[pic[r][c] if pic[r][c] in "ABCDEF" else
-              (spec["special"] if pic[r][c] in SKILL_IDS else
+              (layout["special"] if pic[r][c] in SKILL_IDS else
                ("FSQ" if pic[r][c] in LAUNCHERS else None)) for c in range(w)]
              for r in range(h)]
 
@@ -392,7 +392,7 @@ def plan_deal(spec, rng):
                 plan[r][c] = fixed[r][c]
                 continue
             for _ in range(1002):
-                k = rng.choice(spec["colours"])
+                k = rng.choice(layout["colours"])
                 bad = ((key(r + 1, c) == key(r + 2, c) == k) or
                        (key(r - 1, c) == key(r - 2, c) == k) or
                        (key(r, c + 1) == key(r, c + 2) == k) or
@@ -449,11 +449,11 @@ def moves(plan):
     return result
 
 
-def check_level(number, spec, tries=300):
+def check_level(number, layout, tries=300):
     rng = random.Random(number)
     failed = 0
     for _ in range(tries):
-        plan = plan_deal(spec, rng)
+        plan = plan_deal(layout, rng)
         if plan is None or not moves(plan):
             failed += 1
             continue
@@ -465,9 +465,9 @@ def check_level(number, spec, tries=300):
     return failed
 
 
-def guide_marks(number, spec, swap):
+def guide_marks(number, layout, swap):
     """Cell marks of the guided swap, top row first; exits when the swap makes no line."""
-    plan = plan_deal(spec, random.Random(0))
+    plan = plan_deal(layout, random.Random(0))
     h, w = len(plan), len(plan[0])
     (a, b) = [(h - 1 - r, c) for r, c in swap]
     if (a, b) not in moves(plan) and (b, a) not in moves(plan):
@@ -503,11 +503,11 @@ def guide_script(number, marks):
 def main():
     os.makedirs(os.path.join(DATA, "level"), exist_ok=True)
     os.makedirs(os.path.join(DATA, "guide"), exist_ok=True)
-    for number, spec in LEVELS.items():
-        failed = check_level(number, spec)
+    for number, layout in LEVELS.items():
+        failed = check_level(number, layout)
         with open(os.path.join(DATA, "level", f"lv{number}_1.json"), "w", newline="\n") as out:
-            out.write(dump(document(number, spec)) + "\n")
-        print(f"lv{number}_1: {len(spec['board'][0])}x{len(spec['board'])}, "
+            out.write(dump(document(number, layout)) + "\n")
+        print(f"lv{number}_1: {len(layout['board'][0])}x{len(layout['board'])}, "
               f"{failed} of 300 deals retried")
     for number, swap in GUIDES.items():
         marks = guide_marks(number, LEVELS[number], swap)

@@ -63,7 +63,7 @@ int GetCandyType(int x, int y) {
         return type >= 47 && type <= 52 ? type - 46 : type;
     }
     const CandyObj* piece = PieceAt(x, y);
-    if (!objects.Flag(piece->candy.Key, "remove")) return FreshValue();
+    if (!piece->Removable()) return FreshValue();
     return piece->candy.CandyType;
 }
 

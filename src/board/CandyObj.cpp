@@ -424,4 +424,13 @@ void CandyObj::AddCandyFM(const std::string& key) {
     BoardHooks::Current().RemoveTarget(key + "F", candy.row, candy.col);
 }
 
+bool CandyObj::Removable() const {
+    if (!removableRead_ || removableKey_ != candy.Key) {
+        removable_ = DataManager::Get().tables.dDataGameObj.Flag(candy.Key, "remove");
+        removableKey_ = candy.Key;
+        removableRead_ = true;
+    }
+    return removable_;
+}
+
 }  // namespace bonbon

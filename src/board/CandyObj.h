@@ -105,6 +105,10 @@ class CandyObj : public engine::SceneObject {
     bool isQingpingList = false;  // a wheel quarter was hit in this player move
     int qingpingCharge = 0;       // a wheel quarter's filled charge slots (0..2)
 
+    // The GameObj "remove" flag of the piece's current key. The matcher asks it many times a
+    // step; the answer is kept with the key it was read for and read again when the key changes.
+    bool Removable() const;
+
   private:
     engine::Routine _Destroy();
     engine::Routine RemovalEnd();
@@ -115,6 +119,9 @@ class CandyObj : public engine::SceneObject {
     engine::Handle<engine::Node> node_;
     std::unique_ptr<CandyObjAnim> anim_;
     bool pictureHidden_ = false;
+    mutable std::string removableKey_;  // the key `removable_` was read for
+    mutable bool removable_ = false;
+    mutable bool removableRead_ = false;
 };
 
 // The colour letter of a colour number: 1 "A" .. 6 "F", anything else "A".

@@ -14,10 +14,6 @@
 namespace bonbon {
 namespace {
 
-bool Removable(const CandyObj& piece) {
-    return DataManager::Get().tables.dDataGameObj.Flag(piece.candy.Key, "remove");
-}
-
 bool AllNeverLine(const CandyList& list) {
     for (const CandyObj* piece : list) {
         if (!IsNeverLine(*piece)) return false;
@@ -67,7 +63,7 @@ void RemoveControlle::CheckCreateSkillAndRemove(CandyObj* obj) {
     // A piece without an equal neighbour is a group of one: the cheap test goes first.
     bool alone = true;
     VisitGround(obj, [&](CandyObj*) { alone = false; });
-    if (alone || !Removable(*obj) || HasMatchBlockingCover(start.row, start.col)) return;
+    if (alone || !obj->Removable() || HasMatchBlockingCover(start.row, start.col)) return;
     // The group list is reused from pass to pass: passes run many times a second.
     CandyList& group = group_;
     group.assign(1, obj);

@@ -14,14 +14,13 @@ namespace {
 CandyList Walk(const CandyObj& P, int row, int col, int type, int dr, int dc) {
     CandyList found;
     if (HasMatchBlockingCover(row, col) || CandySpawner::spawn == nullptr) return found;
-    const DataTable& objects = DataManager::Get().tables.dDataGameObj;
     for (int r = row + dr, c = col + dc;; r += dr, c += dc) {
         if (dc != 0 && c == P.candy.col) break;
         if (dr != 0 && r == P.candy.row) break;
         CandyObj* piece = CandySpawner::spawn->PieceAt(r, c);  // null outside the board
         if (piece == nullptr || piece->candy.CandyType != type) break;
         if (GribSpawner::spawn == nullptr || GribSpawner::spawn->CheckSubNull(c, r)) break;
-        if (!objects.Flag(piece->candy.Key, "remove") || HasMatchBlockingCover(r, c)) break;
+        if (!piece->Removable() || HasMatchBlockingCover(r, c)) break;
         found.push_back(piece);
     }
     return found;

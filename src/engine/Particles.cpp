@@ -11,23 +11,23 @@ ParticleSystem::~ParticleSystem() {
     Clear();
 }
 
-void ParticleSystem::Burst(const BurstSpec& spec, Vec2 position, Space space, Node* parent) {
-    const int lifetime = StepsForSeconds(spec.lifetime);
-    for (int i = 0; i < spec.count; ++i) {
+void ParticleSystem::Burst(const BurstSpec& burst, Vec2 position, Space space, Node* parent) {
+    const int lifetime = StepsForSeconds(burst.lifetime);
+    for (int i = 0; i < burst.count; ++i) {
         Node& node = nodes_->Create(parent, space);
-        node.SetPicture(spec.picture, spec.size);
+        node.SetPicture(burst.picture, burst.size);
         node.SetPosition(position);
-        node.SetScale(spec.startScale);
-        node.SetAlpha(spec.startAlpha);
-        node.SetTint(spec.tint);
-        node.SetSorting(spec.layer, spec.order);
-        const float angle = random_.Range(spec.angleMin, spec.angleMax);
-        const float speed = random_.Range(spec.speedMin, spec.speedMax);
+        node.SetScale(burst.startScale);
+        node.SetAlpha(burst.startAlpha);
+        node.SetTint(burst.tint);
+        node.SetSorting(burst.layer, burst.order);
+        const float angle = random_.Range(burst.angleMin, burst.angleMax);
+        const float speed = random_.Range(burst.speedMin, burst.speedMax);
         // Screen-wise angles: in Ui space y grows downwards.
         Vec2 velocity = Rotate({speed, 0.0f}, node.GetSpace() == Space::Ui ? -angle : angle);
-        particles_.push_back(Particle{node.GetHandle(), velocity, spec.gravity, 0, lifetime,
-                                      spec.startScale, spec.endScale, spec.startAlpha,
-                                      spec.endAlpha});
+        particles_.push_back(Particle{node.GetHandle(), velocity, burst.gravity, 0, lifetime,
+                                      burst.startScale, burst.endScale, burst.startAlpha,
+                                      burst.endAlpha});
     }
 }
 

@@ -43,8 +43,8 @@ class ParticleSystem {
     ParticleSystem(const ParticleSystem&) = delete;
     ParticleSystem& operator=(const ParticleSystem&) = delete;
 
-    // Throws `spec.count` particles from `position` (in `space`, or under `parent` when given).
-    void Burst(const BurstSpec& spec, Vec2 position, Space space = Space::World,
+    // Throws `burst.count` particles from `position` (in `space`, or under `parent` when given).
+    void Burst(const BurstSpec& burst, Vec2 position, Space space = Space::World,
                Node* parent = nullptr);
     size_t Count() const { return particles_.size(); }
     void Clear();

@@ -193,11 +193,11 @@ TEST(Clips, MalformedClipDocumentsAreRefusedWithOneLineNamingTheSource) {
 
 TEST(Particles, BurstsLiveTheirLifetimeThenLeaveNoNodes) {
     Runtime runtime;
-    BurstSpec spec;
-    spec.picture = "Effects/star";
-    spec.count = 6;
-    spec.lifetime = 0.25;
-    runtime.Particles().Burst(spec, {1, 1});
+    BurstSpec burst;
+    burst.picture = "Effects/star";
+    burst.count = 6;
+    burst.lifetime = 0.25;
+    runtime.Particles().Burst(burst, {1, 1});
     EXPECT_EQ(runtime.Nodes().LiveCount(), 6u);
     EXPECT_FALSE(runtime.IsIdle());
     runtime.RunSteps(14);
