@@ -35,6 +35,8 @@ class PlayHooks : public BoardHooks {
     bool isWinFlag() override;
     bool isRestChange() override;
     bool isCanUseSkill(bool isCheckShake) override;
+    // What holds the input outside level play (an open panel) is the earlier hooks' to say.
+    bool InputHeld() override { return previous_->InputHeld(); }
     void SwapAccepted(int movesLeft, double viewDelay) override;
 
   private:

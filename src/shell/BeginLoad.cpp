@@ -13,6 +13,7 @@
 #include "shell/ServicesState.h"
 #include "shell/SoundController.h"
 #include "shell/SystemLocale.h"
+#include "shell/TermsPromptPanel.h"
 #include "shell/UI.h"
 
 namespace bonbon {
@@ -137,6 +138,8 @@ void BeginLoad::Update() {
         SceneManager::Instance().InitSceneInfo();
         UI::Instance().ClearUI();
         SceneManager::Instance().LoadScene(target_);
+        // A profile that has not accepted the terms is asked over the scene just built.
+        OpenTermsPromptIfNew();
         // As after any scene change: the game scene gets its tune (the map restores it itself).
         if (LoadingSceneUI::Instance && target_ != "LevelScene") {
             LoadingSceneUI::Instance->HideLoadingSceneUI();

@@ -10,8 +10,11 @@
 #include "engine/Ui.h"
 #include "play/GameHud.h"
 #include "play/PassLevel.h"
+#include "shell/HouseAdHost.h"
+#include "shell/PanelInputGate.h"
 #include "shell/SceneChrome.h"
 #include "shell/SceneManager.h"
+#include "shell/ServicesState.h"
 #include "shell/UI.h"
 
 namespace bonbon {
@@ -20,6 +23,10 @@ GameScene::GameScene() {
     auto& dm = DataManager::Get();
     auto& level = LevelManager::Get();
     const int number = dm.board.iSelectNowLv;
+    ServicesState& services = Services();
+    if (services.ads) services.ads->ShowBanner();
+    // Level play's hooks go on top of the gate, so an open panel holds the swaps.
+    PanelInputGate::Install();
     // The screen's texts and buttons; the background is a world picture behind the board,
     // since the world is drawn under the whole Ui.
     engine::Node& root = CreateNode(nullptr, engine::Space::Ui);
@@ -36,6 +43,7 @@ GameScene::GameScene() {
         SpawnBoardControllers(&board);
         if (BuildBoard()) {
             boardReady_ = true;
+            services.analyticsStart.LogLevelStart(number);
             // Level play: the attempt's controller (its icons fly over the pieces) and its HUD.
             GetRuntime().Spawn<PassLevel>(&board);
             GetRuntime().Spawn<GameHud>(dm.language.Text("Game_Interface_Moves"));
@@ -43,13 +51,14 @@ GameScene::GameScene() {
             // and centre it in the space between the HUD and the bottom edge.
             const float width = static_cast<float>(level.GribVisibleSize.width);
             const float height = static_cast<float>(level.GribVisibleSize.height);
-            constexpr float kBoardTop = 370.0f, kBoardBottom = 1250.0f, kMargin = 24.0f;
+            // The board stops above the house banner at the foot of the screen.
+            constexpr float kBoardTop = 370.0f, kMargin = 24.0f;
+            constexpr float kBoardBottom = HouseAdHost::kBannerTop - 12.0f;
             constexpr float kMaxCellPixels = 88.0f;
             auto& camera = GetRuntime().GetCamera();
-            camera.pixelsPerUnit =
-                std::min({(engine::kScreenWidth - 2 * kMargin) / (width * kCandySzie),
-                          (kBoardBottom - kBoardTop) / (height * kCandySzie),
-                          kMaxCellPixels / kCandySzie});
+            camera.pixelsPerUnit = std::min(
+                {(engine::kScreenWidth - 2 * kMargin) / (width * kCandySzie),
+                 (kBoardBottom - kBoardTop) / (height * kCandySzie), kMaxCellPixels / kCandySzie});
             const float belowMiddle =
                 ((kBoardTop + kBoardBottom) / 2 - engine::kScreenHeight / 2) / camera.pixelsPerUnit;
             const engine::Vec2 boardCentre =

@@ -10,7 +10,6 @@
 namespace bonbon {
 namespace {
 
-constexpr float kBannerHeight = 110.0f;
 constexpr float kBarWidth = 440.0f;
 constexpr float kBarHeight = 36.0f;
 constexpr float kBarY = 170.0f;
@@ -31,7 +30,7 @@ HouseAdHost::HouseAdHost(HouseAdService& ads) : ads_(ads) {
 
     banner_ = &engine::CreateImage(this, nullptr, HouseAdService::kBannerPicture,
                                    {engine::kScreenWidth, kBannerHeight});
-    Place(*banner_, kBannerLayer, 0, {centre.x, kBannerHeight / 2});
+    Place(*banner_, kBannerLayer, 0, {centre.x, kBannerTop + kBannerHeight / 2});
     banner_->SetVisible(false);
 
     // The panel's parts carry their own sorting: a child does not inherit its parent's.

@@ -1,12 +1,14 @@
-// Puts the house advertising on screen: the banner across the top of the screen while the ad
-// service shows it, and the rewarded-video panel while a video plays (a dimmed screen, a
-// bouncing candy, a filling bar, the seconds still to watch and a close button). It steps the
-// service once per fixed step, so the countdown runs on game time and the window keeps stepping
-// while a video plays. One host lives for the whole run (spawned by the app after boot, kept
-// across scenes). What a finished video pays is the dispatcher's; when the banner shows is the
-// screens'.
+// Puts the house advertising on screen: the banner across the foot of the screen while the ad
+// service shows it (the top is taken by the scenes' title bar and the game screen's HUD, so the
+// game scene's board stops above the banner instead), and the rewarded-video panel while a video
+// plays (a dimmed screen, a bouncing candy, a filling bar, the seconds still to watch and a close
+// button). It steps the service once per fixed step, so the countdown runs on game time and the
+// window keeps stepping while a video plays. One host lives for the whole run (spawned by the app
+// after boot, kept across scenes). What a finished video pays is the dispatcher's; when the banner
+// shows is the screens'.
 #pragma once
 
+#include "engine/Geometry.h"
 #include "engine/Node.h"
 #include "engine/SceneObject.h"
 #include "shell/HouseAdService.h"
@@ -20,6 +22,9 @@ class HouseAdHost : public engine::SceneObject {
     // Above every panel, below the scene-change overlay.
     static constexpr int kVideoLayer = 150;
     static constexpr int kBannerLayer = 90;
+    // The banner's height and its top edge, in logical pixels from the top of the screen.
+    static constexpr float kBannerHeight = 104.0f;
+    static constexpr float kBannerTop = engine::kScreenHeight - kBannerHeight;
 
     // The run's host, null when none.
     static HouseAdHost* Instance;

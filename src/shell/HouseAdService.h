@@ -1,8 +1,8 @@
 // The desktop advertising service: a house banner of our own (the picture "Pictures/ui/banner")
-// that the game screen shows at the top, and rewarded videos played as an in-game panel
-// (RewardedVideoPanel) that pays only when watched to the end. One video at a time. The shell's
-// panel code draws the banner while BannerVisible() and hosts ActiveVideo(); the runtime calls
-// Step() once per fixed step.
+// that the game screen shows (the host draws it at the foot of the screen), and rewarded videos
+// played as an in-game panel (RewardedVideoPanel) that pays only when watched to the end. One
+// video at a time. The shell's panel code draws the banner while BannerVisible() and hosts
+// ActiveVideo(); the runtime calls Step() once per fixed step.
 #pragma once
 
 #include <memory>

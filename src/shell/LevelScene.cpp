@@ -6,6 +6,7 @@
 #include "shell/LoadingSceneUI.h"
 #include "shell/SceneChrome.h"
 #include "shell/SceneManager.h"
+#include "shell/ServicesState.h"
 #include "shell/UI.h"
 
 namespace bonbon {
@@ -17,6 +18,7 @@ int LevelScene::NextLevel() {
 LevelScene::LevelScene() {
     auto& dm = DataManager::Get();
     const auto& language = dm.language;
+    if (auto& ads = Services().ads) ads->HideBanner();
     engine::Node& root = CreateScreenRoot(*this, "Pictures/ui/map_bg");
     CreateHeader(*this, root, FormatText("Level_Interface_Level", std::to_string(NextLevel())));
     engine::Node& gold = engine::CreateImage(this, &root, "Pictures/ui/coin", {56, 56});

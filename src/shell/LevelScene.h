@@ -1,7 +1,7 @@
 // LevelScene: the level map scene as the shell builds it until the map subsystem takes over
 // its builder: a header with the next level and the gold, a big "Play" button that starts the
-// next level, and the settings button. The back key opens the quit question. Leaves the real
-// map (tiles, avatar walk, panel sequence) to the map subsystem.
+// next level, and the settings button; the house banner is hidden here. The back key opens the
+// quit question. Leaves the real map (tiles, avatar walk, panel sequence) to the map subsystem.
 #pragma once
 
 #include "engine/SceneObject.h"

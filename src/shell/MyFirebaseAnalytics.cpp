@@ -47,7 +47,9 @@ void MyFirebaseAnalytics::Start(AnalyticsService* service) {
 }
 
 void MyFirebaseAnalytics::AcceptTerms(AnalyticsService* service) {
-    DataManager::Get().SaveDBKey("DB_Anewuser", 1);
+    // The answer is written once; a second accept (another start, a double tap) only starts.
+    auto& dm = DataManager::Get();
+    if (dm.GetDBKey("DB_Anewuser", 0) != 1) dm.SaveDBKey("DB_Anewuser", 1);
     Start(service);
 }
 

@@ -19,7 +19,8 @@ class MyFirebaseAnalytics {
 
     // Starts analytics through `service` once the terms are accepted; before that does nothing.
     void Start(AnalyticsService* service);
-    // The terms prompt's accept: stores "DB_Anewuser" = 1 and starts analytics.
+    // The terms prompt's accept: stores "DB_Anewuser" = 1 (when not yet stored) and starts
+    // analytics.
     void AcceptTerms(AnalyticsService* service);
     // The game screen's level-start event (sent only while collection is on).
     void LogLevelStart(int level);

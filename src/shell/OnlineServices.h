@@ -20,7 +20,7 @@ class AdService {
     using VideoListener = std::function<void(uint64_t requestId, VideoOutcome outcome)>;
     virtual ~AdService() = default;
 
-    virtual void ShowBanner() = 0;  // at the top of the screen
+    virtual void ShowBanner() = 0;  // where the service places it (the house banner: the foot)
     virtual void HideBanner() = 0;
     virtual bool IsRewardedVideoReady() = 0;
     // Starts a video for request `requestId`; its end is reported to the listener, on the main

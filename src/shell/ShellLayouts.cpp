@@ -8,6 +8,7 @@
 #include "shell/SceneManager.h"
 #include "shell/SelectLanguagePanel.h"
 #include "shell/SettingPanel.h"
+#include "shell/TermsPromptPanel.h"
 #include "shell/TextPanelBase.h"
 
 namespace bonbon {
@@ -29,6 +30,7 @@ void RegisterShellLayouts(BootOptions boot) {
     Panels::Register<TermsOfServicePanel>(kTermsOfServicePanelPath);
     Panels::Register<NoticePanel>(kNoticePanelPath);
     Panels::Register<GameQuitPanel>(kGameQuitPanelPath);
+    Panels::Register<TermsPromptPanel>(kTermsPromptPanelPath);
 
     auto& scenes = SceneManager::Instance();
     scenes.InitSceneInfo();

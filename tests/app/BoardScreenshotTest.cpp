@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "app/GameApp.h"
+#include "profile/ProfileFile.h"
 #include "shell/UI.h"
 
 namespace bonbon {
@@ -34,8 +35,11 @@ TEST(BoardScreenshot, NewPlayerSeesLevelOneDealtOnTheBoard) {
     fs::create_directories(dir);
     const fs::path profile = dir / "board-shot-profile.db";
     const fs::path shot = dir / "board_level1.png";
-    for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(profile.string() + suffix);
+    for (const char* suffix : {"", "-wal", "-shm"})
+        fs::remove(profile.string() + suffix);
     fs::remove(shot);
+    // A profile that has accepted the terms, so no prompt covers the board.
+    profile::OpenProfile(profile.string())->SetInt("DB_Anewuser", 1);
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
 

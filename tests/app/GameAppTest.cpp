@@ -8,6 +8,7 @@
 #include "core/DataManager.h"
 #include "shell/GameQuitPanel.h"
 #include "shell/SceneManager.h"
+#include "shell/TermsPromptPanel.h"
 #include "shell/UI.h"
 
 namespace bonbon {
@@ -64,6 +65,10 @@ TEST(GameApp, HeadlessBootSendsANewPlayerToPlayAndTheNextStartToTheMap) {
         app.Step(300);
         EXPECT_EQ(SceneManager::Instance().CurrentSceneName(), "GameScene");
         EXPECT_EQ(DataManager::Get().shell.ChangeSceneType, EnumSceneType::GameScene);
+        // The new player is asked to accept the terms over level 1.
+        ASSERT_NE(TermsPromptPanel::panel, nullptr);
+        TermsPromptPanel::panel->OnS_AcceptButton();
+        app.Step(60);
         app.Save();
     }
     EXPECT_TRUE(fs::exists(profile));

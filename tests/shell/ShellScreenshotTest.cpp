@@ -8,6 +8,8 @@
 #include "ShellFixture.h"
 #include "engine/sdl/SdlWindow.h"
 #include "shell/BeginLoad.h"
+#include "shell/HouseAdHost.h"
+#include "shell/HouseAdService.h"
 #include "shell/SelectLanguagePanel.h"
 #include "shell/ShellLayouts.h"
 #include "shell/SystemLocale.h"
@@ -82,6 +84,28 @@ TEST_F(ShellScreenshotTest, MapAndQuitQuestion) {
     ui().OpenPanel(UIPanelType::Help);
     Seconds(1.0);
     EXPECT_TRUE(Shot("help_de"));
+}
+
+TEST_F(ShellScreenshotTest, TermsPromptOverLevelOneAndTheBanner) {
+    for (const char* locale : {"en", "fr", "ja"}) {
+        StartShell(BONBON_DATA_DIR);
+        LoadTexts(locale);
+        auto& dm = DataManager::Get();
+        dm.tables.LocalStaticLoadData(*dm.resources);
+        RegisterShellLayouts({});
+        HouseAdService ads;
+        ads.ShowBanner();
+        runtime->Spawn<HouseAdHost>(ads);
+        dm.board.iSelectNowLv = 1;
+        SceneManager::Instance().LoadScene("GameScene");
+        ui().OpenPanel(UIPanelType::Protocol);
+        Seconds(1.0);
+        EXPECT_TRUE(Shot(std::string("terms_") + locale)) << locale;
+        ui().ClosePanel();
+        Seconds(1.0);
+        EXPECT_TRUE(Shot(std::string("game_banner_") + locale)) << locale;
+        runtime.reset();  // the host goes before the service it draws
+    }
 }
 
 }  // namespace

@@ -1,0 +1,180 @@
+// The first-start terms prompt and the house banner, driven through real boots of the shipped
+// data: a new profile is asked once, over level 1, and analytics records only after Accept; a
+// second start on the same profile file is not asked; the banner follows the scene changes.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "ShellFixture.h"
+#include "board/BoardHooks.h"
+#include "profile/ProfileFile.h"
+#include "shell/HouseAdHost.h"
+#include "shell/HouseAdService.h"
+#include "shell/LocalAnalytics.h"
+#include "shell/ServicesState.h"
+#include "shell/ShellLayouts.h"
+#include "shell/TermsPromptPanel.h"
+
+namespace bonbon::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A profile file that counts the writes of one key on the way through.
+class CountingStore final : public engine::KeyValueStore {
+  public:
+    CountingStore(std::unique_ptr<engine::KeyValueStore> inner, std::string key)
+        : inner_(std::move(inner)), key_(std::move(key)) {}
+    void Transaction(const std::function<void()>& writes) override { inner_->Transaction(writes); }
+    std::optional<engine::StoredValue> Read(std::string_view key) override {
+        return inner_->Read(key);
+    }
+    int writes = 0;
+
+  protected:
+    void Write(std::string_view key, engine::StoredValue value) override {
+        if (key == key_) ++writes;
+        if (auto* i = std::get_if<int>(&value)) inner_->SetInt(key, *i);
+        if (auto* f = std::get_if<float>(&value)) inner_->SetFloat(key, *f);
+        if (auto* s = std::get_if<std::string>(&value)) inner_->SetString(key, *s);
+    }
+
+  private:
+    std::unique_ptr<engine::KeyValueStore> inner_;
+    std::string key_;
+};
+
+class TermsPromptTest : public ShellTest {
+  protected:
+    void SetUp() override {
+        const std::string stem = "bonbon_terms_" + std::to_string(::getpid());
+        profileFile = fs::temp_directory_path() / (stem + ".db");
+        analyticsFile = fs::temp_directory_path() / (stem + ".jsonl");
+        RemoveFiles();
+    }
+    void TearDown() override {
+        ShellTest::TearDown();
+        ResetServices();
+        RemoveFiles();
+    }
+    void RemoveFiles() {
+        for (const fs::path& file : {profileFile, analyticsFile})
+            fs::remove(file);
+        fs::remove(profileFile.string() + "-wal");
+        fs::remove(profileFile.string() + "-shm");
+    }
+
+    // One start of the game on the profile file, up to the first scene after the boot.
+    void Boot() {
+        UI::Reset();
+        runtime.reset();
+        StartShell(BONBON_DATA_DIR);
+        auto counting = std::make_unique<CountingStore>(profile::OpenProfile(profileFile.string()),
+                                                        "DB_Anewuser");
+        store = counting.get();
+        DataManager::Get().store = std::move(counting);
+        ResetServices();
+        auto house = std::make_unique<HouseAdService>();
+        ads = house.get();
+        Services().ads = std::move(house);
+        Services().analytics = std::make_unique<LocalAnalytics>(analyticsFile);
+        host = &runtime->Spawn<HouseAdHost>(*ads);
+        RegisterShellLayouts({});
+        SceneManager::Instance().LoadScene("BootScene");
+        while (Scene() == "BootScene" && runtime->StepIndex() < 400)
+            Steps(1);
+        Seconds(1.0);  // the panel has dropped in
+    }
+    const std::string& Scene() { return SceneManager::Instance().CurrentSceneName(); }
+    bool PromptOpen() { return Top() != nullptr && TopKind() == UIPanelType::Protocol; }
+    std::string AnalyticsText() {
+        std::ifstream in(analyticsFile);
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+    void ChangeScene(EnumSceneType scene) {
+        SceneManager::Instance().ChangeScene(scene);
+        Seconds(1.0);
+    }
+
+    fs::path profileFile;
+    fs::path analyticsFile;
+    CountingStore* store = nullptr;
+    HouseAdService* ads = nullptr;
+    HouseAdHost* host = nullptr;
+};
+
+TEST_F(TermsPromptTest, NewPlayerIsAskedOverLevelOneAndAnalyticsWaitsForAccept) {
+    Boot();
+    ASSERT_EQ(Scene(), "GameScene");  // the new player still goes straight to play
+    EXPECT_EQ(DataManager::Get().board.iSelectNowLv, 1);
+    ASSERT_TRUE(PromptOpen());
+    EXPECT_EQ(ui().GetUICount(), 1);
+    EXPECT_TRUE(BoardHooks::Current().InputHeld());  // no swap under the prompt
+    EXPECT_FALSE(Services().analyticsStart.firebaseInitialized);
+    EXPECT_EQ(AnalyticsText(), "");  // level 1 started before the answer: nothing recorded
+
+    // The links open the settings' pages over the prompt, which comes back when they close.
+    auto* prompt = TermsPromptPanel::panel;
+    ASSERT_NE(prompt, nullptr);
+    prompt->OnS_PrpButton();
+    Seconds(1.0);
+    EXPECT_EQ(TopKind(), UIPanelType::PrivacyPolicy);
+    ui().ClosePanel();
+    Seconds(1.0);
+    ASSERT_TRUE(PromptOpen());
+
+    engine::LogCapture log;
+    prompt->OnS_AcceptButton();
+    prompt->OnS_AcceptButton();  // a double tap accepts once
+    Seconds(1.0);
+    EXPECT_EQ(store->writes, 1);
+    EXPECT_EQ(DataManager::Get().GetDBKey("DB_Anewuser", 0), 1);
+    EXPECT_EQ(log.Count("Enabling data collection."), 1);
+    EXPECT_EQ(ui().GetUICount(), 0);
+    EXPECT_FALSE(BoardHooks::Current().InputHeld());
+
+    ChangeScene(EnumSceneType::GameScene);  // the next level start is recorded, once
+    EXPECT_EQ(AnalyticsText(), "{\"event\":\"level_up\",\"level\":1}\n");
+}
+
+TEST_F(TermsPromptTest, SecondStartIsNotAskedAndRecordsFromTheFirstLevel) {
+    Boot();
+    ASSERT_NE(TermsPromptPanel::panel, nullptr);
+    TermsPromptPanel::panel->OnS_AcceptButton();
+    Seconds(1.0);
+
+    Boot();
+    EXPECT_EQ(Scene(), "LevelScene");
+    EXPECT_EQ(ui().GetUICount(), 0);
+    EXPECT_EQ(store->writes, 0);
+    EXPECT_TRUE(Services().analyticsStart.firebaseInitialized);
+    DataManager::Get().board.iSelectNowLv = 2;
+    ChangeScene(EnumSceneType::GameScene);
+    EXPECT_EQ(AnalyticsText(), "{\"event\":\"level_up\",\"level\":2}\n");
+}
+
+TEST_F(TermsPromptTest, PromptDismissedWithoutAcceptIsAskedAgainNextStart) {
+    Boot();
+    ui().ClosePanel();  // the back key
+    Seconds(1.0);
+    EXPECT_EQ(DataManager::Get().GetDBKey("DB_Anewuser", 0), 0);
+    Boot();
+    EXPECT_TRUE(PromptOpen());
+}
+
+TEST_F(TermsPromptTest, BannerShowsInPlayAndHidesOnTheMap) {
+    Boot();
+    EXPECT_TRUE(host->BannerShown());  // level 1
+    ChangeScene(EnumSceneType::LevelScene);
+    EXPECT_FALSE(host->BannerShown());
+    ChangeScene(EnumSceneType::GameScene);
+    EXPECT_TRUE(host->BannerShown());
+}
+
+}  // namespace
+}  // namespace bonbon::testing
