@@ -10,7 +10,9 @@ profile=$(mktemp -d)/profile.db
 tick=$(getconf CLK_TCK)
 # The first start sends a new player to play; the next ones open the map.
 SDL_AUDIODRIVER=dummy "$build/bonbon" --frames 300 --profile "$profile" 2>/dev/null
-SDL_AUDIODRIVER=dummy "$build/bonbon" --profile "$profile" 2>/dev/null &
+# Accept the first-start terms as a player would, so the prompt does not stay open on the map.
+python3 -c 'import sqlite3, sys; c = sqlite3.connect(sys.argv[1]); c.execute("INSERT OR REPLACE INTO profile(key, type, value) VALUES (?, 0, 1)", ("DB_Anewuser",)); c.commit()' "$profile"
+SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy} "$build/bonbon" --profile "$profile" 2>/dev/null &
 pid=$!
 sleep 5
 cpu() { awk '{print $14 + $15}' "/proc/$pid/stat"; }

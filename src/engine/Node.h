@@ -1,8 +1,9 @@
 // Scene nodes: the transform hierarchy and what each node shows (a picture, a text, or nothing),
 // its tint, sorting, visibility and touch area. NodeTree owns every node and hands them out by
 // checked handle; it bumps one revision counter on any visible change so the window back end
-// draws only when something changed. Drawing itself is the back end's (sdl/SdlRenderer.h);
-// nodes never load resources.
+// draws only when something changed, and stamps the changed node with it so the back end can
+// redraw only the part of the screen that changed. Drawing itself is the back end's
+// (sdl/SdlRenderer.h); nodes never load resources.
 //
 // Spaces: a World node's units are world units (a board cell is 0.76), y up, mapped to the screen
 // by the Camera; a Ui node's units are logical pixels of the 720 x 1280 layout, y down, origin at
@@ -116,6 +117,10 @@ class Node {
     // Whether `spacePoint` lies in the touch area (false without one or when switched off).
     bool HitTest(Vec2 spacePoint) const;
 
+    // Tree revision of the last visible change to this node or any of its ancestors (moving a
+    // parent moves the child on screen).
+    uint64_t ChangedAt() const;
+
     // Free text the game may attach (a name for the debug dump and for finding children).
     std::string name;
 
@@ -128,6 +133,7 @@ class Node {
     Handle<Node> handle_;
     Space space_ = Space::World;
     uint64_t creationIndex_ = 0;
+    uint64_t changedAt_ = 0;
     Vec2 position_;
     Vec2 scale_{1.0f, 1.0f};
     float rotation_ = 0.0f;

@@ -3,7 +3,9 @@
 #include <SDL_image.h>
 
 #include <cmath>
+#include <cstring>
 #include <optional>
+#include <unordered_set>
 
 #include "engine/Log.h"
 
@@ -50,9 +52,7 @@ SdlRenderer::~SdlRenderer() {
     for (auto& [key, entry] : texts_) {
         if (entry.texture) SDL_DestroyTexture(entry.texture);
     }
-    for (auto& [size, font] : fonts_) {
-        if (font) TTF_CloseFont(font);
-    }
+    if (font_) TTF_CloseFont(font_);
 }
 
 SDL_Texture* SdlRenderer::PictureTexture(const std::string& resource, int width, int height) {
@@ -83,17 +83,17 @@ SDL_Texture* SdlRenderer::PictureTexture(const std::string& resource, int width,
 }
 
 TTF_Font* SdlRenderer::FontAt(int pixelSize) {
-    if (auto it = fonts_.find(pixelSize); it != fonts_.end()) return it->second;
-    TTF_Font* font = nullptr;
-    if (!fontFile_.empty()) {
-        font = TTF_OpenFont(fontFile_.c_str(), pixelSize);
-        if (!font) {
-            LogOnce("font " + fontFile_.string(),
-                    "font " + fontFile_.string() + ": cannot be opened (" + TTF_GetError() + ")");
+    // One face for every size: each opened face of the CJK font holds its own tables, about a
+    // megabyte apiece, and the texts of a screen come in a dozen sizes.
+    if (!font_ && !fontFile_.empty() && !fontFailed_) {
+        font_ = TTF_OpenFont(fontFile_.c_str(), pixelSize);
+        if (!font_) {
+            fontFailed_ = true;
+            Log("font " + fontFile_.string() + ": cannot be opened (" + TTF_GetError() + ")");
         }
     }
-    fonts_.emplace(pixelSize, font);
-    return font;
+    if (font_ && TTF_SetFontSize(font_, pixelSize) != 0) return nullptr;
+    return font_;
 }
 
 SDL_Texture* SdlRenderer::TextTexture(const TextStyle& style, int pixelSize, int* width,
@@ -129,26 +129,60 @@ std::optional<float> ClipLine(const Node& node, const Camera& camera) {
     return std::nullopt;
 }
 
+// Whole logical pixels around `dst` turned by `degrees` about its centre, with a margin for the
+// rounding to window pixels and the linear filter's reach.
+SDL_Rect TurnedBounds(const SDL_FRect& dst, double degrees) {
+    constexpr float kMargin = 3.0f;
+    const double radians = degrees * 3.14159265358979323846 / 180.0;
+    const auto c = static_cast<float>(std::abs(std::cos(radians)));
+    const auto s = static_cast<float>(std::abs(std::sin(radians)));
+    const float halfW = (dst.w * c + dst.h * s) * 0.5f + kMargin;
+    const float halfH = (dst.w * s + dst.h * c) * 0.5f + kMargin;
+    const float cx = dst.x + dst.w * 0.5f;
+    const float cy = dst.y + dst.h * 0.5f;
+    const int x0 = static_cast<int>(std::floor(cx - halfW));
+    const int y0 = static_cast<int>(std::floor(cy - halfH));
+    return {x0, y0, static_cast<int>(std::ceil(cx + halfW)) - x0,
+            static_cast<int>(std::ceil(cy + halfH)) - y0};
+}
+
+SDL_Rect Union(const SDL_Rect& a, const SDL_Rect& b) {
+    if (SDL_RectEmpty(&a)) return b;
+    if (SDL_RectEmpty(&b)) return a;
+    SDL_Rect u;
+    SDL_UnionRect(&a, &b, &u);
+    return u;
+}
+
+int64_t Area(const SDL_Rect& r) {
+    return int64_t{r.w} * r.h;
+}
+
+const SDL_Rect kScreen{0, 0, static_cast<int>(kScreenWidth), static_cast<int>(kScreenHeight)};
+
 }  // namespace
 
-void SdlRenderer::DrawNode(const Node& node, const Camera& camera) {
-    if (auto line = ClipLine(node, camera)) {
-        const SDL_Rect below{0, static_cast<int>(std::lround(*line)),
-                             static_cast<int>(kScreenWidth), static_cast<int>(kScreenHeight)};
-        SDL_RenderSetClipRect(renderer_, &below);
-    } else {
-        SDL_RenderSetClipRect(renderer_, nullptr);
-    }
+void SdlRenderer::AddSprites(const Node& node, const Camera& camera, NodeSprites* out) {
     const WorldTransform t = node.Transform();
     const bool world = node.GetSpace() == Space::World;
     const float unit = world ? camera.pixelsPerUnit : 1.0f;
     const Vec2 center = world ? camera.WorldToScreen(t.position) : t.position;
-    // SDL turns clockwise on screen; our rotation is counter-clockwise.
-    const double angle = -static_cast<double>(t.rotation);
     const Color tint = node.Tint();
     const auto alpha = static_cast<uint8_t>(
         std::clamp(std::lround(t.alpha * static_cast<float>(tint.a)), 0L, 255L));
     if (alpha == 0) return;
+    Sprite sprite;
+    // SDL turns clockwise on screen; our rotation is counter-clockwise.
+    sprite.angle = -static_cast<double>(t.rotation);
+    sprite.r = tint.r;
+    sprite.g = tint.g;
+    sprite.b = tint.b;
+    sprite.clipLine = ClipLine(node, camera);
+    auto add = [&](Sprite&& s) {
+        s.bounds = TurnedBounds(s.dst, s.angle);
+        out->bounds = Union(out->bounds, s.bounds);
+        out->sprites.push_back(std::move(s));
+    };
 
     if (const auto& picture = node.GetPicture()) {
         const float w = picture->size.x * std::abs(t.scale.x) * unit;
@@ -160,14 +194,15 @@ void SdlRenderer::DrawNode(const Node& node, const Camera& camera) {
             const float k = static_cast<float>(RasterStep(longest)) / longest * outputScale_;
             if (SDL_Texture* texture =
                     PictureTexture(picture->resource, Pixels(w * k), Pixels(h * k))) {
-                SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
-                SDL_SetTextureAlphaMod(texture, alpha);
-                const SDL_FRect dst{center.x - w * 0.5f, center.y - h * 0.5f, w, h};
+                Sprite s = sprite;
+                s.texture = texture;
+                s.a = alpha;
+                s.dst = {center.x - w * 0.5f, center.y - h * 0.5f, w, h};
                 int flip = SDL_FLIP_NONE;
                 if (t.scale.x < 0.0f) flip |= SDL_FLIP_HORIZONTAL;
                 if (t.scale.y < 0.0f) flip |= SDL_FLIP_VERTICAL;
-                SDL_RenderCopyExF(renderer_, texture, nullptr, &dst, angle, nullptr,
-                                  static_cast<SDL_RendererFlip>(flip));
+                s.flip = static_cast<SDL_RendererFlip>(flip);
+                add(std::move(s));
             }
         }
     }
@@ -182,31 +217,179 @@ void SdlRenderer::DrawNode(const Node& node, const Camera& camera) {
             const float fit = exactSize / static_cast<float>(pixelSize) / outputScale_;
             tw = Pixels(static_cast<float>(tw) * fit);
             th = Pixels(static_cast<float>(th) * fit);
-            SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
-            SDL_SetTextureAlphaMod(texture, static_cast<uint8_t>(alpha * text->color.a / 255));
+            Sprite s = sprite;
+            s.texture = texture;
+            s.a = static_cast<uint8_t>(alpha * text->color.a / 255);
             float x = center.x - static_cast<float>(tw) * 0.5f;
             if (text->align == TextAlign::Left) x = center.x;
             if (text->align == TextAlign::Right) x = center.x - static_cast<float>(tw);
-            const SDL_FRect dst{x, center.y - static_cast<float>(th) * 0.5f, static_cast<float>(tw),
-                                static_cast<float>(th)};
-            SDL_RenderCopyExF(renderer_, texture, nullptr, &dst, angle, nullptr, SDL_FLIP_NONE);
+            s.dst = {x, center.y - static_cast<float>(th) * 0.5f, static_cast<float>(tw),
+                     static_cast<float>(th)};
+            add(std::move(s));
         }
     }
 }
 
-void SdlRenderer::Draw(const Runtime& runtime, Color background) {
+void SdlRenderer::Prepare(const Runtime& runtime) {
     float scaleX = 1.0f;
     float scaleY = 1.0f;
     SDL_RenderGetScale(renderer_, &scaleX, &scaleY);
     outputScale_ = std::min(scaleX, scaleY) > 0.0f ? std::min(scaleX, scaleY) : 1.0f;
-    SDL_SetRenderDrawColor(renderer_, background.r, background.g, background.b, background.a);
-    SDL_RenderClear(renderer_);
+    frame_.clear();
     const NodeTree& nodes = runtime.Nodes();
     for (Space space : {Space::World, Space::Ui}) {
-        for (const Node* node : nodes.DrawList(space))
-            DrawNode(*node, runtime.GetCamera());
+        for (const Node* node : nodes.DrawList(space)) {
+            NodeSprites entry{node->CreationIndex(), node->ChangedAt(), {}, {}};
+            AddSprites(*node, runtime.GetCamera(), &entry);
+            frame_.push_back(std::move(entry));
+        }
+    }
+}
+
+void SdlRenderer::Paint(const SDL_Rect* region, Color background) {
+    SDL_RenderSetClipRect(renderer_, region);
+    SDL_SetRenderDrawColor(renderer_, background.r, background.g, background.b, background.a);
+    if (region) {
+        SDL_RenderFillRect(renderer_, nullptr);  // clipped to the region
+    } else {
+        SDL_RenderClear(renderer_);
+    }
+    for (const NodeSprites& node : frame_) {
+        if (region && !SDL_HasIntersection(&node.bounds, region)) continue;
+        for (const Sprite& s : node.sprites) {
+            if (region && !SDL_HasIntersection(&s.bounds, region)) continue;
+            SDL_Rect below;
+            const SDL_Rect* clip = region;
+            if (s.clipLine) {
+                below = {0, static_cast<int>(std::lround(*s.clipLine)),
+                         static_cast<int>(kScreenWidth), static_cast<int>(kScreenHeight)};
+                if (region && !SDL_IntersectRect(&below, region, &below)) continue;
+                clip = &below;
+            }
+            SDL_RenderSetClipRect(renderer_, clip);
+            SDL_SetTextureColorMod(s.texture, s.r, s.g, s.b);
+            SDL_SetTextureAlphaMod(s.texture, s.a);
+            SDL_RenderCopyExF(renderer_, s.texture, nullptr, &s.dst, s.angle, nullptr, s.flip);
+        }
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void SdlRenderer::Draw(const Runtime& runtime, Color background) {
+    Prepare(runtime);
+    Paint(nullptr, background);
+    Remember(runtime);
+}
+
+bool SdlRenderer::DrawChanged(const Runtime& runtime, Color background) {
+    Prepare(runtime);
+    const auto regions = ChangedRegions(runtime);
+    if (regions) {
+        for (const SDL_Rect& region : *regions)
+            Paint(&region, background);
+    } else {
+        Paint(nullptr, background);
+    }
+    Remember(runtime);
+    return !regions;
+}
+
+std::optional<std::vector<SDL_Rect>> SdlRenderer::ChangedRegions(const Runtime& runtime) const {
+    // Only the software renderer is known to keep the back buffer as it was between presents
+    // on these drivers; the others may hand out any old buffer.
+    SDL_RendererInfo info;
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const bool keepsBuffer =
+        SDL_GetRendererInfo(renderer_, &info) == 0 && std::strcmp(info.name, "software") == 0 &&
+        driver && (std::strcmp(driver, "x11") == 0 || std::strcmp(driver, "offscreen") == 0);
+    const Camera& camera = runtime.GetCamera();
+    if (!keepsBuffer || !drawnOnce_ || outputScale_ != drawnScale_ ||
+        camera.center != drawnCamera_.center || camera.pixelsPerUnit != drawnCamera_.pixelsPerUnit)
+        return std::nullopt;
+
+    std::vector<SDL_Rect> changed;
+    auto add = [&changed](const SDL_Rect& r) {
+        SDL_Rect onScreen;
+        if (SDL_IntersectRect(&r, &kScreen, &onScreen)) changed.push_back(onScreen);
+    };
+    size_t stillThere = 0;
+    for (const NodeSprites& node : frame_) {
+        const auto old = drawnBounds_.find(node.creation);
+        if (old == drawnBounds_.end()) {
+            add(node.bounds);
+            continue;
+        }
+        ++stillThere;
+        if (node.changedAt > drawnRevision_ || !SDL_RectEquals(&old->second, &node.bounds)) {
+            add(old->second);
+            add(node.bounds);
+        }
+    }
+    // Nodes drawn last time and gone now (destroyed, hidden, faded out) leave their old place.
+    if (stillThere != drawnBounds_.size()) {
+        std::unordered_set<uint64_t> now;
+        for (const NodeSprites& node : frame_)
+            now.insert(node.creation);
+        for (const auto& [creation, bounds] : drawnBounds_) {
+            if (!now.count(creation)) add(bounds);
+        }
+    }
+
+    // A scaled copy cut by the clip samples its texture a fraction of a pixel off, so a small
+    // node the rectangles cut into is taken in whole (large ones, the backgrounds, are cut: they
+    // would make every rectangle the whole screen). Overlapping rectangles merge, so no pixel is
+    // painted twice with blending; many scattered ones become their union.
+    constexpr size_t kMaxRegions = 4;
+    const int64_t small = Area(kScreen) / 16;
+    for (bool merged = true; merged;) {
+        merged = false;
+        for (SDL_Rect& region : changed) {
+            for (const NodeSprites& node : frame_) {
+                SDL_Rect whole;
+                if (Area(node.bounds) > small || !SDL_HasIntersection(&node.bounds, &region) ||
+                    !SDL_IntersectRect(&node.bounds, &kScreen, &whole))
+                    continue;
+                const SDL_Rect grown = Union(region, whole);
+                if (!SDL_RectEquals(&grown, &region)) {
+                    region = grown;
+                    merged = true;
+                }
+            }
+        }
+        for (size_t i = 0; i < changed.size() && !merged; ++i) {
+            for (size_t j = i + 1; j < changed.size(); ++j) {
+                if (SDL_HasIntersection(&changed[i], &changed[j])) {
+                    changed[i] = Union(changed[i], changed[j]);
+                    changed.erase(changed.begin() + static_cast<std::ptrdiff_t>(j));
+                    merged = true;
+                    break;
+                }
+            }
+        }
+        if (!merged && changed.size() > kMaxRegions) {
+            SDL_Rect all{};
+            for (const SDL_Rect& r : changed)
+                all = Union(all, r);
+            changed.assign(1, all);
+            merged = true;  // the union may cut small nodes again
+        }
+    }
+    // Past about a third of the screen, drawing everything costs hardly more and clips nothing.
+    int64_t area = 0;
+    for (const SDL_Rect& r : changed)
+        area += Area(r);
+    if (area * 3 > Area(kScreen)) return std::nullopt;
+    return changed;
+}
+
+void SdlRenderer::Remember(const Runtime& runtime) {
+    drawnBounds_.clear();
+    for (const NodeSprites& node : frame_)
+        drawnBounds_.emplace(node.creation, node.bounds);
+    drawnRevision_ = runtime.Nodes().Revision();
+    drawnCamera_ = runtime.GetCamera();
+    drawnScale_ = outputScale_;
+    drawnOnce_ = true;
 }
 
 }  // namespace bonbon::engine

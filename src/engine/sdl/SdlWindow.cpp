@@ -182,7 +182,12 @@ bool SdlWindow::PumpEvents(Runtime& runtime) {
 
 void SdlWindow::Draw(const Runtime& runtime) {
     if (!impl_->drawer) return;
-    impl_->drawer->Draw(runtime);
+    // After an expose or a resize the back buffer holds nothing worth keeping.
+    if (impl_->exposed) {
+        impl_->drawer->Draw(runtime);
+    } else {
+        impl_->drawer->DrawChanged(runtime);
+    }
     SDL_RenderPresent(impl_->renderer);
     impl_->drawnRevision = runtime.Nodes().Revision();
     impl_->exposed = false;
@@ -225,8 +230,7 @@ void SdlWindow::Run(Runtime& runtime, const std::function<void()>& onQuit) {
             ++steps;
         }
         // Falling behind (a slow machine, a debugger): drop the backlog rather than spiral.
-        if (steps == maxSteps)
-            accumulated = std::min(accumulated, kStepSeconds);
+        if (steps == maxSteps) accumulated = std::min(accumulated, kStepSeconds);
         if (impl_->exposed || runtime.Nodes().Revision() != impl_->drawnRevision) Draw(runtime);
         // Sleep until the next step is due. A plain delay, not SDL_WaitEventTimeout, which polls
         // every millisecond on these drivers; input waits at most one step.

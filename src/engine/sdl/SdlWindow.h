@@ -1,7 +1,8 @@
 // The desktop window: an SDL2 window in portrait with the 720 x 1280 reference layout scaled to
 // fit (letterboxed), the main loop that steps a Runtime as wall time passes, and screenshots.
 // Mouse and touch events are mapped to logical pixels and queued on the runtime's Input. The loop
-// draws only when the node tree changed, and blocks in SDL_WaitEventTimeout while the runtime is
+// draws only when the node tree changed, and then only the changed part of the screen (see
+// SdlRenderer::DrawChanged), and blocks in SDL_WaitEventTimeout while the runtime is
 // idle, so a still screen costs almost no CPU. Works under SDL_VIDEODRIVER=offscreen (no display)
 // with the software renderer. The game's scenes and saving are the caller's (onQuit).
 #pragma once
