@@ -9,14 +9,6 @@
 #include "core/BoardRunState.h"
 
 namespace bonbon {
-namespace {
-
-std::string CoverAt(int row, int col) {
-    return TopSpawner::spawn == nullptr ? std::string() : TopSpawner::spawn->KeyAt(row, col);
-}
-
-}  // namespace
-
 void CandyObj::MoveTo(engine::Vec2 NewPos) {
     if (engine::Node* node = node_.Get()) node->SetTouchEnabled(false);
     candy.State = CandyState::MOVE;
@@ -79,7 +71,7 @@ void CandyObj::DropEnd() {
     PlaySound("candy_fall4", 500);
     if (engine::Node* node = node_.Get()) node->SetTouchEnabled(true);
     candy.isShake = false;
-    const std::string cover = CoverAt(candy.row, candy.col);
+    const std::string& cover = CoverAt(candy.row, candy.col);
     if (cover == "I" || cover == "O") candy.PlayMoveEndAnim = false;
     if (!candy.PlayMoveEndAnim) {
         candy.State = CandyState::NONE;

@@ -32,10 +32,6 @@ CandyObj* PieceAt(int row, int col) {
     return CandySpawner::spawn == nullptr ? nullptr : CandySpawner::spawn->PieceAt(row, col);
 }
 
-std::string CoverAt(int row, int col) {
-    return TopSpawner::spawn == nullptr ? std::string() : TopSpawner::spawn->KeyAt(row, col);
-}
-
 const GameTables& Tables() {
     return DataManager::Get().tables;
 }
@@ -86,7 +82,7 @@ bool DropController::isCanSupplement(int row, int col) const {
     if (!GroundLetsGo(row, col)) return false;
     const CandyObj* piece = PieceAt(row, col);
     if (piece != nullptr && !PieceFalls(*piece)) return false;
-    const std::string cover = CoverAt(row, col);
+    const std::string& cover = CoverAt(row, col);
     if (!cover.empty()) return Tables().dDataGameTop.Flag(cover, "downmove");
     return true;
 }
@@ -254,7 +250,7 @@ void DropController::DropFunctionMerge2() {
             const bool groundBlocks = !GroundLetsGo(row, col);
             for (int r = row; r < height; ++r) {
                 const CandyObj* piece = PieceAt(r, col);
-                const std::string cover = CoverAt(r, col);
+                const std::string& cover = CoverAt(r, col);
                 if (isNullGrid(r, col) || (piece != nullptr && !PieceFalls(*piece)) ||
                     (!cover.empty() && !covers.Flag(cover, "downremove")) || groundBlocks ||
                     VClosed(r - 1, col)) {
@@ -266,7 +262,7 @@ void DropController::DropFunctionMerge2() {
     }
     for (int col = 0; col < width; ++col) {
         for (int row = 0; row < height; ++row) {
-            const std::string cover = CoverAt(row, col);
+            const std::string& cover = CoverAt(row, col);
             if (!cover.empty() && !covers.Flag(cover, "downmove")) {
                 DropFunctionMerge(row, col);
                 break;

@@ -51,7 +51,30 @@ bool RemoveControlle::FindObjByList(const CandyList& list, const CandyObj* obj) 
     return false;
 }
 
-CandyList RemoveControlle::GetCandyGround(CandyObj* obj) const {
+void RemoveControlle::ReadBoard() {
+    readHeight_ = 0;
+    readWidth_ = 0;
+    if (CandySpawner::spawn == nullptr) return;
+    const CandySpawner& spawner = *CandySpawner::spawn;
+    const auto& grid = spawner.CandyObjArray;
+    readHeight_ = grid.Height();
+    readWidth_ = grid.Width();
+    const size_t cells = static_cast<size_t>(readHeight_) * static_cast<size_t>(readWidth_);
+    board_.resize(cells);
+    for (int row = 0; row < readHeight_; ++row) {
+        for (int col = 0; col < readWidth_; ++col) {
+            ReadCell& read = board_[static_cast<size_t>(row * readWidth_ + col)];
+            read.piece = grid.At(row, col).Get();
+            read.colour = read.piece != nullptr ? read.piece->candy.CandyType : 0;
+            // While the first deal is planned a cell counts once something is planned on it.
+            read.reachable =
+                spawner.b_CandyObjArray ? CheckCandyNull(row, col, false) : HasCell(row, col);
+        }
+    }
+}
+
+CandyList RemoveControlle::GetCandyGround(CandyObj* obj) {
+    ReadBoard();
     CandyList ground;
     VisitGround(obj, [&](CandyObj* piece) { ground.push_back(piece); });
     return ground;
@@ -138,7 +161,10 @@ void RemoveControlle::CheckCreateSkillAndRemove(CandyObj* obj) {
     }
 
     if (maker == nullptr) return;
-    if (maker->candy.skillType != SkillType::NONE) maker->RemoveSkill();
+    if (maker->candy.skillType != SkillType::NONE) {
+        maker->RemoveSkill();
+        ReadBoard();
+    }
     maker->candy.isProtect = true;
     maker->candy.skillType = made;
     maker->candy.State = CandyState::CHANGE;
@@ -164,9 +190,14 @@ bool RemoveControlle::Remove(CandyObj* mObj) {
 
 void RemoveControlle::Check() {
     if (isChange) return;
-    ForEachPiece([this](CandyObj* piece) {
-        if (!isChange) CheckCreateSkillAndRemove(piece);
-    });
+    // Pass order is columns from 0 rightwards, rows upwards, over the board as last read.
+    ReadBoard();
+    for (int col = 0; col < readWidth_; ++col) {
+        for (int row = 0; row < readHeight_; ++row) {
+            CandyObj* piece = board_[static_cast<size_t>(row * readWidth_ + col)].piece;
+            if (piece != nullptr && !isChange) CheckCreateSkillAndRemove(piece);
+        }
+    }
     bool removed = false;
     ForEachPiece([&](CandyObj* piece) {
         if (!isChange) removed = Remove(piece) || removed;
@@ -181,6 +212,7 @@ void RemoveControlle::CheckObj(CandyObj* mObj) {
     if (mObj == nullptr || DataManager::Get().board.isPanda) return;
     mObj->candy.State = CandyState::NONE;
     mObj->candy.isCheck = false;
+    ReadBoard();
     CheckCreateSkillAndRemove(mObj);
     ForEachPiece([this](CandyObj* piece) { Remove(piece); });
 }

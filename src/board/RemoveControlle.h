@@ -40,13 +40,14 @@ class RemoveControlle : public engine::SceneObject {
     // The swap pass for one swapped piece; removals only, no sound, no cake.
     void CheckObj(CandyObj* mObj);
     // Group resolution starting at one piece: marks removals and the group's new special.
+    // Walks the board as the calling pass last read it (Check, CheckObj).
     void CheckCreateSkillAndRemove(CandyObj* obj);
     // Carries out the decision for one piece; true when it was removed or became a special.
     bool Remove(CandyObj* mObj);
     // The special a group would make at this piece (NONE for none).
     SkillType checkSearchSkill(CandyObj* obj) const;
     // The orthogonal neighbours of equal colour: below, above, left, right.
-    std::vector<CandyObj*> GetCandyGround(CandyObj* obj) const;
+    std::vector<CandyObj*> GetCandyGround(CandyObj* obj);
     // Whether a piece of the list stands on obj's cell.
     static bool FindObjByList(const std::vector<CandyObj*>& list, const CandyObj* obj);
 
@@ -79,13 +80,28 @@ class RemoveControlle : public engine::SceneObject {
     // Every piece, columns from 0 rightwards and rows from 0 upwards within a column.
     template <class Fn>
     void ForEachPiece(Fn&& fn) const;
-    // The equal-coloured orthogonal neighbours: below, above, left, right.
+    // The equal-coloured orthogonal neighbours: below, above, left, right, as last read.
     template <class Fn>
     void VisitGround(const CandyObj* obj, Fn&& fn) const;
+    // Reads every cell into board_. Grouping only flags pieces, so one read serves a whole grouping
+    // pass; a special set off while grouping may empty cells, so the pass reads again after it.
+    void ReadBoard();
 
     // The special of a piece with horizontal neighbours H and vertical neighbours V in line.
     static SkillType SkillOfLines(const CandyObj* obj, const std::vector<CandyObj*>& H,
                                   const std::vector<CandyObj*>& V);
+
+    // One cell as last read. The colour is copied so that neighbour walks compare colours
+    // without touching every neighbour piece; a cell a walk may not step on (no floor, or
+    // nothing planned while the first deal is planned) is not reachable.
+    struct ReadCell {
+        CandyObj* piece = nullptr;
+        int colour = 0;
+        bool reachable = false;
+    };
+    std::vector<ReadCell> board_;  // [row * width + column]
+    int readHeight_ = 0;
+    int readWidth_ = 0;
 
     std::vector<CandyObj*> group_;  // the group being resolved
     // Per group member: its vertical and horizontal neighbours in line.

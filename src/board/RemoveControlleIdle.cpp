@@ -27,15 +27,17 @@ void RemoveControlle::_CheckRemove() {
     auto setTouch = [logic](bool touch) {
         if (logic != nullptr) logic->isTouch = touch;
     };
+    // One walk both asks whether anything is busy and clears the per-pass group marks: the
+    // busy question reads none of them.
     bool busy = false;
     ForEachPiece([&](CandyObj* piece) {
+        piece->candy.isCheck = false;
         if (!IsPieceBusy(*piece)) return;
         setTouch(false);
         busy = true;
     });
     // Covers that are still landing or jumping hold the board once their rules exist.
     lastIdleBusy = busy;
-    ForEachPiece([](CandyObj* piece) { piece->candy.isCheck = false; });
     setTouch(true);
     if (!isChange) Check();
     // Something in the pass took input away: the rest waits for the next check.

@@ -25,17 +25,12 @@ void RemoveControlle::VisitGround(const CandyObj* obj, Fn&& fn) const {
     const int r = obj->candy.row;
     const int c = obj->candy.col;
     const int at[4][2] = {{r - 1, c}, {r + 1, c}, {r, c - 1}, {r, c + 1}};
-    const CandySpawner& spawner = *CandySpawner::spawn;
     for (const auto& cell : at) {
-        // Outside the first deal's planning a cell holds a piece when it has a floor and a
-        // live piece; the planning case keeps the general query.
-        CandyObj* piece = nullptr;
-        if (spawner.b_CandyObjArray) {
-            if (CheckCandyNull(cell[0], cell[1], false)) piece = spawner.PieceAt(cell[0], cell[1]);
-        } else if (HasCell(cell[0], cell[1])) {
-            piece = spawner.PieceAt(cell[0], cell[1]);
+        if (cell[0] < 0 || cell[1] < 0 || cell[0] >= readHeight_ || cell[1] >= readWidth_) continue;
+        const ReadCell& read = board_[static_cast<size_t>(cell[0] * readWidth_ + cell[1])];
+        if (read.reachable && read.piece != nullptr && read.colour == obj->candy.CandyType) {
+            fn(read.piece);
         }
-        if (piece != nullptr && piece->candy.CandyType == obj->candy.CandyType) fn(piece);
     }
 }
 

@@ -37,9 +37,17 @@ bool TopSpawner::CheckLock(int row, int col) const {
     return DataManager::Get().tables.dDataGameTop.Flag(top->Key, "shuffle");
 }
 
-std::string TopSpawner::KeyAt(int row, int col) const {
+namespace {
+const std::string kNoCover;
+}  // namespace
+
+const std::string& TopSpawner::KeyAt(int row, int col) const {
     const auto& top = TopObjArray.At(row, col);
-    return top == nullptr ? std::string() : top->Key;
+    return top == nullptr ? kNoCover : top->Key;
+}
+
+const std::string& CoverAt(int row, int col) {
+    return TopSpawner::spawn == nullptr ? kNoCover : TopSpawner::spawn->KeyAt(row, col);
 }
 
 }  // namespace bonbon

@@ -30,9 +30,13 @@ class TopSpawner : public engine::SceneObject {
     bool CheckLock(int row, int col) const;
 
     // The cover's key at a cell, "" for none (or outside).
-    std::string KeyAt(int row, int col) const;
+    const std::string& KeyAt(int row, int col) const;
 
     Grid<std::shared_ptr<Top>> TopObjArray;
 };
+
+// The cover's key at a cell of the live board, "" without a cover layer (gravity asks this for
+// every cell it walks, so no copy).
+const std::string& CoverAt(int row, int col);
 
 }  // namespace bonbon
