@@ -1,8 +1,7 @@
 // Board figures: loading all 26 shipped tables, and dealing a 9 x 9 level.
 #include <benchmark/benchmark.h>
 
-#include <nlohmann/json.hpp>
-
+#include "BenchLevel.h"
 #include "board/BoardConstruction.h"
 #include "board/LevelManager.h"
 #include "core/DataManager.h"
@@ -28,29 +27,7 @@ void BM_Deal9x9(benchmark::State& state) {
     bonbon::DataManager::Reset(BONBON_DATA_DIR, 1);
     bonbon::DataManager& dm = bonbon::DataManager::Get();
     dm.tables.LocalStaticLoadData(*dm.resources);
-    nlohmann::json level = {{"name", 1},
-                            {"isOpenGuide", 0},
-                            {"levelMasteryScore1", 1},
-                            {"levelMasteryScore2", 2},
-                            {"levelMasteryScore3", 3},
-                            {"iPandaScore", 1},
-                            {"gemSpawnChance", {{"A", 1}, {"B", 1}, {"C", 1}, {"D", 1}, {"E", 1}}}};
-    level["Objective"] = {{"levelTpye", 1},
-                          {"imove", 20},
-                          {"target", nlohmann::json::array()},
-                          {"targetPeople", nlohmann::json::object()},
-                          {"RemainMoveChangeSkill", nlohmann::json::object()}};
-    auto layer = [](const char* cell) {
-        return nlohmann::json::array_t(9, nlohmann::json::array_t(9, cell));
-    };
-    level["board"] = {{"visibleSize", {{"width", 9}, {"height", 9}}},
-                      {"ice", layer("X#0#N#")},
-                      {"transfer", layer("N#0#")},
-                      {"sub", layer("X#@#0#@#")},
-                      {"barrier", layer("N#0#")},
-                      {"obj", layer("@#@#0#@#")},
-                      {"top", layer("@#0#0#")}};
-    const std::string text = level.dump();
+    const std::string text = bonbon::bench::NineByNineFiveColours(20).dump();
     for (auto _ : state) {
         bonbon::LevelManager::Reset();
         bonbon::engine::Runtime runtime;

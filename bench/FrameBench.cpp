@@ -10,6 +10,7 @@
 #include <chrono>
 #include <nlohmann/json.hpp>
 
+#include "BenchLevel.h"
 #include "board/BoardConstruction.h"
 #include "board/GameLogicDriver.h"
 #include "board/LevelManager.h"
@@ -27,32 +28,10 @@ constexpr int64_t kMaxFrames = 3600;  // a minute of game time: the cascade ends
 
 // A 9 x 9 level of five colours with colour bombs at (4, 4) and (4, 5).
 std::string TwoBombs() {
-    nlohmann::json level;
-    level["name"] = 1;
-    level["isOpenGuide"] = "0";
-    level["Objective"] = {{"levelTpye", 1},
-                          {"imove", 1000},
-                          {"target", nlohmann::json::array({{{"A", 1000000}}})},
-                          {"targetPeople", nlohmann::json::object()},
-                          {"RemainMoveChangeSkill", nlohmann::json::object()}};
-    level["levelMasteryScore1"] = 1;
-    level["levelMasteryScore2"] = 2;
-    level["levelMasteryScore3"] = 3;
-    level["iPandaScore"] = 0;
-    level["gemSpawnChance"] = {{"A", 1}, {"B", 1}, {"C", 1}, {"D", 1}, {"E", 1}};
-    auto layer = [](const char* cell) {
-        return nlohmann::json::array_t(9, nlohmann::json::array_t(9, cell));
-    };
-    auto obj = layer("@#@#0#@#");
+    nlohmann::json level = bench::NineByNineFiveColours(1000);
+    auto& obj = level["board"]["obj"];
     obj[kBombRow][kBombCol] = "A#7#0#@#";
     obj[kBombRow][kBombCol + 1] = "B#7#0#@#";
-    level["board"] = {{"visibleSize", {{"width", 9}, {"height", 9}}},
-                      {"ice", layer("X#0#N#")},
-                      {"transfer", layer("N#0#")},
-                      {"sub", layer("X#@#0#@#")},
-                      {"barrier", layer("N#0#")},
-                      {"obj", obj},
-                      {"top", layer("@#0#0#")}};
     return level.dump();
 }
 

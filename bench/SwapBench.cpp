@@ -3,8 +3,7 @@
 // until the board is at rest again. Run: build/bench/bonbon_bench --benchmark_filter=Swap
 #include <benchmark/benchmark.h>
 
-#include <nlohmann/json.hpp>
-
+#include "BenchLevel.h"
 #include "board/BoardConstruction.h"
 #include "board/GameLogicDriver.h"
 #include "board/LevelManager.h"
@@ -17,30 +16,7 @@ namespace bonbon {
 namespace {
 
 std::string NineByNine() {
-    nlohmann::json level;
-    level["name"] = 1;
-    level["isOpenGuide"] = "0";
-    level["Objective"] = {{"levelTpye", 1},
-                          {"imove", 1000000},
-                          {"target", nlohmann::json::array({{{"A", 1000000}}})},
-                          {"targetPeople", nlohmann::json::object()},
-                          {"RemainMoveChangeSkill", nlohmann::json::object()}};
-    level["levelMasteryScore1"] = 1;
-    level["levelMasteryScore2"] = 2;
-    level["levelMasteryScore3"] = 3;
-    level["iPandaScore"] = 0;
-    level["gemSpawnChance"] = {{"A", 1}, {"B", 1}, {"C", 1}, {"D", 1}, {"E", 1}};
-    auto layer = [](const char* cell) {
-        return nlohmann::json::array_t(9, nlohmann::json::array_t(9, cell));
-    };
-    level["board"] = {{"visibleSize", {{"width", 9}, {"height", 9}}},
-                      {"ice", layer("X#0#N#")},
-                      {"transfer", layer("N#0#")},
-                      {"sub", layer("X#@#0#@#")},
-                      {"barrier", layer("N#0#")},
-                      {"obj", layer("@#@#0#@#")},
-                      {"top", layer("@#0#0#")}};
-    return level.dump();
+    return bench::NineByNineFiveColours(1000000).dump();
 }
 
 void BM_SwapResolvedToRest(benchmark::State& state) {
