@@ -25,7 +25,7 @@
 namespace bonbon {
 
 class DataManager {
-public:
+  public:
     static DataManager& Get();
 
     // Puts every concern back to its start value, with a fresh in-memory profile, a random
@@ -33,7 +33,7 @@ public:
     static void Reset(const std::string& dataRoot, uint64_t seed);
 
     // --- platform services the game's rules use -------------------------------------------
-    engine::Random random{1};                    // every draw of the game
+    engine::Random random{1};                      // every draw of the game
     std::unique_ptr<engine::Resources> resources;  // text and pictures by resource name
     std::unique_ptr<engine::KeyValueStore> store;  // the profile (MemoryStore until a file opens)
 
@@ -64,7 +64,7 @@ public:
     ShellFlags shell;        // scene to load, click latch, window flag, loading picture
     LanguageState language;  // current language, palette, text lookup
 
-private:
+  private:
     DataManager();
 };
 

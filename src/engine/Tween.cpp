@@ -363,9 +363,8 @@ size_t TweenManager::Count() const {
 }
 
 size_t TweenManager::CountBusy() const {
-    return static_cast<size_t>(std::count_if(tweens_.begin(), tweens_.end(), [](const auto& t) {
-        return !t->killed_ && !t->ambient_;
-    }));
+    return static_cast<size_t>(std::count_if(
+        tweens_.begin(), tweens_.end(), [](const auto& t) { return !t->killed_ && !t->ambient_; }));
 }
 
 Vec2 BezierPoint(const std::vector<Vec2>& points, float t) {
