@@ -22,10 +22,11 @@ engine::Node* Root() {
     return SkillController::spawn != nullptr ? SkillController::spawn->BoardRoot() : nullptr;
 }
 
+// `endScale`: the scale the effect grows to, so its picture is rasterised once at that size.
 engine::Node& NewPicture(engine::Runtime& rt, const std::string& picture, engine::Vec2 at,
-                         engine::Vec2 size) {
+                         engine::Vec2 size, float endScale = 0.0f) {
     engine::Node& node = rt.Nodes().Create(Root());
-    node.SetPicture(picture, size);
+    node.SetPicture(picture, size, endScale);
     node.SetPosition(at);
     node.SetSorting(kEffectLayer, 0);
     return node;
@@ -62,8 +63,8 @@ void Sweep(int row, int col, bool horizontal, double seconds) {
 void Blast(int row, int col, float cells) {
     engine::Runtime* rt = Live();
     if (rt == nullptr) return;
-    engine::Node& node =
-        NewPicture(*rt, "Pictures/effects/blast", GetPositionByRowCol(row, col), {kCell, kCell});
+    engine::Node& node = NewPicture(*rt, "Pictures/effects/blast", GetPositionByRowCol(row, col),
+                                    {kCell, kCell}, cells);
     node.SetScale(0.3f);
     engine::Tween& tween = rt->Tweens().Sequence(node);
     tween.AppendScale({cells, cells}, 0.3, engine::Ease::OutQuad).AppendFade(0.0f, 0.2);
@@ -121,7 +122,8 @@ engine::Handle<engine::Node> Grow(int row, int col, const std::string& picture, 
                                   double seconds) {
     engine::Runtime* rt = Live();
     if (rt == nullptr || picture.empty()) return {};
-    engine::Node& node = NewPicture(*rt, picture, GetPositionByRowCol(row, col), {kCell, kCell});
+    engine::Node& node =
+        NewPicture(*rt, picture, GetPositionByRowCol(row, col), {kCell, kCell}, scale);
     node.SetScale(0.0f);
     rt->Tweens()
         .ScaleTo(node, scale, seconds)
@@ -133,7 +135,8 @@ engine::Handle<engine::Node> Grow(int row, int col, const std::string& picture, 
 void Glow(int row, int col, const std::string& picture, float scale, double seconds) {
     engine::Runtime* rt = Live();
     if (rt == nullptr) return;
-    engine::Node& node = NewPicture(*rt, picture, GetPositionByRowCol(row, col), {kCell, kCell});
+    engine::Node& node =
+        NewPicture(*rt, picture, GetPositionByRowCol(row, col), {kCell, kCell}, scale);
     node.SetScale(0.0f);
     const double grow = std::min(0.3, seconds / 3);
     engine::Tween& tween = rt->Tweens().Sequence(node);

@@ -75,8 +75,8 @@ void Node::SetVisible(bool visible) {
     Touch();
 }
 
-void Node::SetPicture(std::string resource, Vec2 size) {
-    picture_ = Picture{std::move(resource), size};
+void Node::SetPicture(std::string resource, Vec2 size, float rasterScale) {
+    picture_ = Picture{std::move(resource), size, rasterScale};
     Touch();
 }
 

@@ -29,8 +29,11 @@ enum class Space { World, Ui };
 enum class TextAlign { Left, Center, Right };
 
 struct Picture {
-    std::string resource;  // resource name of the SVG ("Pictures/candy_A"), without ending
-    Vec2 size;             // drawn size before scale, in the node's units
+    std::string resource;      // resource name of the SVG ("Pictures/candy_A"), without ending
+    Vec2 size;                 // drawn size before scale, in the node's units
+    float rasterScale = 0.0f;  // >0: rasterise as if the node's own scale were this (a picture
+                               // that grows or shrinks on screen is rasterised once, at the
+                               // size it ends at, and scaled meanwhile); 0: as drawn
 };
 
 struct TextStyle {
@@ -75,7 +78,7 @@ class Node {
     bool Visible() const { return visible_; }  // own flag; see Transform().visible for ancestors
     void SetVisible(bool visible);
     const std::optional<Picture>& GetPicture() const { return picture_; }
-    void SetPicture(std::string resource, Vec2 size);
+    void SetPicture(std::string resource, Vec2 size, float rasterScale = 0.0f);
     void ClearPicture();
     const std::optional<TextStyle>& GetText() const { return text_; }
     void SetText(TextStyle style);

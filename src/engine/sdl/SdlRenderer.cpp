@@ -190,10 +190,18 @@ void SdlRenderer::AddSprites(const Node& node, const Camera& camera, NodeSprites
         if (w >= 0.5f && h >= 0.5f) {
             // Rasterised at the window's own pixel size (the logical layout is scaled to fit
             // it), the longer side at its raster step, the other in the picture's proportions.
-            const float longest = std::max(w, h) * outputScale_;
+            float rw = w;
+            float rh = h;
+            if (picture->rasterScale > 0.0f) {
+                const Vec2 parent =
+                    node.Parent() ? node.Parent()->Transform().scale : Vec2{1.0f, 1.0f};
+                rw = picture->size.x * std::abs(parent.x) * picture->rasterScale * unit;
+                rh = picture->size.y * std::abs(parent.y) * picture->rasterScale * unit;
+            }
+            const float longest = std::max(rw, rh) * outputScale_;
             const float k = static_cast<float>(RasterStep(longest)) / longest * outputScale_;
             if (SDL_Texture* texture =
-                    PictureTexture(picture->resource, Pixels(w * k), Pixels(h * k))) {
+                    PictureTexture(picture->resource, Pixels(rw * k), Pixels(rh * k))) {
                 Sprite s = sprite;
                 s.texture = texture;
                 s.a = alpha;
