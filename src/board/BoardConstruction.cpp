@@ -7,6 +7,7 @@
 #include "board/LevelManager.h"
 #include "board/RemoveControlle.h"
 #include "board/SkillController.h"
+#include "board/SkillEffectView.h"
 #include "board/TopSpawner.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"
@@ -46,6 +47,7 @@ bool BuildBoard() {
     }
     GribSpawner::spawn->CornerInit();
     if (GameLogic::action != nullptr) GameLogic::action->GameReday = true;
+    effects::PreloadPictures();
     return true;
 }
 

@@ -43,6 +43,22 @@ void EndWith(engine::Tween& tween, engine::Node& node) {
 
 }  // namespace
 
+void PreloadPictures() {
+    engine::Runtime* rt = Live();
+    if (rt == nullptr) return;
+    struct Ending {
+        const char* picture;
+        float scale;
+    };
+    // The end scales the effect controller uses for these pictures.
+    for (Ending ending :
+         {Ending{"Pictures/effects/blast", 2.0f}, Ending{"Pictures/effects/blast", 3.0f},
+          Ending{"Pictures/effects/blast", 6.0f}, Ending{"Pictures/candy/G", 1.4f},
+          Ending{"Pictures/candy/G", 2.0f}, Ending{"Pictures/candy/QP", 2.0f}}) {
+        rt->Nodes().RequestRaster(engine::Picture{ending.picture, {kCell, kCell}, ending.scale});
+    }
+}
+
 void Sweep(int row, int col, bool horizontal, double seconds) {
     engine::Runtime* rt = Live();
     if (rt == nullptr) return;

@@ -14,6 +14,9 @@ namespace bonbon {
 
 namespace effects {
 
+// Asks the window to rasterise, before the first cascade, the effect pictures that are large
+// at their end (area rings, colour-bomb glows), so their first use does not stall a frame.
+void PreloadPictures();
 // A beam along the row (or column) through the cell that spreads to the board edges.
 void Sweep(int row, int col, bool horizontal, double seconds);
 // A ring that grows from the cell to `cells` cells across and fades.

@@ -181,6 +181,12 @@ class NodeTree {
     // space's units), or nullptr.
     Node* TouchedAt(Space space, Vec2 point) const;
 
+    // Pictures of the world space a scene is about to show (an effect's picture at its end
+    // scale): the window rasterises them at its next draw, so their first appearance does not
+    // stall a frame. Kept in order; the renderer remembers how many it has done.
+    void RequestRaster(Picture picture) { rasterRequests_.push_back(std::move(picture)); }
+    const std::vector<Picture>& RasterRequests() const { return rasterRequests_; }
+
     // Grows on every visible change of any node (and on creation or destruction).
     uint64_t Revision() const { return revision_; }
     size_t LiveCount() const { return table_.Size(); }
@@ -194,6 +200,7 @@ class NodeTree {
     std::vector<std::unique_ptr<Node>> destroyed_;
     uint64_t nextCreationIndex_ = 0;
     uint64_t revision_ = 0;
+    std::vector<Picture> rasterRequests_;
 };
 
 }  // namespace bonbon::engine

@@ -198,10 +198,7 @@ void SdlRenderer::AddSprites(const Node& node, const Camera& camera, NodeSprites
                 rw = picture->size.x * std::abs(parent.x) * picture->rasterScale * unit;
                 rh = picture->size.y * std::abs(parent.y) * picture->rasterScale * unit;
             }
-            const float longest = std::max(rw, rh) * outputScale_;
-            const float k = static_cast<float>(RasterStep(longest)) / longest * outputScale_;
-            if (SDL_Texture* texture =
-                    PictureTexture(picture->resource, Pixels(rw * k), Pixels(rh * k))) {
+            if (SDL_Texture* texture = RasteredPicture(picture->resource, rw, rh)) {
                 Sprite s = sprite;
                 s.texture = texture;
                 s.a = alpha;
@@ -238,11 +235,24 @@ void SdlRenderer::AddSprites(const Node& node, const Camera& camera, NodeSprites
     }
 }
 
+SDL_Texture* SdlRenderer::RasteredPicture(const std::string& resource, float w, float h) {
+    const float longest = std::max(w, h) * outputScale_;
+    const float k = static_cast<float>(RasterStep(longest)) / longest * outputScale_;
+    return PictureTexture(resource, Pixels(w * k), Pixels(h * k));
+}
+
 void SdlRenderer::Prepare(const Runtime& runtime) {
     float scaleX = 1.0f;
     float scaleY = 1.0f;
     SDL_RenderGetScale(renderer_, &scaleX, &scaleY);
     outputScale_ = std::min(scaleX, scaleY) > 0.0f ? std::min(scaleX, scaleY) : 1.0f;
+    const auto& requests = runtime.Nodes().RasterRequests();
+    for (; rastersRequested_ < requests.size(); ++rastersRequested_) {
+        const Picture& picture = requests[rastersRequested_];
+        const float scale = picture.rasterScale > 0.0f ? picture.rasterScale : 1.0f;
+        const float unit = runtime.GetCamera().pixelsPerUnit * scale;
+        RasteredPicture(picture.resource, picture.size.x * unit, picture.size.y * unit);
+    }
     frame_.clear();
     const NodeTree& nodes = runtime.Nodes();
     for (Space space : {Space::World, Space::Ui}) {

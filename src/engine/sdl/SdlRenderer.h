@@ -73,6 +73,8 @@ class SdlRenderer {
     std::optional<std::vector<SDL_Rect>> ChangedRegions(const Runtime& runtime) const;
     void Remember(const Runtime& runtime);
     SDL_Texture* PictureTexture(const std::string& resource, int width, int height);
+    // The texture of a picture drawn `w` x `h` logical pixels, at its raster step.
+    SDL_Texture* RasteredPicture(const std::string& resource, float w, float h);
     SDL_Texture* TextTexture(const TextStyle& style, int pixelSize, int* width, int* height);
     TTF_Font* FontAt(int pixelSize);
 
@@ -89,7 +91,8 @@ class SdlRenderer {
     std::map<std::tuple<std::string, int, uint32_t>, TextEntry> texts_;
     TTF_Font* font_ = nullptr;  // the one face, set to each text's size before rendering
     bool fontFailed_ = false;
-    float outputScale_ = 1.0f;  // window pixels per logical pixel, read at each draw
+    float outputScale_ = 1.0f;     // window pixels per logical pixel, read at each draw
+    size_t rastersRequested_ = 0;  // raster requests of the node tree already done
     // The frame being drawn, and what the previous one left on screen.
     std::vector<NodeSprites> frame_;
     std::unordered_map<uint64_t, SDL_Rect> drawnBounds_;  // by node creation index
