@@ -17,19 +17,9 @@ engine::TweenManager& Tweens() {
 }
 
 engine::Vec2 Towards(OrientationType side) {
-    switch (side) {
-        case OrientationType::Up:
-            return {0, 1};
-        case OrientationType::Down:
-            return {0, -1};
-        case OrientationType::Left:
-            return {-1, 0};
-        case OrientationType::Right:
-            return {1, 0};
-        case OrientationType::NONE:
-            break;
-    }
-    return {0, 0};
+    if (side == OrientationType::NONE) return {0, 0};
+    const BoardCell to = GetOrientationTypePos({0, 0}, side);
+    return {static_cast<float>(to.col), static_cast<float>(to.row)};
 }
 
 }  // namespace

@@ -12,19 +12,10 @@ namespace bonbon {
 namespace {
 
 engine::Vec2 ScreenStep(OrientationType dir) {
-    switch (dir) {
-        case OrientationType::Up:
-            return {0, -1};  // screen y grows downwards
-        case OrientationType::Down:
-            return {0, 1};
-        case OrientationType::Left:
-            return {-1, 0};
-        case OrientationType::Right:
-            return {1, 0};
-        case OrientationType::NONE:
-            break;
-    }
-    return {0, 0};
+    if (dir == OrientationType::NONE) return {0, 0};
+    const BoardCell to = GetOrientationTypePos({0, 0}, dir);
+    // Screen y grows downwards, board rows upwards.
+    return {static_cast<float>(to.col), -static_cast<float>(to.row)};
 }
 
 }  // namespace

@@ -5,6 +5,17 @@
 #include "engine/FrameTime.h"
 
 namespace bonbon::engine {
+namespace {
+
+TweenSegment Segment(TweenProperty property, double seconds, Ease ease) {
+    TweenSegment s;
+    s.property = property;
+    s.seconds = seconds;
+    s.ease = ease;
+    return s;
+}
+
+}  // namespace
 
 // --- Tween ---------------------------------------------------------------------------------------
 
@@ -41,48 +52,33 @@ Tween& Tween::SetAmbient() {
 }
 
 Tween& Tween::AppendMove(Vec2 to, double seconds, Ease ease) {
-    TweenSegment s;
-    s.property = TweenProperty::Position;
+    TweenSegment s = Segment(TweenProperty::Position, seconds, ease);
     s.to = to;
-    s.seconds = seconds;
-    s.ease = ease;
     return Append(std::move(s));
 }
 
 Tween& Tween::AppendScale(Vec2 to, double seconds, Ease ease) {
-    TweenSegment s;
-    s.property = TweenProperty::Scale;
+    TweenSegment s = Segment(TweenProperty::Scale, seconds, ease);
     s.to = to;
-    s.seconds = seconds;
-    s.ease = ease;
     return Append(std::move(s));
 }
 
 Tween& Tween::AppendRotate(float degrees, double seconds, Ease ease) {
-    TweenSegment s;
-    s.property = TweenProperty::Rotation;
+    TweenSegment s = Segment(TweenProperty::Rotation, seconds, ease);
     s.toValue = degrees;
-    s.seconds = seconds;
-    s.ease = ease;
     return Append(std::move(s));
 }
 
 Tween& Tween::AppendFade(float alpha, double seconds, Ease ease) {
-    TweenSegment s;
-    s.property = TweenProperty::Alpha;
+    TweenSegment s = Segment(TweenProperty::Alpha, seconds, ease);
     s.toValue = alpha;
-    s.seconds = seconds;
-    s.ease = ease;
     return Append(std::move(s));
 }
 
 Tween& Tween::AppendPath(std::vector<Vec2> controls, Vec2 to, double seconds, Ease ease) {
-    TweenSegment s;
-    s.property = TweenProperty::Path;
+    TweenSegment s = Segment(TweenProperty::Path, seconds, ease);
     s.controls = std::move(controls);
     s.to = to;
-    s.seconds = seconds;
-    s.ease = ease;
     return Append(std::move(s));
 }
 
