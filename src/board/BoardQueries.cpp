@@ -17,10 +17,6 @@ const std::string& PlannedKey(int x, int y) {
     return CandySpawner::spawn->_CandyObjArray.At(x, y);
 }
 
-const CandyObj* PieceAt(int x, int y) {
-    return CandySpawner::spawn == nullptr ? nullptr : CandySpawner::spawn->PieceAt(x, y);
-}
-
 int FreshValue() {
     return CandyCounter::CandyCoungIndex++;
 }
@@ -47,7 +43,7 @@ bool CheckCandyNull(int x, int y, bool isCandy) {
         int type = DataManager::Get().tables.dDataGameObj.Int(key, "type");
         return !isCandy || type < 7 || type > 98;
     }
-    const CandyObj* piece = PieceAt(x, y);
+    const CandyObj* piece = LivePieceAt(x, y);
     if (piece == nullptr) return false;
     return !isCandy || piece->candy.CandyType < 7 || piece->candy.CandyType > 98;
 }
@@ -62,7 +58,7 @@ int GetCandyType(int x, int y) {
         int type = objects.Int(key, "type");
         return type >= 47 && type <= 52 ? type - 46 : type;
     }
-    const CandyObj* piece = PieceAt(x, y);
+    const CandyObj* piece = LivePieceAt(x, y);
     if (!piece->Removable()) return FreshValue();
     return piece->candy.CandyType;
 }
@@ -78,7 +74,7 @@ bool isLockMove(int row, int col) {
     std::string key;
     if (Planning()) {
         key = PlannedKey(row, col);
-    } else if (const CandyObj* piece = PieceAt(row, col)) {
+    } else if (const CandyObj* piece = LivePieceAt(row, col)) {
         key = piece->candy.Key;
     }
     if (key.empty()) return true;

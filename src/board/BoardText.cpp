@@ -34,8 +34,7 @@ std::string OrDot(const std::string& key) {
 
 std::vector<std::string> PieceLayerRows() {
     return Rows([](int row, int col) -> std::string {
-        const CandyObj* piece =
-            CandySpawner::spawn ? CandySpawner::spawn->PieceAt(row, col) : nullptr;
+        const CandyObj* piece = LivePieceAt(row, col);
         if (piece == nullptr) return ".";
         if (piece->candy.skillType == SkillType::NONE) return piece->candy.Key;
         return piece->candy.Key + "/" + std::string(SkillTypeName(piece->candy.skillType));

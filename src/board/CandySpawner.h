@@ -106,6 +106,11 @@ class CandySpawner : public engine::SceneObject {
     engine::Node* boardRoot_ = nullptr;
 };
 
+// The piece at a cell of the live board, or nullptr (no board, outside it, or no piece).
+inline CandyObj* LivePieceAt(int row, int col) {
+    return CandySpawner::spawn != nullptr ? CandySpawner::spawn->PieceAt(row, col) : nullptr;
+}
+
 // The kind two swapped specials combine into (either order); NONE for a pair without one.
 SkillType CombinedSkill(SkillType a, SkillType b);
 

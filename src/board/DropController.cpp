@@ -28,10 +28,6 @@ int Width() {
     return LevelManager::Get().GribVisibleSize.width;
 }
 
-CandyObj* PieceAt(int row, int col) {
-    return CandySpawner::spawn == nullptr ? nullptr : CandySpawner::spawn->PieceAt(row, col);
-}
-
 const GameTables& Tables() {
     return DataManager::Get().tables;
 }
@@ -80,7 +76,7 @@ bool DropController::isNullGrid(int row, int col) const {
 
 bool DropController::isCanSupplement(int row, int col) const {
     if (!GroundLetsGo(row, col)) return false;
-    const CandyObj* piece = PieceAt(row, col);
+    const CandyObj* piece = LivePieceAt(row, col);
     if (piece != nullptr && !PieceFalls(*piece)) return false;
     const std::string& cover = CoverAt(row, col);
     if (!cover.empty()) return Tables().dDataGameTop.Flag(cover, "downmove");
@@ -88,7 +84,7 @@ bool DropController::isCanSupplement(int row, int col) const {
 }
 
 bool DropController::isCanMove(int row, int col) const {
-    const CandyObj* piece = PieceAt(row, col);
+    const CandyObj* piece = LivePieceAt(row, col);
     if (piece != nullptr && (piece->candy.State != CandyState::NONE || piece->candy.isShake))
         return false;
     return isCanSupplement(row, col);
@@ -96,7 +92,7 @@ bool DropController::isCanMove(int row, int col) const {
 
 bool DropController::ColumnRemoving(int col) const {
     for (int row = 0; row < Height(); ++row) {
-        const CandyObj* piece = PieceAt(row, col);
+        const CandyObj* piece = LivePieceAt(row, col);
         if (piece != nullptr && IsRemoving(piece->candy.State)) return true;
     }
     return false;
@@ -105,7 +101,7 @@ bool DropController::ColumnRemoving(int col) const {
 bool DropController::isCanMove(bool isCheckMove) const {
     for (int col = 0; col < Width(); ++col) {
         for (int row = 0; row < Height(); ++row) {
-            const CandyObj* piece = PieceAt(row, col);
+            const CandyObj* piece = LivePieceAt(row, col);
             if (piece == nullptr) continue;
             const CandyState state = piece->candy.State;
             if (state == CandyState::MOVING || IsRemoving(state) || state == CandyState::WAIT)
@@ -158,7 +154,7 @@ void DropController::Drop(int type) {
     }
     for (int col = 0; col < width; ++col) {
         for (int row = 0; row < height; ++row) {
-            if (isNullGrid(row, col) || PieceAt(row, col) != nullptr) continue;
+            if (isNullGrid(row, col) || LivePieceAt(row, col) != nullptr) continue;
             for (int r = row; r < height && isCanMove(r, col); ++r) {
                 if (CoverAt(r, col) == "O") {
                     Door(r, col);
@@ -174,10 +170,10 @@ void DropController::fallExistingByCol(int col, int type) {
     if (ColumnRemoving(col)) return;
     const int height = Height();
     for (int row = 0; row < height; ++row) {
-        if (isNullGrid(row, col) || PieceAt(row, col) != nullptr) continue;
+        if (isNullGrid(row, col) || LivePieceAt(row, col) != nullptr) continue;
         for (int r = row; r < height; ++r) {
             if (!isCanMove(r, col)) break;
-            CandyObj* piece = PieceAt(r, col);
+            CandyObj* piece = LivePieceAt(r, col);
             if (piece == nullptr) {
                 if (VClosed(r, col)) break;
                 continue;
@@ -200,7 +196,7 @@ void DropController::SpawnIntoCol(int col, int type) {
     const int height = Height();
     int index = 0;
     for (int row = 0; row < height; ++row) {
-        if (isNullGrid(row, col) || PieceAt(row, col) != nullptr) continue;
+        if (isNullGrid(row, col) || LivePieceAt(row, col) != nullptr) continue;
         bool create = false;
         for (int r = row;; ++r) {
             if (r == height) {
@@ -208,7 +204,7 @@ void DropController::SpawnIntoCol(int col, int type) {
                 break;
             }
             if (!isCanMove(r, col) || CoverAt(r, col) == "O") break;
-            if (PieceAt(r, col) != nullptr) {
+            if (LivePieceAt(r, col) != nullptr) {
                 create = true;
                 break;
             }
@@ -219,12 +215,12 @@ void DropController::SpawnIntoCol(int col, int type) {
 }
 
 void DropController::Door(int row, int col) {
-    if (PieceAt(row, col) != nullptr || TopSpawner::spawn == nullptr) return;
+    if (LivePieceAt(row, col) != nullptr || TopSpawner::spawn == nullptr) return;
     const auto& exit = TopSpawner::spawn->TopObjArray.At(row, col);
     if (exit == nullptr) return;
     for (int c = 0; c < Width(); ++c) {
         for (int r = 0; r < Height(); ++r) {
-            CandyObj* piece = PieceAt(r, c);
+            CandyObj* piece = LivePieceAt(r, c);
             if (piece == nullptr || piece->candy.State != CandyState::NONE || !PieceFalls(*piece))
                 continue;
             const auto& entrance = TopSpawner::spawn->TopObjArray.At(r, c);
@@ -246,10 +242,10 @@ void DropController::DropFunctionMerge2() {
     const DataTable& covers = Tables().dDataGameTop;
     for (int col = 0; col < width; ++col) {
         for (int row = 0; row < height; ++row) {
-            if (isNullGrid(row, col) || PieceAt(row, col) != nullptr) continue;
+            if (isNullGrid(row, col) || LivePieceAt(row, col) != nullptr) continue;
             const bool groundBlocks = !GroundLetsGo(row, col);
             for (int r = row; r < height; ++r) {
-                const CandyObj* piece = PieceAt(r, col);
+                const CandyObj* piece = LivePieceAt(r, col);
                 const std::string& cover = CoverAt(r, col);
                 if (isNullGrid(r, col) || (piece != nullptr && !PieceFalls(*piece)) ||
                     (!cover.empty() && !covers.Flag(cover, "downremove")) || groundBlocks ||
@@ -283,7 +279,7 @@ void DropController::DropFunctionMerge(int row, int col) {
             moved = moveDownR(r, col);
             moved = moveDownL(r, col) || moved;
         }
-        if (moved || PieceAt(r, col) != nullptr || isNullGrid(r, col)) return;
+        if (moved || LivePieceAt(r, col) != nullptr || isNullGrid(r, col)) return;
         if (ismovel(r, col) || ismover(r, col)) return;
     }
 }
@@ -301,11 +297,11 @@ bool DropController::SideFeeds(int row, int col, int side) {
 }
 
 bool DropController::SideSlide(int row, int col, int side) {
-    if (isNullGrid(row, col) || PieceAt(row, col) != nullptr) return false;
+    if (isNullGrid(row, col) || LivePieceAt(row, col) != nullptr) return false;
     const int source = col + side;
     if (source < 0 || source >= Width() || !isCanMove(row + 1, source)) return false;
     if (!SideFeeds(row, col, side)) return false;
-    CandyObj* piece = PieceAt(row + 1, source);
+    CandyObj* piece = LivePieceAt(row + 1, source);
     if (piece == nullptr) return false;
     piece->candy.binclinedDrop = true;
     piece->DropTo(row, col, 2, side < 0 ? 2 : 1);
@@ -335,18 +331,20 @@ bool DropController::ismover(int row, int col) {
 
 bool DropController::checkcanSupplement(int row, int col) const {
     if (!isCanSupplement(row, col)) return false;
-    if (PieceAt(row, col) != nullptr) return true;
+    if (LivePieceAt(row, col) != nullptr) return true;
     if (isNullGrid(row, col)) return false;
     const int height = Height();
     int r = row;
     for (; r < height && isCanMove(r, col); ++r) {
-        if (const CandyObj* piece = PieceAt(r, col)) return piece->candy.State == CandyState::NONE;
+        if (const CandyObj* piece = LivePieceAt(r, col))
+            return piece->candy.State == CandyState::NONE;
         if (VClosed(r, col)) return false;
     }
-    if (r < height && PieceAt(r, col) != nullptr) return false;
+    if (r < height && LivePieceAt(r, col) != nullptr) return false;
     for (r = row;; ++r) {
         if (r >= height) return true;
-        if (const CandyObj* piece = PieceAt(r, col)) return piece->candy.State != CandyState::MOVE;
+        if (const CandyObj* piece = LivePieceAt(r, col))
+            return piece->candy.State != CandyState::MOVE;
         if (!isCanMove(r, col) || CoverAt(r, col) == "O") return false;
     }
 }
@@ -358,7 +356,7 @@ void DropController::checkHui() {
             const auto& belt = GribSpawner::spawn->BeltArray.At(row, col);
             if (belt == nullptr || belt->role != "1" || !ChuteStep(row, col)) continue;
             if (isNullGrid(row, col)) continue;
-            CandyObj* piece = PieceAt(row, col);
+            CandyObj* piece = LivePieceAt(row, col);
             if (piece == nullptr) {
                 CandySpawner::spawn->createCandyByRowAndCol(row, col);
             } else if (piece->candy.State == CandyState::NONE) {
@@ -395,11 +393,11 @@ void DropController::checkHui(int row, int col) {
 // upstream, which travels along the chain's cells to it.
 void DropController::FillChute(const std::vector<std::pair<int, int>>& chain) {
     for (size_t i = chain.size(); i-- > 1;) {
-        if (PieceAt(chain[i].first, chain[i].second) != nullptr) continue;
+        if (LivePieceAt(chain[i].first, chain[i].second) != nullptr) continue;
         size_t j = i;
         CandyObj* feeder = nullptr;
         while (j-- > 0) {
-            feeder = PieceAt(chain[j].first, chain[j].second);
+            feeder = LivePieceAt(chain[j].first, chain[j].second);
             if (feeder != nullptr) break;
         }
         if (feeder == nullptr) return;

@@ -55,8 +55,7 @@ bool GameLogicDriver::RunToRest() {
 
 bool GameLogicDriver::PlaySwap(int row, int col, OrientationType dir) {
     const GameLogic* logic = GameLogic::action;
-    const CandyObj* piece =
-        CandySpawner::spawn != nullptr ? CandySpawner::spawn->PieceAt(row, col) : nullptr;
+    const CandyObj* piece = LivePieceAt(row, col);
     if (logic == nullptr || piece == nullptr || piece->GetNode() == nullptr) return false;
     const int before = logic->iMoveCount;
     engine::Input& input = runtime_.GetInput();

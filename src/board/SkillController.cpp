@@ -32,14 +32,14 @@ bool SkillController::CheckRemove(int row, int col) {
 }
 
 bool SkillController::isCanLaying(int row, int col) {
-    const CandyObj* piece = CandySpawner::spawn ? CandySpawner::spawn->PieceAt(row, col) : nullptr;
+    const CandyObj* piece = LivePieceAt(row, col);
     if (piece == nullptr || piece->candy.CandyType >= 7) return false;
     const std::string cover = TopSpawner::spawn ? TopSpawner::spawn->KeyAt(row, col) : "";
     return cover.empty() || DataManager::Get().tables.dDataGameTop.Flag(cover, "downremove");
 }
 
 bool SkillController::isCanLaying1(int row, int col) {
-    const CandyObj* piece = CandySpawner::spawn ? CandySpawner::spawn->PieceAt(row, col) : nullptr;
+    const CandyObj* piece = LivePieceAt(row, col);
     if (piece == nullptr || piece->candy.CandyType > 6 || GribSpawner::spawn == nullptr) {
         return false;
     }

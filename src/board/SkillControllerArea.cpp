@@ -14,13 +14,9 @@ namespace {
 constexpr float kJolt = 0.15f;  // units an outer piece of an area bomb is pushed away
 constexpr double kJoltSeconds = 0.25;
 
-CandyObj* PieceAt(int row, int col) {
-    return CandySpawner::spawn != nullptr ? CandySpawner::spawn->PieceAt(row, col) : nullptr;
-}
-
 int Colour(int row, int col, int colour) {
     if (colour == -1) {
-        const CandyObj* origin = PieceAt(row, col);
+        const CandyObj* origin = LivePieceAt(row, col);
         colour = origin != nullptr ? origin->candy.CandyType : 1;
     }
     return SkillController::EffectColour(colour);
@@ -72,7 +68,7 @@ void SkillController::PDestroyL(int row, int col, int _candyType, bool islaying)
     for (int r = row - 1; r <= row + 1; ++r) {
         for (int c = col - 1; c <= col + 1; ++c) {
             if ((r == row && c == col) || !CheckRemove(r, c)) continue;
-            CandyObj* piece = PieceAt(r, c);
+            CandyObj* piece = LivePieceAt(r, c);
             inner.push_back(piece);
             if (laying) {
                 piece->candy.islaying = true;
@@ -86,7 +82,7 @@ void SkillController::PDestroyL(int row, int col, int _candyType, bool islaying)
     for (int r = row - 2; r <= row + 2 && jolting; ++r) {
         for (int c = col - 2; c <= col + 2 && jolting; ++c) {
             if ((std::abs(r - row) < 2 && std::abs(c - col) < 2) || !CheckRemove(r, c)) continue;
-            CandyObj* piece = PieceAt(r, c);
+            CandyObj* piece = LivePieceAt(r, c);
             if (islaying && isCanLaying(r, c)) piece->candy.islaying = true;
             jolting = piece->candy.State == CandyState::NONE;
             if (jolting) Jolt(*piece, r - row, c - col);
@@ -107,7 +103,7 @@ void SkillController::PDestroySmallX(int row, int col, int _candyType, bool isla
         {row - 1, col - 1}, {row - 1, col + 1}, {row + 1, col - 1}, {row + 1, col + 1}};
     for (const auto& cell : at) {
         if (!CheckRemove(cell[0], cell[1])) continue;
-        CandyObj* piece = PieceAt(cell[0], cell[1]);
+        CandyObj* piece = LivePieceAt(cell[0], cell[1]);
         piece->candy.RemoveIndex = static_cast<float>(++index);
         if (islaying && isCanLaying(cell[0], cell[1])) piece->candy.islaying = true;
         total += TakeAtRest(*piece, colour);
@@ -122,7 +118,7 @@ void SkillController::PDestroyCL(int row, int col, int _candyType, bool islaying
     const int at[4][2] = {{row - 1, col}, {row + 1, col}, {row, col - 1}, {row, col + 1}};
     for (const auto& cell : at) {
         if (!CheckRemove(cell[0], cell[1])) continue;
-        CandyObj* piece = PieceAt(cell[0], cell[1]);
+        CandyObj* piece = LivePieceAt(cell[0], cell[1]);
         if (piece->candy.State != CandyState::NONE) continue;
         piece->candy.RemoveIndex = static_cast<float>(++index);
         if (islaying && isCanLaying(cell[0], cell[1])) piece->candy.islaying = true;

@@ -19,10 +19,6 @@ constexpr double kBallSeconds = 0.5;
 constexpr double kBallSecondsPerRing = 0.08;
 constexpr double kClearEndSeconds = 0.1;
 
-CandyObj* PieceAt(int row, int col) {
-    return CandySpawner::spawn != nullptr ? CandySpawner::spawn->PieceAt(row, col) : nullptr;
-}
-
 int Height() {
     return LevelManager::Get().GribVisibleSize.height;
 }
@@ -80,7 +76,7 @@ engine::Routine SkillController::ColourRoutine(int row, int col, int type, Skill
                                                bool islaying) {
     BoardHooks::Current().SetChallenge("usecai", 1);
     engine::Handle<CandyObj> bomb;
-    if (CandyObj* piece = PieceAt(row, col)) bomb = piece->GetHandle<CandyObj>();
+    if (CandyObj* piece = LivePieceAt(row, col)) bomb = piece->GetHandle<CandyObj>();
     effects::Glow(row, col, "Pictures/candy/G", 1.4f, kBombShowSeconds + kCollectSeconds);
     co_await engine::WaitSeconds{kBombShowSeconds};
 
@@ -88,7 +84,7 @@ engine::Routine SkillController::ColourRoutine(int row, int col, int type, Skill
         for (int r = row - ring; r <= row + ring; ++r) {
             for (int c = col - ring; c <= col + ring; ++c) {
                 if ((r == row && c == col) || !CheckRemove(r, c)) continue;
-                CandyObj* piece = PieceAt(r, c);
+                CandyObj* piece = LivePieceAt(r, c);
                 if (piece->candy.CandyType != type || piece->candy.isSelectC) continue;
                 piece->candy.isSelectC = true;
                 const double flight = kBallSeconds + kBallSecondsPerRing * ring;
@@ -110,7 +106,7 @@ engine::Routine SkillController::ColourRoutine(int row, int col, int type, Skill
         for (int c = std::min(col + kColourReach, Width() - 1);
              c >= std::max(col - kColourReach, 0); --c) {
             if (!CheckRemove(r, c)) continue;
-            CandyObj* piece = PieceAt(r, c);
+            CandyObj* piece = LivePieceAt(r, c);
             Candy& t = piece->candy;
             if (t.CandyType != type) continue;
             if (islaying && isCanLaying(r, c)) t.islaying = true;
@@ -159,7 +155,7 @@ engine::Routine SkillController::ClearRoutine(int rowMin, int rowMax, int colMin
         for (int r = rowMin - ring; r <= rowMax + ring; ++r) {
             for (int c = colMin - ring; c <= colMax + ring; ++c) {
                 if ((r == row && c == col) || !CheckRemove(r, c)) continue;
-                CandyObj* piece = PieceAt(r, c);
+                CandyObj* piece = LivePieceAt(r, c);
                 Candy& t = piece->candy;
                 t.RemoveIndex = static_cast<float>(3 * ring);
                 if (islaying && isCanLaying(r, c)) t.islaying = true;

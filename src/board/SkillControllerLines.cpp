@@ -23,13 +23,9 @@ int Width() {
     return LevelManager::Get().GribVisibleSize.width;
 }
 
-CandyObj* PieceAt(int row, int col) {
-    return CandySpawner::spawn != nullptr ? CandySpawner::spawn->PieceAt(row, col) : nullptr;
-}
-
 int ResolveColour(int row, int col, int colour) {
     if (colour == -1) {
-        const CandyObj* origin = PieceAt(row, col);
+        const CandyObj* origin = LivePieceAt(row, col);
         colour = origin != nullptr ? origin->candy.CandyType : 1;
     }
     return SkillController::EffectColour(colour);
@@ -46,7 +42,7 @@ void SkillController::RunSweep(int row, int col, int colour, bool horizontal, bo
     if (row < 0 || row >= Height() || col < 0 || col >= Width()) return;
     BoardHooks::Current().PlaySound("line_blast", 0);
     colour = ResolveColour(row, col, colour);
-    if (CandyObj* origin = PieceAt(row, col)) {
+    if (CandyObj* origin = LivePieceAt(row, col)) {
         if (islaying) origin->candy.islaying = true;
         if (origin->candy.skillType == SkillType::NONE) {
             // A plain piece in the origin (a booster's aim) goes at once.
@@ -64,7 +60,7 @@ void SkillController::RunSweep(int row, int col, int colour, bool horizontal, bo
             const int r = horizontal ? row : at;
             const int c = horizontal ? at : col;
             if (!CheckRemove(r, c)) continue;
-            CandyObj* piece = PieceAt(r, c);
+            CandyObj* piece = LivePieceAt(r, c);
             piece->candy.RemoveIndex = static_cast<float>(++k);
             collected.push_back(piece);
             if (laying) {
@@ -99,7 +95,7 @@ void SkillController::PDestroyCollumn(int row, int col, int _candyType, bool isP
 engine::Routine SkillController::TripleLines(int row, int col, int colour, bool islaying, bool rows,
                                              bool columns) {
     colour = ResolveColour(row, col, colour);
-    const CandyObj* origin = PieceAt(row, col);
+    const CandyObj* origin = LivePieceAt(row, col);
     const std::string picture = origin != nullptr ? origin->PictureName() : std::string();
     for (bool horizontal : {true, false}) {
         if (horizontal ? !rows : !columns) continue;
@@ -141,7 +137,7 @@ void SkillController::PDestroyT(int row, int col, int _candyType, bool islaying,
         const int d = std::abs(r - row);
         for (int c : {col - d, col + d}) {
             if (c < 0 || c >= Width() || !CheckRemove(r, c)) continue;
-            CandyObj* piece = PieceAt(r, c);
+            CandyObj* piece = LivePieceAt(r, c);
             piece->candy.RemoveIndex = static_cast<float>(d);
             if (islaying && isCanLaying(r, c)) piece->candy.islaying = true;
             collected.push_back(piece);
