@@ -1,8 +1,18 @@
 // The level the benchmarks play: 9 x 9 cells of random candies in five colours, built as a level
-// document so it goes through the real loader. Callers change cells before dumping it.
+// document so it goes through the real loader (callers change cells before dumping it), and the
+// board built from it on a fresh runtime, as the game screen builds one.
 #pragma once
 
 #include <nlohmann/json.hpp>
+
+#include <string>
+
+#include "board/BoardConstruction.h"
+#include "board/GameLogicDriver.h"
+#include "board/LevelManager.h"
+#include "core/DataManager.h"
+#include "engine/Clock.h"
+#include "engine/Runtime.h"
 
 namespace bonbon::bench {
 
@@ -33,5 +43,29 @@ inline nlohmann::json NineByNineFiveColours(int moves) {
                       {"top", layer("@#0#0#")}};
     return level;
 }
+
+// The shipped tables loaded, seed 11, and `levelText` dealt on its own runtime, played to rest
+// by `driver` (no move budget). `error` says why the board was not built, if it was not.
+struct BenchBoard {
+    engine::TestClock clock;
+    engine::Runtime runtime;
+    GameLogicDriver driver{runtime};
+    std::string error;
+
+    explicit BenchBoard(const std::string& levelText) {
+        DataManager::Reset(BONBON_DATA_DIR, 11);
+        LevelManager::Reset();
+        DataManager& dm = DataManager::Get();
+        dm.tables.LocalStaticLoadData(*dm.resources);
+        LevelManager::Get().SetClock(&clock);
+        SpawnBoardControllers(nullptr);
+        if (!LevelManager::Get().LoadLevelData(true, levelText) || !BuildBoard()) {
+            error = "the level did not build: " + LevelManager::Get().LastError();
+            return;
+        }
+        driver.budget = INT64_MAX;
+        driver.RunToRest();
+    }
+};
 
 }  // namespace bonbon::bench

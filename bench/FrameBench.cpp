@@ -11,12 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "BenchLevel.h"
-#include "board/BoardConstruction.h"
-#include "board/GameLogicDriver.h"
-#include "board/LevelManager.h"
 #include "core/DataManager.h"
-#include "engine/Clock.h"
-#include "engine/Runtime.h"
 #include "engine/sdl/SdlRenderer.h"
 
 namespace bonbon {
@@ -47,23 +42,15 @@ void BM_FrameOnBombCascade(benchmark::State& state) {
         state.SkipWithError(SDL_GetError());
         return;
     }
-    DataManager::Reset(BONBON_DATA_DIR, 11);
-    LevelManager::Reset();
-    DataManager& dm = DataManager::Get();
-    dm.tables.LocalStaticLoadData(*dm.resources);
     {
-        engine::TestClock clock;
-        LevelManager::Get().SetClock(&clock);
-        engine::Runtime runtime;
-        engine::SdlRenderer renderer(sdl, *dm.resources);
-        SpawnBoardControllers(nullptr);
-        if (!LevelManager::Get().LoadLevelData(true, TwoBombs()) || !BuildBoard()) {
-            state.SkipWithError(LevelManager::Get().LastError().c_str());
+        bench::BenchBoard board(TwoBombs());
+        if (!board.error.empty()) {
+            state.SkipWithError(board.error.c_str());
             return;
         }
-        GameLogicDriver driver(runtime);
-        driver.budget = INT64_MAX;
-        driver.RunToRest();
+        engine::Runtime& runtime = board.runtime;
+        GameLogicDriver& driver = board.driver;
+        engine::SdlRenderer renderer(sdl, *DataManager::Get().resources);
         renderer.Draw(runtime);  // the pictures are rasterised before timing starts
         if (!driver.PlaySwap(kBombRow, kBombCol, OrientationType::Right)) {
             state.SkipWithError("the bomb swap was refused");

@@ -4,13 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "BenchLevel.h"
-#include "board/BoardConstruction.h"
-#include "board/GameLogicDriver.h"
-#include "board/LevelManager.h"
 #include "board/MoveSearch.h"
-#include "core/DataManager.h"
-#include "engine/Clock.h"
-#include "engine/Runtime.h"
 
 namespace bonbon {
 namespace {
@@ -20,22 +14,12 @@ std::string NineByNine() {
 }
 
 void BM_SwapResolvedToRest(benchmark::State& state) {
-    DataManager::Reset(BONBON_DATA_DIR, 11);
-    LevelManager::Reset();
-    DataManager& dm = DataManager::Get();
-    dm.tables.LocalStaticLoadData(*dm.resources);
-    engine::TestClock clock;
-    LevelManager::Get().SetClock(&clock);
-    engine::Runtime runtime;
-    SpawnBoardControllers(nullptr);
-    if (!LevelManager::Get().LoadLevelData(true, NineByNine()) || !BuildBoard()) {
-        state.SkipWithError(
-            ("the level did not build: " + LevelManager::Get().LastError()).c_str());
+    bench::BenchBoard board(NineByNine());
+    if (!board.error.empty()) {
+        state.SkipWithError(board.error.c_str());
         return;
     }
-    GameLogicDriver driver(runtime);
-    driver.budget = INT64_MAX;
-    driver.RunToRest();
+    GameLogicDriver& driver = board.driver;
     int64_t accepted = 0;
     for (auto _ : state) {
         const auto move = CheckStalemate();
