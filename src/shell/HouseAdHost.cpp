@@ -3,9 +3,12 @@
 #include <cmath>
 #include <numbers>
 
+#include "core/DataManager.h"
 #include "engine/Ui.h"
 #include "shell/BtnAnimationBase.h"
+#include "shell/Language.h"
 #include "shell/SceneChrome.h"
+#include "shell/TextLayout.h"
 
 namespace bonbon {
 namespace {
@@ -13,6 +16,11 @@ namespace {
 constexpr float kBarWidth = 440.0f;
 constexpr float kBarHeight = 36.0f;
 constexpr float kBarY = 170.0f;
+// The banner's slogan sits between its candy and its play button.
+constexpr float kSloganX = -65.0f;
+constexpr float kSloganWidth = 320.0f;
+constexpr float kSloganSize = 36.0f;
+constexpr engine::Color kSloganColour{122, 46, 142, 255};
 
 void Place(engine::Node& node, int layer, int order, engine::Vec2 position) {
     node.SetSorting(layer, order);
@@ -32,6 +40,8 @@ HouseAdHost::HouseAdHost(HouseAdService& ads) : ads_(ads) {
                                    {engine::kScreenWidth, kBannerHeight});
     Place(*banner_, kBannerLayer, 0, {centre.x, kBannerTop + kBannerHeight / 2});
     banner_->SetVisible(false);
+    slogan_ = &engine::CreateLabel(this, banner_, {"", kSloganSize, kSloganColour});
+    Place(*slogan_, kBannerLayer, 1, {kSloganX, 0});
 
     // The panel's parts carry their own sorting: a child does not inherit its parent's.
     video_ = &CreateNode(nullptr, engine::Space::Ui);
@@ -69,7 +79,11 @@ void HouseAdHost::OnDestroy() {
 
 void HouseAdHost::Update() {
     ads_.Step();
-    if (banner_->Visible() != ads_.BannerVisible()) banner_->SetVisible(ads_.BannerVisible());
+    if (banner_->Visible() != ads_.BannerVisible()) {
+        banner_->SetVisible(ads_.BannerVisible());
+        // The language may have changed while the banner was hidden (it is hidden on the map).
+        if (banner_->Visible()) ShowSlogan();
+    }
     const RewardedVideoPanel* video = ads_.ActiveVideo();
     // Only a playing video needs steps while nothing else moves.
     SetKeepAwake(video != nullptr && !video->Finished());
@@ -78,6 +92,11 @@ void HouseAdHost::Update() {
     } else if (video_->Visible()) {
         video_->SetVisible(false);
     }
+}
+
+void HouseAdHost::ShowSlogan() {
+    const std::string text = DataManager::Get().language.Text("HouseAd_Banner");
+    slogan_->SetText({text, FitTextSize(text, kSloganSize, kSloganWidth), kSloganColour});
 }
 
 void HouseAdHost::ShowVideo(const RewardedVideoPanel& video) {
@@ -100,6 +119,10 @@ bool HouseAdHost::BannerShown() const {
 
 bool HouseAdHost::VideoShown() const {
     return video_->Visible();
+}
+
+const std::string& HouseAdHost::SloganText() const {
+    return slogan_->GetText()->text;
 }
 
 const std::string& HouseAdHost::CountdownText() const {

@@ -35,6 +35,8 @@ class HouseAdHost : public engine::SceneObject {
     void Update() override;
 
     bool BannerShown() const;
+    // The banner's slogan as last shown.
+    const std::string& SloganText() const;
     bool VideoShown() const;
     // The text of the countdown ("5" ... "1", then the thanks once the video ran to the end).
     const std::string& CountdownText() const;
@@ -45,11 +47,13 @@ class HouseAdHost : public engine::SceneObject {
     void OnDestroy() override;
 
   private:
+    void ShowSlogan();
     void ShowVideo(const RewardedVideoPanel& video);
 
     HouseAdService& ads_;
     engine::Node* banner_ = nullptr;
-    engine::Node* video_ = nullptr;  // root of the panel
+    engine::Node* slogan_ = nullptr;  // the banner's text, in the current language
+    engine::Node* video_ = nullptr;   // root of the panel
     engine::Node* candy_ = nullptr;
     engine::Node* fill_ = nullptr;
     engine::Node* countdown_ = nullptr;

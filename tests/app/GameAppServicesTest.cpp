@@ -9,6 +9,7 @@
 #include "engine/Log.h"
 #include "shell/HouseAdHost.h"
 #include "shell/HouseAdService.h"
+#include "shell/Language.h"
 #include "shell/RewardedVideoDispatcher.h"
 #include "shell/ServicesState.h"
 #include "shell/StoreLinks.h"
@@ -70,13 +71,21 @@ TEST_F(BootedApp, WiresTheDesktopServicesAndKeepsAnalyticsOffUntilTheTermsAreAcc
     EXPECT_FALSE(OpenExternalLink(services.urlOpener.get(), "file:///etc/passwd"));
     EXPECT_TRUE(log.Contains("OpenURL refused"));
 
-    // The banner follows the service; the host draws it.
+    // The banner follows the service; the host draws it, its slogan in the language of the
+    // moment it shows (the player may change language while it is hidden).
     services.ads->ShowBanner();
     app_->Step(1);
     EXPECT_TRUE(host_->BannerShown());
+    EXPECT_EQ(host_->SloganText(), "More sweet levels!");
     services.ads->HideBanner();
     app_->Step(1);
     EXPECT_FALSE(host_->BannerShown());
+    DataManager::Get().language.UseLanguage(LanguageType::German);
+    services.ads->ShowBanner();
+    app_->Step(1);
+    EXPECT_EQ(host_->SloganText(), "Noch mehr süße Level!");
+    services.ads->HideBanner();
+    app_->Step(1);
 
     services.analyticsStart.LogLevelStart(3);
     EXPECT_EQ(AnalyticsLog(), "");
