@@ -37,7 +37,7 @@ class BoardHooks {
 
     // --- scoring and objectives as matches and effects see them --------------------------------
     // One board pass has ended; `removed` when it removed or converted something (the cascade
-    // sound steps up).
+    // sound steps up). It must change nothing on the board: the pass goes on over its read.
     virtual void playRemove(bool removed) { (void)removed; }
     // What is still to collect of an objective item (the cake "DG"), 0 without such a box.
     virtual int RemainingTarget(const std::string& key) { return (void)key, 0; }

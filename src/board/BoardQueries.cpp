@@ -23,18 +23,6 @@ int FreshValue() {
 
 }  // namespace
 
-bool HasCell(int x, int y) {
-    return GribSpawner::spawn != nullptr && !GribSpawner::spawn->CheckSubNull(y, x);
-}
-
-bool HasMatchBlockingCover(int x, int y) {
-    if (TopSpawner::spawn == nullptr) return false;
-    const auto& top = TopSpawner::spawn->TopObjArray.At(x, y);
-    if (top == nullptr) return false;
-    const std::string& key = top->Key;
-    return key == "T" || key == "T2" || key == "X1" || key == "X2";
-}
-
 bool CheckCandyNull(int x, int y, bool isCandy) {
     if (!HasCell(x, y)) return false;
     if (Planning()) {

@@ -4,6 +4,8 @@
 // as empty. Called by the move searches, the deal and later the matcher and the shuffle.
 #pragma once
 
+#include "board/GribSpawner.h"
+#include "board/TopSpawner.h"
 #include "core/OrientationType.h"
 
 namespace bonbon {
@@ -23,10 +25,19 @@ inline void ResetCandyCounter() {
     CandyCounter::CandyCoungIndex = CandyCounter::kFirstFresh;
 }
 
-// Whether (x row, y column) lies on the board and has a cell.
-bool HasCell(int x, int y);
+// Whether (x row, y column) lies on the board and has a cell. Inline with the next one: the
+// matcher reads both for every cell many times a second.
+inline bool HasCell(int x, int y) {
+    return GribSpawner::spawn != nullptr && !GribSpawner::spawn->CheckSubNull(y, x);
+}
 // Whether the cell's cover keeps its piece out of every line and group ("T", "T2", "X1", "X2").
-bool HasMatchBlockingCover(int x, int y);
+inline bool HasMatchBlockingCover(int x, int y) {
+    if (TopSpawner::spawn == nullptr) return false;
+    const auto& top = TopSpawner::spawn->TopObjArray.At(x, y);
+    if (top == nullptr) return false;
+    const std::string& key = top->Key;
+    return key == "T" || key == "T2" || key == "X1" || key == "X2";
+}
 // Whether (x row, y column) holds a piece; with isCandy only a matchable one (colour below 7
 // or above 98).
 bool CheckCandyNull(int x, int y, bool isCandy);

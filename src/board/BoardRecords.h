@@ -28,6 +28,12 @@ struct Top {
     std::string index;           // top field 1 (doors)
     std::string transfer;        // top field 2 (lock covers and walls)
     bool pictureHidden = false;  // wall covers ("SZ...") start without their own picture
+    // Read once when the cover is built, since gravity asks them for every cell it walks (a
+    // rule that changes Key or transfer builds the cover again). A cover without a key is no
+    // cover: pieces pass it.
+    bool downmove = true;     // GameTop "downmove": the piece under it may fall out
+    bool downremove = true;   // GameTop "downremove": a blocked column does not start below it
+    unsigned char walls = 0;  // bit (side - 1) set: a wall on that edge (upper, lower, left, right)
 };
 
 // A blocker of the barrier layer.

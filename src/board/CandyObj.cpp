@@ -34,6 +34,16 @@ bool CellHasBlocker(int row, int col) {
            GribSpawner::spawn->BarrierArray.At(row, col) != nullptr;
 }
 
+// Keys are a few letters: comparing them in place is cheaper than the library compare, and the
+// matcher compares one per piece many times a step.
+bool SameKey(const std::string& a, const std::string& b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        if (a[i] != b[i]) return false;
+    }
+    return true;
+}
+
 void LayFloorTile(int row, int col) {
     if (GribSpawner::spawn != nullptr && !CellHasBlocker(row, col)) {
         GribSpawner::spawn->NewBarrier(row, col, "PDB");
@@ -402,10 +412,14 @@ void CandyObj::ChangeColorCandy() {
     ChangeCandyType(colour);
 }
 
-void CandyObj::shouji() {
-    if (candy.Key != "DG" || candy.State != CandyState::NONE || TopSpawner::spawn == nullptr)
-        return;
-    if (TopSpawner::spawn->KeyAt(candy.row, candy.col) == "S") Destroy();
+bool CandyObj::shouji() {
+    // Every pass asks every piece: the length decides for nearly all keys, without a compare.
+    if (std::string_view(candy.Key) != "DG" || candy.State != CandyState::NONE ||
+        TopSpawner::spawn == nullptr || TopSpawner::spawn->KeyAt(candy.row, candy.col) != "S") {
+        return false;
+    }
+    Destroy();
+    return true;
 }
 
 void CandyObj::AddCandyFSQ() {
@@ -425,7 +439,7 @@ void CandyObj::AddCandyFM(const std::string& key) {
 }
 
 bool CandyObj::Removable() const {
-    if (!removableRead_ || removableKey_ != candy.Key) {
+    if (!removableRead_ || !SameKey(removableKey_, candy.Key)) {
         removable_ = DataManager::Get().tables.dDataGameObj.Flag(candy.Key, "remove");
         removableKey_ = candy.Key;
         removableRead_ = true;

@@ -76,8 +76,8 @@ class CandyObj : public engine::SceneObject {
     // Colour-changing candies only: a new colour avoiding the current one; keeps everything
     // when no colour fits.
     void ChangeColorCandy();
-    // Cake collection: a resting "DG" on a cover "S" is removed.
-    void shouji();
+    // Cake collection: a resting "DG" on a cover "S" is removed; true when it was.
+    bool shouji();
 
     // Launchers and collector: a hit charges them instead of removing them.
     void AddCandyFSQ();

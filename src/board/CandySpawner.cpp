@@ -229,6 +229,7 @@ CandyObj* CandySpawner::createAndDropObjByPoint(int index, int row, int col, int
     if (pool.empty()) return nullptr;
     auto& random = DataManager::Get().random;
     std::string key;
+    if (CandyDropObjArray.Contains(row, col)) droppedCells_.emplace_back(row, col);
     for (int draw = 0; draw < kRefillDraws; ++draw) {
         key = pool[static_cast<size_t>(random.Range(0, static_cast<int>(pool.size())))].key;
         CandyDropObjArray.Set(row, col, key);
@@ -254,8 +255,17 @@ CandyObj* CandySpawner::createAndDropObjByPoint(int index, int row, int col, int
 
 void CandySpawner::ClearCandyDropObjArray() {
     const LevelManager& level = LevelManager::Get();
-    CandyDropObjArray =
-        Grid<std::string>(level.GribVisibleSize.height, level.GribVisibleSize.width);
+    const int height = level.GribVisibleSize.height;
+    const int width = level.GribVisibleSize.width;
+    // Every gravity beat clears it, and a beat hands out a few keys at most: while the board
+    // keeps its size, empty only the cells handed out.
+    if (CandyDropObjArray.Height() == height && CandyDropObjArray.Width() == width) {
+        for (const auto& [row, col] : droppedCells_)
+            CandyDropObjArray.Ptr(row, col)->clear();
+    } else {
+        CandyDropObjArray = Grid<std::string>(height, width);
+    }
+    droppedCells_.clear();
 }
 
 std::string CandySpawner::GetKeyFromData(int k) {

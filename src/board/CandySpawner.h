@@ -7,6 +7,8 @@
 #pragma once
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "board/Grid.h"
 #include "core/SkillType.h"
@@ -104,6 +106,7 @@ class CandySpawner : public engine::SceneObject {
                      const std::string& index);
 
     engine::Node* boardRoot_ = nullptr;
+    std::vector<std::pair<int, int>> droppedCells_;  // cells of CandyDropObjArray set since cleared
 };
 
 // The piece at a cell of the live board, or nullptr (no board, outside it, or no piece).

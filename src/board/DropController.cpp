@@ -32,14 +32,33 @@ const GameTables& Tables() {
     return DataManager::Get().tables;
 }
 
-// The floor of a cell lets pieces leave it downward (a hole or outside: no).
+// The floor of a cell lets pieces leave it downward (outside: no).
 bool GroundLetsGo(int row, int col) {
-    const std::string ground = LevelManager::GetSubKeyByID(LevelManager::Get().sub.At(row, col));
-    return Tables().dDataGameSub.Flag(ground, "ismovedown");
+    return GribSpawner::spawn != nullptr && GribSpawner::spawn->FloorLetsGo(row, col);
 }
 
 bool PieceFalls(const CandyObj& piece) {
-    return Tables().dDataGameObj.Flag(piece.candy.Key, "iscanmovedown");
+    return Tables().Piece(piece.candy.Key).iscanmovedown;
+}
+
+// Floor, piece kind and cover let the content of the cell pass downward; `piece` is the cell's.
+bool LetsPass(int row, int col, const CandyObj* piece) {
+    if (!GroundLetsGo(row, col)) return false;
+    if (piece != nullptr && !PieceFalls(*piece)) return false;
+    const Top* cover = CoverRecordAt(row, col);
+    return cover == nullptr || cover->downmove;
+}
+
+// The cell holds the exit "O" of a door.
+bool IsDoorExit(int row, int col) {
+    const Top* cover = CoverRecordAt(row, col);
+    return cover != nullptr && cover->Key == "O";
+}
+
+bool HasDoorExit(int col) {
+    if (TopSpawner::spawn == nullptr) return false;
+    const int row = TopSpawner::spawn->LowestDoorExitRow(col);
+    return row >= 0 && row < Height();
 }
 
 bool IsRemoving(CandyState state) {
@@ -70,37 +89,41 @@ DropController::~DropController() {
     if (Controlle == this) Controlle = nullptr;
 }
 
-bool DropController::isNullGrid(int row, int col) const {
-    return GribSpawner::spawn == nullptr || GribSpawner::spawn->CheckSubNull(col, row);
-}
-
 bool DropController::isCanSupplement(int row, int col) const {
-    if (!GroundLetsGo(row, col)) return false;
-    const CandyObj* piece = LivePieceAt(row, col);
-    if (piece != nullptr && !PieceFalls(*piece)) return false;
-    const std::string& cover = CoverAt(row, col);
-    if (!cover.empty()) return Tables().dDataGameTop.Flag(cover, "downmove");
-    return true;
+    return LetsPass(row, col, LivePieceAt(row, col));
 }
 
 bool DropController::isCanMove(int row, int col) const {
     const CandyObj* piece = LivePieceAt(row, col);
     if (piece != nullptr && (piece->candy.State != CandyState::NONE || piece->candy.isShake))
         return false;
-    return isCanSupplement(row, col);
+    return LetsPass(row, col, piece);
 }
 
 bool DropController::ColumnRemoving(int col) const {
-    for (int row = 0; row < Height(); ++row) {
+    return ReadColumn(col).removing;
+}
+
+DropController::ColumnLook DropController::ReadColumn(int col) const {
+    ColumnLook look;
+    const int height = Height();
+    for (int row = 0; row < height; ++row) {
         const CandyObj* piece = LivePieceAt(row, col);
-        if (piece != nullptr && IsRemoving(piece->candy.State)) return true;
+        if (piece == nullptr) {
+            look.gap = look.gap || !isNullGrid(row, col);
+        } else if (IsRemoving(piece->candy.State)) {
+            look.removing = true;
+            return look;
+        }
     }
-    return false;
+    return look;
 }
 
 bool DropController::isCanMove(bool isCheckMove) const {
-    for (int col = 0; col < Width(); ++col) {
-        for (int row = 0; row < Height(); ++row) {
+    const int width = Width();
+    const int height = Height();
+    for (int col = 0; col < width; ++col) {
+        for (int row = 0; row < height; ++row) {
             const CandyObj* piece = LivePieceAt(row, col);
             if (piece == nullptr) continue;
             const CandyState state = piece->candy.State;
@@ -113,7 +136,6 @@ bool DropController::isCanMove(bool isCheckMove) const {
 }
 
 void DropController::DropAndSpawn() {
-    isCanMove(false);
     isMove = true;
     GameLogic* logic = GameLogic::action;
     if (logic != nullptr && logic->mGameState != GameState::NONE) {
@@ -144,33 +166,50 @@ void DropController::Drop(int type) {
     if (CandySpawner::spawn == nullptr) return;
     const int width = Width();
     const int height = Height();
+    // The falls and new pieces of a pass start no removal and end none, and a fall stays in its
+    // column and keeps a gap in it, so one look at each column serves both loops; falls and new
+    // pieces start only at a gap.
+    columns_.resize(static_cast<size_t>(width));
     for (int col = 0; col < width; ++col)
-        fallExistingByCol(col, type);
+        columns_[static_cast<size_t>(col)] = ReadColumn(col);
+    const unsigned movesAtLook = crossMoves_;
+    for (int col = 0; col < width; ++col) {
+        const ColumnLook& look = columns_[static_cast<size_t>(col)];
+        if (!look.removing && look.gap) FallInCol(col, type);
+    }
     // AddNewCandyByCol's own fall pass over every column would find nothing to move here: a
     // fall pass leaves no piece it could still drop, and the pieces spawned meanwhile are
     // moving, which stops any later fall scan that reaches them.
     for (int col = 0; col < width; ++col) {
-        if (!ColumnRemoving(col)) SpawnIntoCol(col, type);
+        const ColumnLook& look = columns_[static_cast<size_t>(col)];
+        if (!look.removing && look.gap) SpawnIntoCol(col, type);
     }
     for (int col = 0; col < width; ++col) {
+        // Doors pull only into an exit of the walked column (covers stay during a pass).
+        if (!HasDoorExit(col)) continue;
         for (int row = 0; row < height; ++row) {
-            if (isNullGrid(row, col) || LivePieceAt(row, col) != nullptr) continue;
+            if (LivePieceAt(row, col) != nullptr || isNullGrid(row, col)) continue;
             for (int r = row; r < height && isCanMove(r, col); ++r) {
-                if (CoverAt(r, col) == "O") {
+                if (IsDoorExit(r, col)) {
                     Door(r, col);
                     break;
                 }
             }
         }
     }
-    DropFunctionMerge2();
+    // The diagonal pass would walk only from gaps: a column that had none and no removal at the
+    // look still has none while no piece has left a column since.
+    DiagonalFill(movesAtLook);
 }
 
 void DropController::fallExistingByCol(int col, int type) {
-    if (ColumnRemoving(col)) return;
+    if (!ColumnRemoving(col)) FallInCol(col, type);
+}
+
+void DropController::FallInCol(int col, int type) {
     const int height = Height();
     for (int row = 0; row < height; ++row) {
-        if (isNullGrid(row, col) || LivePieceAt(row, col) != nullptr) continue;
+        if (LivePieceAt(row, col) != nullptr || isNullGrid(row, col)) continue;
         for (int r = row; r < height; ++r) {
             if (!isCanMove(r, col)) break;
             CandyObj* piece = LivePieceAt(r, col);
@@ -196,14 +235,14 @@ void DropController::SpawnIntoCol(int col, int type) {
     const int height = Height();
     int index = 0;
     for (int row = 0; row < height; ++row) {
-        if (isNullGrid(row, col) || LivePieceAt(row, col) != nullptr) continue;
+        if (LivePieceAt(row, col) != nullptr || isNullGrid(row, col)) continue;
         bool create = false;
         for (int r = row;; ++r) {
             if (r == height) {
                 create = true;
                 break;
             }
-            if (!isCanMove(r, col) || CoverAt(r, col) == "O") break;
+            if (!isCanMove(r, col) || IsDoorExit(r, col)) break;
             if (LivePieceAt(r, col) != nullptr) {
                 create = true;
                 break;
@@ -230,6 +269,7 @@ void DropController::Door(int row, int col) {
             BoardHooks::Current().PlayDoorEffect(row, col, 2);
             BoardHooks::Current().PlayDoorEffect(r, c, 1);
             piece->DropTo(row, col, 5, 1);
+            ++crossMoves_;
             fallExistingByCol(c, 1);
             return;
         }
@@ -237,33 +277,42 @@ void DropController::Door(int row, int col) {
 }
 
 void DropController::DropFunctionMerge2() {
+    DiagonalFill(std::nullopt);
+}
+
+void DropController::DiagonalFill(std::optional<unsigned> movesAtLook) {
     const int width = Width();
     const int height = Height();
-    const DataTable& covers = Tables().dDataGameTop;
     for (int col = 0; col < width; ++col) {
+        if (movesAtLook == crossMoves_) {
+            const ColumnLook& look = columns_[static_cast<size_t>(col)];
+            if (!look.removing && !look.gap) continue;
+        }
+        // Every walk from a gap is a pure read until it blocks. Once one reached the top, the
+        // walks from the gaps above it cross the same cells, so only a gap whose own floor
+        // holds can still block (at once), until a blocked walk has moved pieces.
+        bool clearAbove = false;
         for (int row = 0; row < height; ++row) {
-            if (isNullGrid(row, col) || LivePieceAt(row, col) != nullptr) continue;
-            const bool groundBlocks = !GroundLetsGo(row, col);
-            for (int r = row; r < height; ++r) {
-                const CandyObj* piece = LivePieceAt(r, col);
-                const std::string& cover = CoverAt(r, col);
-                if (isNullGrid(r, col) || (piece != nullptr && !PieceFalls(*piece)) ||
-                    (!cover.empty() && !covers.Flag(cover, "downremove")) || groundBlocks ||
-                    VClosed(r - 1, col)) {
-                    DropFunctionMerge(r, col);
-                    break;
+            if (clearAbove && GroundLetsGo(row, col)) continue;
+            if (LivePieceAt(row, col) != nullptr || isNullGrid(row, col)) continue;
+            int r = row;
+            if (GroundLetsGo(row, col)) {
+                for (; r < height; ++r) {
+                    const CandyObj* piece = LivePieceAt(r, col);
+                    const Top* cover = CoverRecordAt(r, col);
+                    if (isNullGrid(r, col) || (piece != nullptr && !PieceFalls(*piece)) ||
+                        (cover != nullptr && !cover->downremove) || VClosed(r - 1, col))
+                        break;
                 }
             }
+            clearAbove = r == height;
+            if (!clearAbove) DropFunctionMerge(r, col);
         }
     }
+    if (TopSpawner::spawn == nullptr) return;
     for (int col = 0; col < width; ++col) {
-        for (int row = 0; row < height; ++row) {
-            const std::string& cover = CoverAt(row, col);
-            if (!cover.empty() && !covers.Flag(cover, "downmove")) {
-                DropFunctionMerge(row, col);
-                break;
-            }
-        }
+        const int row = TopSpawner::spawn->LowestHoldingRow(col);
+        if (row >= 0 && row < height) DropFunctionMerge(row, col);
     }
 }
 
@@ -305,6 +354,7 @@ bool DropController::SideSlide(int row, int col, int side) {
     if (piece == nullptr) return false;
     piece->candy.binclinedDrop = true;
     piece->DropTo(row, col, 2, side < 0 ? 2 : 1);
+    ++crossMoves_;
     fallExistingByCol(source, 4);
     AddNewCandyByCol(source, 4);
     return true;
@@ -345,23 +395,21 @@ bool DropController::checkcanSupplement(int row, int col) const {
         if (r >= height) return true;
         if (const CandyObj* piece = LivePieceAt(r, col))
             return piece->candy.State != CandyState::MOVE;
-        if (!isCanMove(r, col) || CoverAt(r, col) == "O") return false;
+        if (!isCanMove(r, col) || IsDoorExit(r, col)) return false;
     }
 }
 
 void DropController::checkHui() {
     if (GribSpawner::spawn == nullptr || CandySpawner::spawn == nullptr) return;
-    for (int col = 0; col < Width(); ++col) {
-        for (int row = 0; row < Height(); ++row) {
-            const auto& belt = GribSpawner::spawn->BeltArray.At(row, col);
-            if (belt == nullptr || belt->role != "1" || !ChuteStep(row, col)) continue;
-            if (isNullGrid(row, col)) continue;
-            CandyObj* piece = LivePieceAt(row, col);
-            if (piece == nullptr) {
-                CandySpawner::spawn->createCandyByRowAndCol(row, col);
-            } else if (piece->candy.State == CandyState::NONE) {
-                checkHui(row, col);
-            }
+    const int width = Width();
+    const int height = Height();
+    for (const auto& [row, col] : GribSpawner::spawn->SourceBeltCells) {
+        if (row >= height || col >= width || !ChuteStep(row, col) || isNullGrid(row, col)) continue;
+        CandyObj* piece = LivePieceAt(row, col);
+        if (piece == nullptr) {
+            CandySpawner::spawn->createCandyByRowAndCol(row, col);
+        } else if (piece->candy.State == CandyState::NONE) {
+            checkHui(row, col);
         }
     }
 }

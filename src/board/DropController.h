@@ -11,8 +11,10 @@
 // matcher, the pieces' movements and level play (through BoardHooks) are called, not owned.
 #pragma once
 
+#include <optional>
 #include <vector>
 
+#include "board/GribSpawner.h"
 #include "engine/SceneObject.h"
 
 namespace bonbon {
@@ -53,8 +55,10 @@ class DropController : public engine::SceneObject {
     bool isCanSupplement(int row, int col) const;
     // The cell holds a piece or will be fed straight from above.
     bool checkcanSupplement(int row, int col) const;
-    // The position is a hole (no cell, or outside the board).
-    bool isNullGrid(int row, int col) const;
+    // The position is a hole (no cell, or outside the board). Every walk asks it: inline.
+    bool isNullGrid(int row, int col) const {
+        return GribSpawner::spawn == nullptr || GribSpawner::spawn->CheckSubNull(col, row);
+    }
     // The whole board is still; with `isCheckMove` also no piece in MOVE or bouncing.
     bool isCanMove(bool isCheckMove) const;
     // The chute pass: every source feeds its chain.
@@ -74,10 +78,25 @@ class DropController : public engine::SceneObject {
     engine::Routine UserMoveAction();
     bool SideSlide(int row, int col, int side);
     bool SideFeeds(int row, int col, int side);
+    // What a pass needs to know of a column: a piece of it is being removed (the scan stops
+    // there); it has an empty cell that is not a hole.
+    struct ColumnLook {
+        bool removing = false;
+        bool gap = false;
+    };
+    ColumnLook ReadColumn(int col) const;
     bool ColumnRemoving(int col) const;
+    // Vertical fall in one column, whether or not a piece of it is being removed.
+    void FallInCol(int col, int type);
     // New pieces entering column `col` from above, with no fall pass first.
     void SpawnIntoCol(int col, int type);
     void FillChute(const std::vector<std::pair<int, int>>& chain);
+    // The diagonal pass; with `movesAtLook` (crossMoves_ when Drop looked at the columns), it
+    // trusts that look while no piece has left a column since.
+    void DiagonalFill(std::optional<unsigned> movesAtLook);
+
+    std::vector<ColumnLook> columns_;  // Drop's look at each column, kept to reuse its storage
+    unsigned crossMoves_ = 0;          // door pulls and diagonal slides so far
 };
 
 }  // namespace bonbon

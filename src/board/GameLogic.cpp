@@ -9,6 +9,7 @@
 #include "board/TopSpawner.h"
 #include "board/Walls.h"
 #include "core/DataManager.h"
+#include "engine/FrameTime.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"
 #include "engine/TextNumber.h"
@@ -19,6 +20,8 @@ namespace {
 constexpr int kGuidedSwap = 1;     // the tutorial step kind that lets one swap through
 constexpr int kGuideSwapCell = 2;  // the mark of the two cells of a guided swap
 constexpr double kMovesViewDelay = 0.68;
+// The beat in steps, converted once rather than on every step's test.
+const int kBeatSteps = engine::StepsForSeconds(GameLogic::kBeatSeconds);
 
 // The piece itself may take part in a swap, and no cover holds it in its cell.
 bool Movable(const CandyObj& piece) {
@@ -60,10 +63,11 @@ bool GameLogic::AnyPieceBusy() {
     const CandySpawner* spawner = CandySpawner::spawn;
     if (spawner == nullptr) return false;
     const auto& grid = spawner->CandyObjArray;
+    const bool wolfSkill = BoardHooks::Current().isWolfSkill();  // nothing in the walk changes it
     for (int row = 0; row < grid.Height(); ++row) {
         for (int col = 0; col < grid.Width(); ++col) {
             const CandyObj* piece = grid.At(row, col).Get();
-            if (piece != nullptr && IsPieceBusy(*piece)) return true;
+            if (piece != nullptr && IsPieceBusy(*piece, wolfSkill)) return true;
         }
     }
     return false;
@@ -73,7 +77,7 @@ void GameLogic::Update() {
     if (!GameReday) return;
     // The screen scaling is the shell's; the first frame only notes it happened.
     isSetScale = true;
-    if (CandySpawner::spawn != nullptr && !AnyPieceBusy()) CandySelecter();
+    if (CandySpawner::spawn != nullptr) CandySelecter();
     BoardHooks& hooks = BoardHooks::Current();
     if (!hooks.HasLevelController() || hooks.isRestChange()) return;
     if (!DelayUpdata()) return;
@@ -87,7 +91,7 @@ void GameLogic::Update() {
 bool GameLogic::DelayUpdata() {
     const engine::Runtime& runtime = GetRuntime();
     const int64_t step = runtime.StepIndex();
-    if (beatStep_ >= 0 && step - beatStep_ < engine::StepsForSeconds(kBeatSeconds)) return false;
+    if (beatStep_ >= 0 && step - beatStep_ < kBeatSteps) return false;
     beatStep_ = step;
     checkTime = runtime.Time();
     return true;
@@ -105,7 +109,13 @@ bool GameLogic::InputGateClosed() const {
 void GameLogic::CandySelecter() {
     if (InputGateClosed()) return;
     const engine::Input& input = GetRuntime().GetInput();
-    if (!input.Held()) {
+    const bool released = !input.Held();
+    // The busy test walks the board, so it is asked only when its answer matters: with the
+    // finger up and the last press already let go of, a free board would only clear what is
+    // clear. The gate and the busy test only read, so asking the gate first is not seen.
+    if (released && !ishold && !pressTaken_ && !Pointer && !Selected) return;
+    if (AnyPieceBusy()) return;
+    if (released) {
         ishold = false;
         pressTaken_ = false;
         Pointer = {};

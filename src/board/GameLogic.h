@@ -42,7 +42,8 @@ class GameLogic : public engine::SceneObject {
 
     // True at most once per beat of game time; stores the time of the beat in `checkTime`.
     bool DelayUpdata();
-    // Input handling: the gate, press and drag, the target checks and the swap request.
+    // Input handling (none while the gate is closed or a piece is busy): press and drag, the
+    // target checks and the swap request.
     void CandySelecter();
     // Sets `Selected` to the piece at the offset (rows up, columns right) from `_candy`, or
     // clears both `Pointer` and `Selected` when there is no piece there.

@@ -75,10 +75,13 @@ void GribSpawner::GribInit() {
     BeltArray = Grid<std::shared_ptr<Belt>>(height, width);
     BarrierArray = Grid<std::shared_ptr<Barrier>>(height, width);
     IceArray = Grid<std::shared_ptr<IceCream>>(height, width);
+    FloorLetsGoArray = Grid<char>(height, width);
     for (int row = 0; row < height; ++row) {
         for (int col = 0; col < width; ++col) {
             const std::string floorKey = LevelManager::GetSubKeyByID(level.sub.At(row, col));
-            if (!tables.dDataGameSub.Flag(floorKey, "isnull")) {
+            const bool hole = tables.dDataGameSub.Flag(floorKey, "isnull");
+            FloorLetsGoArray.Set(row, col, tables.dDataGameSub.Flag(floorKey, "ismovedown"));
+            if (!hole) {
                 auto cell = std::make_shared<Cell>(Cell{floorKey, row, col, "", {}});
                 engine::Node& node = CreateNode(boardRoot_);
                 node.SetPosition(GetPositionByRowCol(row, col));
@@ -126,16 +129,19 @@ void GribSpawner::GribInit() {
             }
         }
     }
+    SourceBeltCells.clear();
+    for (int col = 0; col < width; ++col) {
+        for (int row = 0; row < height; ++row) {
+            const auto& belt = BeltArray.At(row, col);
+            if (belt != nullptr && belt->role == "1") SourceBeltCells.emplace_back(row, col);
+        }
+    }
 }
 
 void GribSpawner::NewBarrier(int row, int col, const std::string& barrierkey) {
     if (!BarrierArray.Contains(row, col)) return;
     if (DataManager::Get().tables.IsMissingCode(barrierkey)) return;
     BarrierArray.Set(row, col, std::make_shared<Barrier>(Barrier{barrierkey, row, col}));
-}
-
-bool GribSpawner::CheckSubNull(int x, int y) const {
-    return CellObjArray.At(y, x) == nullptr;
 }
 
 void GribSpawner::AddFramePiece(int row, int col, CornerType kind, CornerDirectionType side,

@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "board/BoardRecords.h"
@@ -28,7 +29,10 @@ class GribSpawner : public engine::SceneObject {
     // Builds the frame pieces around every cell.
     void CornerInit();
     // True when column x, row y is outside the board or has no cell (column first).
-    bool CheckSubNull(int x, int y) const;
+    bool CheckSubNull(int x, int y) const { return CellObjArray.At(y, x) == nullptr; }
+    // The floor at (row, col) lets pieces leave it downward (GameSub "ismovedown" of the level's
+    // sub key, holes included; no outside the board).
+    bool FloorLetsGo(int row, int col) const { return FloorLetsGoArray.At(row, col) != 0; }
     // A blocker created during play.
     void NewBarrier(int row, int col, const std::string& barrierkey);
 
@@ -37,7 +41,12 @@ class GribSpawner : public engine::SceneObject {
     static std::pair<int, int> GetPosList(int shape, int direction);
 
     Grid<std::shared_ptr<Cell>> CellObjArray;
+    // Read once by GribInit, since gravity asks it for every cell it walks.
+    Grid<char> FloorLetsGoArray;
     Grid<std::shared_ptr<Belt>> BeltArray;
+    // The (row, col) of every belt with role "1" (a chute's source), columns first, then rows:
+    // the chute pass visits them on every gravity beat. Built with BeltArray by GribInit.
+    std::vector<std::pair<int, int>> SourceBeltCells;
     Grid<std::shared_ptr<Barrier>> BarrierArray;
     Grid<std::shared_ptr<IceCream>> IceArray;  // every covered cell refers to the same piece
     std::vector<FramePiece> frame;

@@ -1,7 +1,5 @@
 #include "board/LevelManager.h"
 
-#include <memory>
-
 #include "board/LevelDocument.h"
 #include "core/DataManager.h"
 #include "core/TextSplit.h"
@@ -10,11 +8,6 @@
 namespace bonbon {
 namespace {
 
-std::unique_ptr<LevelManager>& Instance() {
-    static std::unique_ptr<LevelManager> instance = std::make_unique<LevelManager>();
-    return instance;
-}
-
 const engine::Clock& DeviceClock() {
     static const engine::SystemClock clock;
     return clock;
@@ -22,12 +15,8 @@ const engine::Clock& DeviceClock() {
 
 }  // namespace
 
-LevelManager& LevelManager::Get() {
-    return *Instance();
-}
-
 void LevelManager::Reset() {
-    Instance() = std::make_unique<LevelManager>();
+    instance_ = std::make_unique<LevelManager>();
 }
 
 void LevelManager::ResetAttempt() {

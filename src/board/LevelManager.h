@@ -11,6 +11,7 @@
 
 #include <array>
 #include <deque>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -21,7 +22,11 @@ namespace bonbon {
 
 class LevelManager : public LevelData {
   public:
-    static LevelManager& Get();
+    // Inline: every board rule asks for the level's size inside its walks.
+    static LevelManager& Get() {
+        if (!instance_) Reset();
+        return *instance_;
+    }
     // A fresh instance (tests, `bonbon sim`).
     static void Reset();
 
@@ -90,8 +95,12 @@ class LevelManager : public LevelData {
     static TutorialLists ReadTutorialColumns(std::string_view strLevel);
     void ResetAttempt();
 
+    static std::unique_ptr<LevelManager> instance_;
+
     std::string lastError_;
     const engine::Clock* clock_ = nullptr;
 };
+
+inline std::unique_ptr<LevelManager> LevelManager::instance_;
 
 }  // namespace bonbon

@@ -61,58 +61,161 @@ void RemoveControlle::ReadBoard() {
     readWidth_ = grid.Width();
     const size_t cells = static_cast<size_t>(readHeight_) * static_cast<size_t>(readWidth_);
     board_.resize(cells);
+    const bool planning = spawner.b_CandyObjArray;
     for (int row = 0; row < readHeight_; ++row) {
         for (int col = 0; col < readWidth_; ++col) {
             ReadCell& read = board_[static_cast<size_t>(row * readWidth_ + col)];
-            read.piece = grid.At(row, col).Get();
-            read.colour = read.piece != nullptr ? read.piece->candy.CandyType : 0;
+            CandyObj* piece = grid.At(row, col).Get();
+            const bool hasCell = HasCell(row, col);
+            const bool blocked = HasMatchBlockingCover(row, col);
+            read.piece = piece;
+            read.colour = piece != nullptr ? piece->candy.CandyType : 0;
+            read.blocked = blocked;
             // While the first deal is planned a cell counts once something is planned on it.
-            read.reachable =
-                spawner.b_CandyObjArray ? CheckCandyNull(row, col, false) : HasCell(row, col);
+            read.joinable =
+                piece != nullptr && (planning ? CheckCandyNull(row, col, false) : hasCell);
+            read.steppable = piece != nullptr && hasCell && !blocked;
+            read.grouped = false;
         }
     }
+    // Every cell's equal neighbours, compared once here rather than at each visit of the pass.
+    const size_t width = static_cast<size_t>(readWidth_);
+    for (int row = 0; row < readHeight_; ++row) {
+        for (int col = 0; col < readWidth_; ++col) {
+            const size_t at = static_cast<size_t>(row * readWidth_ + col);
+            ReadCell& read = board_[at];
+            read.ground = 0;
+            if (read.piece == nullptr) continue;
+            const int colour = read.colour;
+            auto joins = [&](size_t next) -> unsigned {
+                return board_[next].joinable & (board_[next].colour == colour);
+            };
+            unsigned ground = 0;
+            if (row > 0) ground |= joins(at - width);
+            if (row + 1 < readHeight_) ground |= joins(at + width) << 1;
+            if (col > 0) ground |= joins(at - 1) << 2;
+            if (col + 1 < readWidth_) ground |= joins(at + 1) << 3;
+            read.ground = static_cast<unsigned char>(ground);
+        }
+    }
+}
+
+size_t RemoveControlle::ReadIndexOf(const CandyObj* obj) const {
+    const Candy& own = obj->candy;
+    if (own.row < 0 || own.col < 0 || own.row >= readHeight_ || own.col >= readWidth_) {
+        return kNotRead;
+    }
+    const auto at = static_cast<size_t>(own.row * readWidth_ + own.col);
+    return board_[at].piece == obj && board_[at].colour == own.CandyType ? at : kNotRead;
+}
+
+bool RemoveControlle::MayLine(size_t at) const {
+    if (at == kNotRead) return true;  // not as read: its walks decide
+    const ReadCell& read = board_[at];
+    if (read.blocked) return false;  // its walks stay empty
+    const int r = static_cast<int>(at) / readWidth_;
+    const int c = static_cast<int>(at) % readWidth_;
+    // Whether a walk could step on (row, col); whether the piece there can be matched is left to
+    // the walk itself.
+    auto steps = [&](int row, int col) {
+        if (row < 0 || col < 0 || row >= readHeight_ || col >= readWidth_) return false;
+        const ReadCell& next = board_[static_cast<size_t>(row * readWidth_ + col)];
+        return next.steppable && next.colour == read.colour;
+    };
+    // Two steps along one side, or one step to each side, along the column or the row.
+    auto line = [&](int dr, int dc) {
+        const bool before = steps(r - dr, c - dc);
+        const bool after = steps(r + dr, c + dc);
+        return (before && (after || steps(r - 2 * dr, c - 2 * dc))) ||
+               (after && steps(r + 2 * dr, c + 2 * dc));
+    };
+    return line(1, 0) || line(0, 1);
+}
+
+RemoveControlle::ReadCell* RemoveControlle::CellAt(int row, int col) {
+    if (row < 0 || col < 0 || row >= readHeight_ || col >= readWidth_) return nullptr;
+    return &board_[static_cast<size_t>(row * readWidth_ + col)];
+}
+
+bool RemoveControlle::BlockedAt(int row, int col) const {
+    if (row < 0 || col < 0 || row >= readHeight_ || col >= readWidth_) {
+        return HasMatchBlockingCover(row, col);
+    }
+    return board_[static_cast<size_t>(row * readWidth_ + col)].blocked;
+}
+
+void RemoveControlle::FillLines(const CandyObj& obj, CandyList& V, CandyList& H) const {
+    const Candy& M = obj.candy;
+    V.clear();
+    H.clear();
+    if (BlockedAt(M.row, M.col)) return;
+    // The walks start at obj's own cell and move away from it, so they never come back to it.
+    auto step = [this, type = M.CandyType](int r, int c) -> CandyObj* {
+        if (r < 0 || c < 0 || r >= readHeight_ || c >= readWidth_) return nullptr;
+        const ReadCell& read = board_[static_cast<size_t>(r * readWidth_ + c)];
+        if (!read.steppable || read.colour != type || !read.piece->Removable()) return nullptr;
+        return read.piece;
+    };
+    FillLine(V, M.row, M.col, 1, 0, nullptr, step);
+    FillLine(H, M.row, M.col, 0, -1, nullptr, step);
 }
 
 CandyList RemoveControlle::GetCandyGround(CandyObj* obj) {
     ReadBoard();
     CandyList ground;
-    VisitGround(obj, [&](CandyObj* piece) { ground.push_back(piece); });
+    VisitGround(obj, ReadIndexOf(obj), [&](CandyObj* piece, size_t) { ground.push_back(piece); });
     return ground;
 }
 
 void RemoveControlle::CheckCreateSkillAndRemove(CandyObj* obj) {
+    Resolve(obj, ReadIndexOf(obj));
+}
+
+void RemoveControlle::Resolve(CandyObj* obj, size_t at) {
     Candy& start = obj->candy;
     if (start.State != CandyState::NONE || start.isCheck || start.isProtect) return;
     // A piece without an equal neighbour is a group of one: the cheap test goes first.
     bool alone = true;
-    VisitGround(obj, [&](CandyObj*) { alone = false; });
-    if (alone || !obj->Removable() || HasMatchBlockingCover(start.row, start.col)) return;
-    // The group list is reused from pass to pass: passes run many times a second.
+    VisitGround(obj, at, [&](CandyObj*, size_t) { alone = false; });
+    if (alone || !obj->Removable() || BlockedAt(start.row, start.col)) return;
+    // The group lists are reused from pass to pass: passes run many times a second.
     CandyList& group = group_;
+    // A neighbour whose cell holds a member is not taken again. Members are marked in their
+    // cells; the first one in the cell its record names (none outside the board).
+    ReadCell* startCell = CellAt(start.row, start.col);
     group.assign(1, obj);
+    groupCells_.assign(1, at);
+    if (startCell != nullptr) startCell->grouped = true;
     for (size_t i = 0; i < group.size(); ++i) {
-        VisitGround(group[i], [&](CandyObj* next) {
-            if (FindObjByList(group, next) || next->candy.State != CandyState::NONE ||
-                HasMatchBlockingCover(next->candy.row, next->candy.col)) {
-                return;
-            }
+        VisitGround(group[i], groupCells_[i], [&](CandyObj* next, size_t cell) {
+            ReadCell& read = board_[cell];
+            if (read.grouped || next->candy.State != CandyState::NONE || read.blocked) return;
             next->candy.isCheck = true;
             group.push_back(next);
+            groupCells_.push_back(cell);
+            read.grouped = true;
         });
     }
+    if (startCell != nullptr) startCell->grouped = false;
+    for (size_t i = 1; i < groupCells_.size(); ++i)
+        board_[groupCells_[i]].grouped = false;
     if (group.size() < 3) return;
     for (const CandyObj* member : group) {
         if (member->candy.State != CandyState::NONE) return;
     }
+    // A group with no line of three (a bend) makes no special and removes nothing.
+    bool lined = false;
+    for (size_t i = 0; i < group.size() && !lined; ++i)
+        lined = MayLine(groupCells_[i]);
+    if (!lined) return;
 
     CandyObj* maker = nullptr;
     SkillType made = SkillType::NONE;
-    // Each member's lines, walked once for the shape value and the removal.
-    lines_.resize(group.size());
+    // Each member's lines, walked once for the shape value and the removal, into lists kept
+    // from group to group.
+    if (lines_.size() < group.size()) lines_.resize(group.size());
     for (size_t i = 0; i < group.size(); ++i) {
-        const Candy& M = group[i]->candy;
-        lines_[i].first = GetCollumn(*group[i], M.row, M.col, M.CandyType);
-        lines_[i].second = GetRow(*group[i], M.row, M.col, M.CandyType);
+        FillLines(*group[i], lines_[i].first, lines_[i].second);
     }
     for (size_t i = 0; i < group.size(); ++i) {
         CandyObj* member = group[i];
@@ -170,6 +273,10 @@ void RemoveControlle::CheckCreateSkillAndRemove(CandyObj* obj) {
     maker->candy.State = CandyState::CHANGE;
 }
 
+bool RemoveControlle::Decided(const CandyObj& piece) {
+    return piece.candy.State == CandyState::REMOVE || piece.candy.State == CandyState::CHANGE;
+}
+
 bool RemoveControlle::Remove(CandyObj* mObj) {
     switch (mObj->candy.State) {
         case CandyState::REMOVE:
@@ -190,22 +297,34 @@ bool RemoveControlle::Remove(CandyObj* mObj) {
 
 void RemoveControlle::Check() {
     if (isChange) return;
-    // Pass order is columns from 0 rightwards, rows upwards, over the board as last read.
     ReadBoard();
+    Pass();
+}
+
+void RemoveControlle::Pass() {
+    // Pass order is columns from 0 rightwards, rows upwards, over the board as last read. A
+    // group of one returns at once from CheckCreateSkillAndRemove: the read already knows it.
     for (int col = 0; col < readWidth_; ++col) {
         for (int row = 0; row < readHeight_; ++row) {
-            CandyObj* piece = board_[static_cast<size_t>(row * readWidth_ + col)].piece;
-            if (piece != nullptr && !isChange) CheckCreateSkillAndRemove(piece);
+            const auto at = static_cast<size_t>(row * readWidth_ + col);
+            if (board_[at].piece != nullptr && board_[at].ground != 0 && !isChange) {
+                Resolve(board_[at].piece, at);
+            }
         }
     }
+    // Grouping only flagged pieces (a special it set off was followed by a new read), so the
+    // removals start from the read, and so do the cakes when no removal acted: the cascade
+    // sound's report changes nothing on the board.
+    bool asRead = true;
     bool removed = false;
-    ForEachPiece([&](CandyObj* piece) {
-        if (!isChange) removed = Remove(piece) || removed;
+    ForEachPieceAsRead(asRead, [&](CandyObj* piece) {
+        if (isChange || !Decided(*piece)) return false;
+        const bool acted = Remove(piece);
+        removed = acted || removed;
+        return acted;
     });
     BoardHooks::Current().playRemove(removed);
-    ForEachPiece([this](CandyObj* piece) {
-        if (!isChange) piece->shouji();
-    });
+    ForEachPieceAsRead(asRead, [this](CandyObj* piece) { return !isChange && piece->shouji(); });
 }
 
 void RemoveControlle::CheckObj(CandyObj* mObj) {
@@ -214,7 +333,9 @@ void RemoveControlle::CheckObj(CandyObj* mObj) {
     mObj->candy.isCheck = false;
     ReadBoard();
     CheckCreateSkillAndRemove(mObj);
-    ForEachPiece([this](CandyObj* piece) { Remove(piece); });
+    bool asRead = true;
+    ForEachPieceAsRead(asRead,
+                       [this](CandyObj* piece) { return Decided(*piece) && Remove(piece); });
 }
 
 }  // namespace bonbon

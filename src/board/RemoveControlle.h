@@ -44,6 +44,9 @@ class RemoveControlle : public engine::SceneObject {
     void CheckCreateSkillAndRemove(CandyObj* obj);
     // Carries out the decision for one piece; true when it was removed or became a special.
     bool Remove(CandyObj* mObj);
+    // Whether a decision awaits the piece (REMOVE or CHANGE): the only pieces Remove acts on,
+    // asked inline by the passes before the call.
+    static bool Decided(const CandyObj& piece);
     // The special a group would make at this piece (NONE for none).
     SkillType checkSearchSkill(CandyObj* obj) const;
     // The orthogonal neighbours of equal colour: below, above, left, right.
@@ -80,36 +83,74 @@ class RemoveControlle : public engine::SceneObject {
     // Every piece, columns from 0 rightwards and rows from 0 upwards within a column.
     template <class Fn>
     void ForEachPiece(Fn&& fn) const;
-    // The equal-coloured orthogonal neighbours: below, above, left, right, as last read.
+    // The same walk while `asRead` holds (nothing changed since the read) over the read, saving
+    // a lookup per cell; once `fn` returns true (it changed something) `asRead` is cleared and
+    // the walk goes on over the live grid. `fn` must change nothing when it returns false.
     template <class Fn>
-    void VisitGround(const CandyObj* obj, Fn&& fn) const;
+    void ForEachPieceAsRead(bool& asRead, Fn&& fn);
+    // The index of obj's read cell when the read holds obj there with its present colour, else
+    // kNotRead (a piece the read did not see where its record says).
+    static constexpr size_t kNotRead = static_cast<size_t>(-1);
+    size_t ReadIndexOf(const CandyObj* obj) const;
+    // The equal-coloured orthogonal neighbours: below, above, left, right, as last read; `at`
+    // is obj's read cell (ReadIndexOf) or kNotRead. `fn` gets each with the index of its read
+    // cell, which is also where that piece's record says it stands: every write of the grid
+    // puts a piece at its own row and column.
+    template <class Fn>
+    void VisitGround(const CandyObj* obj, size_t at, Fn&& fn) const;
     // Reads every cell into board_. Grouping only flags pieces, so one read serves a whole grouping
     // pass; a special set off while grouping may empty cells, so the pass reads again after it.
     void ReadBoard();
+    // The board pass over the board as just read: groups, removals, the cascade sound, cakes.
+    void Pass();
+    // CheckCreateSkillAndRemove for obj in read cell `at` (or kNotRead).
+    void Resolve(CandyObj* obj, size_t at);
+    // The match-blocking cover at (row, col), from the read inside the board.
+    bool BlockedAt(int row, int col) const;
+    // False when the read shows that the walks of obj, in read cell `at`, cannot find two
+    // pieces along its column or its row (it lies on no line of three); true when they might.
+    bool MayLine(size_t at) const;
+    // Fills V (column) and H (row) with obj's neighbours in line, walking the read board.
+    void FillLines(const CandyObj& obj, std::vector<CandyObj*>& V, std::vector<CandyObj*>& H) const;
 
     // The special of a piece with horizontal neighbours H and vertical neighbours V in line.
     static SkillType SkillOfLines(const CandyObj* obj, const std::vector<CandyObj*>& H,
                                   const std::vector<CandyObj*>& V);
 
     // One cell as last read. The colour is copied so that neighbour walks compare colours
-    // without touching every neighbour piece; a cell a walk may not step on (no floor, or
-    // nothing planned while the first deal is planned) is not reachable.
+    // without touching every neighbour piece.
     struct ReadCell {
         CandyObj* piece = nullptr;
         int colour = 0;
-        bool reachable = false;
+        bool blocked = false;  // under a match-blocking cover
+        // A group may join the piece: the cell has a floor (or, while the first deal is
+        // planned, something planned on it).
+        bool joinable = false;
+        // A line walk may step on the piece: a floor and no match-blocking cover (whether the
+        // piece can be matched is asked during the walk).
+        bool steppable = false;
+        // Bit d set: neighbour d (below, above, left, right) is joinable and of this cell's
+        // colour, the neighbours VisitGround gives. None: a group of one, which a pass skips.
+        unsigned char ground = 0;
+        bool grouped = false;  // a member of the group being resolved stands here
     };
+    // The read cell at (row, col), nullptr outside the board.
+    ReadCell* CellAt(int row, int col);
     std::vector<ReadCell> board_;  // [row * width + column]
     int readHeight_ = 0;
     int readWidth_ = 0;
 
-    std::vector<CandyObj*> group_;  // the group being resolved
+    std::vector<CandyObj*> group_;    // the group being resolved
+    std::vector<size_t> groupCells_;  // their read cells (ReadIndexOf for the first)
     // Per group member: its vertical and horizontal neighbours in line.
     std::vector<std::pair<std::vector<CandyObj*>, std::vector<CandyObj*>>> lines_;
 };
 
-// A piece that holds the board back: moving, removing or waiting, or bouncing after a landing.
+// A piece that holds the board back: moving, removing or waiting, or bouncing after a landing,
+// or any piece while the boss effect plays (BoardHooks::isWolfSkill).
 bool IsPieceBusy(const CandyObj& piece);
+// The same with the boss effect's flag asked once by the caller, for walks over the board.
+bool IsPieceBusy(const CandyObj& piece, bool wolfSkill);
 
 // Pieces whose GameObj specialtype is 100 (colour bombs) never form a line among themselves.
 bool IsNeverLine(const CandyObj& piece);

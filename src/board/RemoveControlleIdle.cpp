@@ -8,7 +8,7 @@
 
 namespace bonbon {
 
-bool IsPieceBusy(const CandyObj& piece) {
+bool IsPieceBusy(const CandyObj& piece, bool wolfSkill) {
     switch (piece.candy.State) {
         case CandyState::MOVE:
         case CandyState::MOVING:
@@ -17,8 +17,12 @@ bool IsPieceBusy(const CandyObj& piece) {
         case CandyState::WAITREMOVE:
             return true;
         default:
-            return piece.candy.isShake || BoardHooks::Current().isWolfSkill();
+            return piece.candy.isShake || wolfSkill;
     }
+}
+
+bool IsPieceBusy(const CandyObj& piece) {
+    return IsPieceBusy(piece, false) || BoardHooks::Current().isWolfSkill();
 }
 
 void RemoveControlle::_CheckRemove() {
@@ -28,18 +32,29 @@ void RemoveControlle::_CheckRemove() {
         if (logic != nullptr) logic->isTouch = touch;
     };
     // One walk both asks whether anything is busy and clears the per-pass group marks: the
-    // busy question reads none of them.
+    // busy question reads none of them, and the board pass reads none of what the walk writes,
+    // so the pass's read of the board is taken first and serves the walk too.
     bool busy = false;
-    ForEachPiece([&](CandyObj* piece) {
+    const bool wolfSkill = BoardHooks::Current().isWolfSkill();  // nothing in the walk changes it
+    auto idle = [&](CandyObj* piece) {
         piece->candy.isCheck = false;
-        if (!IsPieceBusy(*piece)) return;
+        if (!IsPieceBusy(*piece, wolfSkill)) return false;
         setTouch(false);
         busy = true;
-    });
+        return false;
+    };
+    const bool pass = !isChange;
+    if (pass) {
+        ReadBoard();
+        bool asRead = true;
+        ForEachPieceAsRead(asRead, idle);
+    } else {
+        ForEachPiece(idle);
+    }
     // Covers that are still landing or jumping hold the board once their rules exist.
     lastIdleBusy = busy;
     setTouch(true);
-    if (!isChange) Check();
+    if (pass) Pass();
     // Something in the pass took input away: the rest waits for the next check.
     if (logic != nullptr && !logic->isTouch) return;
     if (!busy && !isChange) CheckStalemateGoIEnumerator(true);

@@ -4,54 +4,64 @@
 #include "board/CandyObj.h"
 #include "board/CandySpawner.h"
 #include "board/GribSpawner.h"
-#include "core/DataManager.h"
 
 namespace bonbon {
 namespace {
 
-// Walks from (row, col) one cell at a time by (dr, dc), stopping at P's own cell, a gap, another
-// colour, a hole, a piece that cannot be matched or a match-blocking cover.
-CandyList Walk(const CandyObj& P, int row, int col, int type, int dr, int dc) {
-    CandyList found;
-    if (HasMatchBlockingCover(row, col) || CandySpawner::spawn == nullptr) return found;
-    for (int r = row + dr, c = col + dc;; r += dr, c += dc) {
-        if (dc != 0 && c == P.candy.col) break;
-        if (dr != 0 && r == P.candy.row) break;
+// Whether a walk may start at (row, col): not under a match-blocking cover, with a board.
+bool CanWalkFrom(int row, int col) {
+    return !HasMatchBlockingCover(row, col) && CandySpawner::spawn != nullptr;
+}
+
+// The live board's cell test of a walk along a row (alongRow) or a column: it stops at P's own
+// column or row, a gap, another colour, a hole, a piece that cannot be matched or a
+// match-blocking cover.
+auto LiveStep(const CandyObj& P, int type, bool alongRow) {
+    return [&P, type, alongRow](int r, int c) -> CandyObj* {
+        if (alongRow ? c == P.candy.col : r == P.candy.row) return nullptr;
         CandyObj* piece = CandySpawner::spawn->PieceAt(r, c);  // null outside the board
-        if (piece == nullptr || piece->candy.CandyType != type) break;
-        if (GribSpawner::spawn == nullptr || GribSpawner::spawn->CheckSubNull(c, r)) break;
-        if (!piece->Removable() || HasMatchBlockingCover(r, c)) break;
-        found.push_back(piece);
-    }
+        if (piece == nullptr || piece->candy.CandyType != type) return nullptr;
+        if (GribSpawner::spawn == nullptr || GribSpawner::spawn->CheckSubNull(c, r)) return nullptr;
+        if (!piece->Removable() || HasMatchBlockingCover(r, c)) return nullptr;
+        return piece;
+    };
+}
+
+CandyList Run(const CandyObj& P, int row, int col, int type, int dr, int dc) {
+    CandyList found;
+    if (CanWalkFrom(row, col)) AppendRun(found, row, col, dr, dc, LiveStep(P, type, dc != 0));
     return found;
 }
 
-CandyList Line(const CandyList& before, const CandyList& after, CandyObj* bonus) {
-    if (before.empty() && after.empty()) return {};
-    return ListPlus(before, after, bonus);
+CandyList Line(const CandyObj& P, int row, int col, int type, CandyObj* bonus, bool alongRow) {
+    CandyList line;
+    if (!CanWalkFrom(row, col)) return line;
+    FillLine(line, row, col, alongRow ? 0 : 1, alongRow ? -1 : 0, bonus,
+             LiveStep(P, type, alongRow));
+    return line;
 }
 
 }  // namespace
 
 CandyList GetLeft(const CandyObj& P, int row, int col, int type) {
-    return Walk(P, row, col, type, 0, -1);
+    return Run(P, row, col, type, 0, -1);
 }
 CandyList GetRight(const CandyObj& P, int row, int col, int type) {
-    return Walk(P, row, col, type, 0, 1);
+    return Run(P, row, col, type, 0, 1);
 }
 CandyList GetTop(const CandyObj& P, int row, int col, int type) {
-    return Walk(P, row, col, type, 1, 0);
+    return Run(P, row, col, type, 1, 0);
 }
 CandyList GetBot(const CandyObj& P, int row, int col, int type) {
-    return Walk(P, row, col, type, -1, 0);
+    return Run(P, row, col, type, -1, 0);
 }
 
 CandyList GetRow(const CandyObj& P, int row, int col, int type, CandyObj* bonus) {
-    return Line(GetLeft(P, row, col, type), GetRight(P, row, col, type), bonus);
+    return Line(P, row, col, type, bonus, true);
 }
 
 CandyList GetCollumn(const CandyObj& P, int row, int col, int type, CandyObj* bonus) {
-    return Line(GetTop(P, row, col, type), GetBot(P, row, col, type), bonus);
+    return Line(P, row, col, type, bonus, false);
 }
 
 CandyList ListPlus(const CandyList& l1, const CandyList& l2, CandyObj* bonus) {

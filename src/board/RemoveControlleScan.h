@@ -2,6 +2,9 @@
 // equal-coloured neighbours of a piece.
 #pragma once
 
+#include <bit>
+#include <cstddef>
+
 #include "board/BoardQueries.h"
 #include "board/CandyObj.h"
 #include "board/CandySpawner.h"
@@ -21,15 +24,39 @@ void RemoveControlle::ForEachPiece(Fn&& fn) const {
 }
 
 template <class Fn>
-void RemoveControlle::VisitGround(const CandyObj* obj, Fn&& fn) const {
+void RemoveControlle::ForEachPieceAsRead(bool& asRead, Fn&& fn) {
+    if (CandySpawner::spawn == nullptr) return;
+    const auto& grid = CandySpawner::spawn->CandyObjArray;
+    asRead = asRead && readHeight_ == grid.Height() && readWidth_ == grid.Width();
+    for (int col = 0; col < grid.Width(); ++col) {
+        for (int row = 0; row < grid.Height(); ++row) {
+            CandyObj* piece = asRead ? board_[static_cast<size_t>(row * readWidth_ + col)].piece
+                                     : grid.At(row, col).Get();
+            if (piece != nullptr && fn(piece)) asRead = false;
+        }
+    }
+}
+
+template <class Fn>
+void RemoveControlle::VisitGround(const CandyObj* obj, size_t at, Fn&& fn) const {
+    if (at != kNotRead) {
+        // The read already compared this cell's neighbours with the piece's colour.
+        const std::ptrdiff_t step[4] = {-readWidth_, readWidth_, -1, 1};
+        for (unsigned bits = board_[at].ground; bits != 0; bits &= bits - 1) {
+            const auto next =
+                static_cast<size_t>(static_cast<std::ptrdiff_t>(at) + step[std::countr_zero(bits)]);
+            fn(board_[next].piece, next);
+        }
+        return;
+    }
     const int r = obj->candy.row;
     const int c = obj->candy.col;
-    const int at[4][2] = {{r - 1, c}, {r + 1, c}, {r, c - 1}, {r, c + 1}};
-    for (const auto& cell : at) {
+    const int cells[4][2] = {{r - 1, c}, {r + 1, c}, {r, c - 1}, {r, c + 1}};
+    for (const auto& cell : cells) {
         if (cell[0] < 0 || cell[1] < 0 || cell[0] >= readHeight_ || cell[1] >= readWidth_) continue;
-        const ReadCell& read = board_[static_cast<size_t>(cell[0] * readWidth_ + cell[1])];
-        if (read.reachable && read.piece != nullptr && read.colour == obj->candy.CandyType) {
-            fn(read.piece);
+        const auto next = static_cast<size_t>(cell[0] * readWidth_ + cell[1]);
+        if (board_[next].joinable && board_[next].colour == obj->candy.CandyType) {
+            fn(board_[next].piece, next);
         }
     }
 }

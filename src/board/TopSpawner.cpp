@@ -6,7 +6,23 @@
 
 namespace bonbon {
 
+namespace {
+
+// The wall bits of a cover: only wall covers ("SZ...") declare walls, through the first four
+// characters of their transfer field.
+unsigned char WallBits(const Top& top) {
+    if (top.Key.find("SZ") == std::string::npos) return 0;
+    unsigned char bits = 0;
+    for (size_t at = 0; at < 4 && at < top.transfer.size(); ++at) {
+        if (top.transfer[at] == '1') bits |= static_cast<unsigned char>(1u << at);
+    }
+    return bits;
+}
+
+}  // namespace
+
 void TopSpawner::TopInit() {
+    const DataTable& covers = DataManager::Get().tables.dDataGameTop;
     const LevelManager& level = LevelManager::Get();
     const int height = level.GribVisibleSize.height;
     const int width = level.GribVisibleSize.width;
@@ -25,7 +41,29 @@ void TopSpawner::TopInit() {
             top->index = LevelManager::GetTopIndexByID(cell);
             top->transfer = LevelManager::GetTopTransferByID(cell);
             top->pictureHidden = key.find("SZ") != std::string::npos;
+            if (!key.empty()) {
+                top->downmove = covers.Flag(key, "downmove");
+                top->downremove = covers.Flag(key, "downremove");
+            }
+            top->walls = WallBits(*top);
             TopObjArray.Set(row, col, std::move(top));
+        }
+    }
+    RefreshColumns();
+}
+
+void TopSpawner::RefreshColumns() {
+    const int width = TopObjArray.Width();
+    lowestDoorExit_.assign(static_cast<size_t>(width), -1);
+    lowestHolding_.assign(static_cast<size_t>(width), -1);
+    for (int col = 0; col < width; ++col) {
+        int& exit = lowestDoorExit_[static_cast<size_t>(col)];
+        int& holding = lowestHolding_[static_cast<size_t>(col)];
+        for (int row = 0; row < TopObjArray.Height() && (exit < 0 || holding < 0); ++row) {
+            const Top* top = TopObjArray.At(row, col).get();
+            if (top == nullptr) continue;
+            if (exit < 0 && top->Key == "O") exit = row;
+            if (holding < 0 && !top->downmove) holding = row;
         }
     }
 }

@@ -25,11 +25,10 @@ OrientationType Opposite(OrientationType side) {
 }  // namespace
 
 bool HasWall(int row, int col, OrientationType side) {
-    if (TopSpawner::spawn == nullptr || side == OrientationType::NONE) return false;
-    const auto& top = TopSpawner::spawn->TopObjArray.At(row, col);
-    if (top == nullptr || top->Key.find("SZ") == std::string::npos) return false;
-    const size_t at = static_cast<size_t>(side) - 1;  // upper, lower, left, right
-    return at < top->transfer.size() && top->transfer[at] == '1';
+    if (side == OrientationType::NONE) return false;
+    const Top* top = CoverRecordAt(row, col);
+    const unsigned at = static_cast<unsigned>(side) - 1;  // upper, lower, left, right
+    return top != nullptr && (top->walls >> at & 1u) != 0;
 }
 
 bool BoundaryClosed(int row, int col, OrientationType side) {

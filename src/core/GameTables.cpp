@@ -115,6 +115,13 @@ void GameTables::initKeyCache() {
             htDataCache.emplace(key, order[i].second);
         }
     }
+    pieceRecords_.clear();
+    for (const std::string& key : dDataGameObj.Keys()) {
+        // The empty key of the line after the table's last line feed is no item.
+        if (key.empty()) continue;
+        pieceRecords_.emplace(key, PieceRecord{dDataGameObj.Flag(key, "iscanmovedown"),
+                                               dDataGameObj.Flag(key, "remove")});
+    }
 }
 
 void GameTables::CheckConsistency() {

@@ -12,6 +12,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "core/DataTable.h"
 #include "engine/Resources.h"
@@ -20,6 +21,13 @@ namespace bonbon {
 
 // Which of the four item tables holds an item key.
 enum class dDataType { dDataGameObj = 0, dDataGameBarrier = 1, dDataIce = 2, dDataGameTop = 3 };
+
+// The "Y" flags of a GameObj row that the board rules ask for every cell they walk, read once
+// when the key index is built. An unknown key has every flag off, as the table reads it.
+struct PieceRecord {
+    bool iscanmovedown = false;  // the piece falls
+    bool remove = false;         // the piece can be matched away
+};
 
 // Values of the configuration's "MoveToConfig" (no behaviour depends on them).
 struct MoveToConfig {
@@ -53,8 +61,15 @@ struct GameTables {
     void LocalStaticLoadData(const engine::Resources& resources);
 
     // Builds htDataCache from GameObj, GameBarrier, Ice and GameTop, in that order; an empty key
-    // or one already indexed is logged and skipped (the first occurrence wins).
+    // or one already indexed is logged and skipped (the first occurrence wins). Also reads the
+    // piece records of GameObj: whoever replaces that table calls this again.
     void initKeyCache();
+
+    // The piece record of a GameObj key (all flags off for a key without a row).
+    const PieceRecord& Piece(std::string_view key) const {
+        auto it = pieceRecords_.find(key);
+        return it == pieceRecords_.end() ? kNoPiece : it->second;
+    }
 
     // True when the program names this code but the data set lacks it.
     bool IsMissingCode(std::string_view code) const { return missingCodes_.count(code) > 0; }
@@ -78,6 +93,8 @@ struct GameTables {
     void CheckConsistency();
 
     std::set<std::string, std::less<>> missingCodes_;
+    std::unordered_map<std::string, PieceRecord, TextHash, std::equal_to<>> pieceRecords_;
+    static inline const PieceRecord kNoPiece{};
 };
 
 }  // namespace bonbon

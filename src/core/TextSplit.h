@@ -25,9 +25,15 @@ inline std::vector<std::string_view> SplitView(std::string_view text, char separ
 }
 
 // Piece `index` of the text split at `separator`, or "" when the text has fewer pieces.
+// Level cells are read this way on every refill, so no list of pieces is built.
 inline std::string FieldAt(std::string_view text, char separator, size_t index) {
-    auto pieces = SplitView(text, separator);
-    return index < pieces.size() ? std::string(pieces[index]) : std::string();
+    size_t start = 0;
+    for (; index > 0; --index) {
+        const size_t at = text.find(separator, start);
+        if (at == std::string_view::npos) return {};
+        start = at + 1;
+    }
+    return std::string(text.substr(start, text.find(separator, start) - start));
 }
 
 }  // namespace bonbon

@@ -40,8 +40,9 @@ class Handle {
         : slots_(other.slots_), index_(other.index_), generation_(other.generation_) {}
 
     // The object, or nullptr when it was destroyed (or the handle is empty).
+    // The table's slots only ever grow, so the index of a handle it gave out is always in range.
     T* Get() const {
-        if (!slots_ || index_ >= slots_->slots.size()) return nullptr;
+        if (!slots_) return nullptr;
         const auto& slot = slots_->slots[index_];
         if (slot.generation != generation_ || !slot.object) return nullptr;
         return static_cast<T*>(slot.object);

@@ -53,7 +53,8 @@ Runtime::SpawnScope::~SpawnScope() {
     gSpawning = previous;
 }
 
-void Runtime::Register(std::unique_ptr<SceneObject> object) {
+void Runtime::Register(std::unique_ptr<SceneObject> object, bool hasOwnUpdate) {
+    if (hasOwnUpdate) updated_.push_back(object.get());
     objects_.push_back(std::move(object));
 }
 
@@ -61,6 +62,7 @@ void Runtime::DestroyObject(SceneObject& object) {
     if (object.destroyed_) return;
     object.OnDestroy();
     object.destroyed_ = true;
+    ++destroyedUnfreed_;
     objectTable_.Remove(object.handle_);
     routines_.StopOwner(&object);
     tweens_.KillOwner(&object);
@@ -71,13 +73,19 @@ void Runtime::DestroyObject(SceneObject& object) {
 }
 
 void Runtime::FreeDestroyed() {
-    // Move the dead out before freeing them: a destructor may destroy or spawn other objects.
-    std::vector<std::unique_ptr<SceneObject>> dead;
-    for (auto& object : objects_) {
-        if (object->destroyed_) dead.push_back(std::move(object));
+    // Most steps destroy nothing: the object lists are walked only when something died.
+    if (destroyedUnfreed_ > 0) {
+        // Those a destructor below destroys are counted anew and go at the next call.
+        destroyedUnfreed_ = 0;
+        std::erase_if(updated_, [](const SceneObject* object) { return object->destroyed_; });
+        // Move the dead out before freeing them: a destructor may destroy or spawn other objects.
+        std::vector<std::unique_ptr<SceneObject>> dead;
+        for (auto& object : objects_) {
+            if (object->destroyed_) dead.push_back(std::move(object));
+        }
+        std::erase(objects_, nullptr);
+        dead.clear();
     }
-    std::erase(objects_, nullptr);
-    dead.clear();
     nodes_.FreeDestroyed();
 }
 
@@ -90,10 +98,10 @@ void Runtime::Step() {
     ui_.Dispatch(input_);
 
     // Objects spawned during this phase wait for the next step.
-    const size_t count = objects_.size();
+    const size_t count = updated_.size();
     for (size_t i = 0; i < count; ++i) {
-        SceneObject* object = objects_[i].get();
-        if (object && object->enabled_ && !object->destroyed_) object->Update();
+        SceneObject* object = updated_[i];
+        if (object->enabled_ && !object->destroyed_) object->Update();
     }
 
     routines_.ResumeDue();
@@ -171,6 +179,7 @@ void Runtime::Post(std::function<void()> task) {
     {
         std::lock_guard lock(postedMutex_);
         posted_.push_back(std::move(task));
+        anyPosted_.store(true, std::memory_order_release);
         wake = wakeHook_;
     }
     if (wake) wake();
@@ -182,10 +191,12 @@ void Runtime::SetWakeHook(std::function<void()> hook) {
 }
 
 void Runtime::RunPosted() {
+    if (!anyPosted_.load(std::memory_order_acquire)) return;
     std::vector<std::function<void()>> tasks;
     {
         std::lock_guard lock(postedMutex_);
         tasks.swap(posted_);
+        anyPosted_.store(false, std::memory_order_relaxed);
     }
     for (auto& task : tasks)
         task();

@@ -15,10 +15,12 @@
 // constructed and restores the previous one when destroyed, so each test can make a fresh one.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -68,7 +70,7 @@ class Runtime {
         SpawnScope scope(this);
         auto object = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *object;
-        Register(std::move(object));
+        Register(std::move(object), kHasOwnUpdate<T>);
         return ref;
     }
     // Destroys every object not kept across scenes, all particles, and every root node that no
@@ -116,12 +118,20 @@ class Runtime {
 
   private:
     friend class SceneObject;
+    // Whether T, or a class between it and SceneObject, declares Update. Most objects (the
+    // pieces) never do, and the update phase need not call an empty function for each of them
+    // every step. An Update name that cannot be taken plainly (overloaded, not public) counts
+    // as declared, the safe side.
+    template <class T>
+    static constexpr bool kHasOwnUpdate = !requires {
+        requires std::is_same_v<decltype(&T::Update), void (SceneObject::*)()>;
+    };
     struct SpawnScope {
         explicit SpawnScope(Runtime* runtime);
         ~SpawnScope();
         Runtime* previous;
     };
-    void Register(std::unique_ptr<SceneObject> object);
+    void Register(std::unique_ptr<SceneObject> object, bool hasOwnUpdate);
     void DestroyObject(SceneObject& object);
     void RunPosted();
     void FreeDestroyed();
@@ -136,6 +146,8 @@ class Runtime {
     NodeTree nodes_;
     HandleTable<SceneObject> objectTable_;
     std::vector<std::unique_ptr<SceneObject>> objects_;  // creation order
+    std::vector<SceneObject*> updated_;  // those of objects_ that declare Update, creation order
+    size_t destroyedUnfreed_ = 0;        // objects destroyed since the last FreeDestroyed
     uint64_t nextCreationIndex_ = 0;
     ClipLibrary clips_;
     Input input_;
@@ -149,6 +161,8 @@ class Runtime {
 
     mutable std::mutex postedMutex_;
     std::vector<std::function<void()>> posted_;
+    // Whether posted_ may hold tasks: lets a step without any skip the lock.
+    std::atomic<bool> anyPosted_{false};
     std::function<void()> wakeHook_;
 };
 

@@ -21,7 +21,7 @@ TweenSegment Segment(TweenProperty property, double seconds, Ease ease) {
 
 Tween& Tween::Append(TweenSegment segment) {
     segments_.push_back(std::move(segment));
-    Plan();
+    Plan(segments_.size() - 1);
     return *this;
 }
 
@@ -32,7 +32,7 @@ Tween& Tween::SetEase(Ease ease) {
 
 Tween& Tween::SetDelay(double seconds) {
     delay_ = std::max(0.0, seconds);
-    Plan();
+    Plan(0);
     return *this;
 }
 
@@ -98,14 +98,38 @@ void Tween::Kill() {
     killed_ = true;
 }
 
+void Tween::Reset() {
+    // What the tween holds goes in the order its destructor would let it go.
+    onComplete_ = nullptr;
+    runs_.clear();
+    segments_.clear();
+    node_ = {};
+    killed_ = false;
+    hasNode_ = false;
+    ambient_ = false;
+    current_ = 0;
+    startStep_ = 0;
+    id_ = 0;
+    owner_ = nullptr;
+    delay_ = 0.0;
+}
+
 // Every segment ends on the step the resume rule gives for the time summed so far, so a long
 // sequence does not drift by rounding each part. A zero-length callback step ends with the
-// segment before it.
-void Tween::Plan() {
+// segment before it. The segments before `first` are planned already: an appended segment
+// goes on from the sums of the one before, without planning the sequence again.
+void Tween::Plan(size_t first) {
     runs_.resize(segments_.size());
     double seconds = delay_;
-    int64_t previousEnd = delay_ > 0.0 ? StepsForSeconds(delay_) : 0;
-    for (size_t i = 0; i < segments_.size(); ++i) {
+    int64_t previousEnd = 0;
+    if (first > 0) {
+        const SegmentRun& before = runs_[first - 1];
+        seconds = before.beginSeconds + std::max(0.0, segments_[first - 1].seconds);
+        previousEnd = before.endStep;
+    } else if (delay_ > 0.0) {
+        previousEnd = StepsForSeconds(delay_);
+    }
+    for (size_t i = first; i < segments_.size(); ++i) {
         const TweenSegment& s = segments_[i];
         runs_[i].beginStep = previousEnd;
         runs_[i].beginSeconds = seconds;
@@ -193,7 +217,13 @@ bool Tween::ChangesProperty(TweenProperty property) const {
 // --- TweenManager --------------------------------------------------------------------------------
 
 Tween& TweenManager::Add(Node* node) {
-    auto tween = std::make_unique<Tween>();
+    std::unique_ptr<Tween> tween;
+    if (spare_.empty()) {
+        tween = std::make_unique<Tween>();
+    } else {
+        tween = std::move(spare_.back());
+        spare_.pop_back();
+    }
     tween->id_ = nextId_++;
     tween->startStep_ = *currentStep_;
     if (node) {
@@ -315,7 +345,20 @@ void TweenManager::Advance() {
         }
     }
     advancing_ = false;
-    std::erase_if(tweens_, [](const auto& t) { return t->killed_; });
+    Sweep();
+}
+
+void TweenManager::Sweep() {
+    size_t kept = 0;
+    for (size_t i = 0; i < tweens_.size(); ++i) {
+        if (tweens_[i]->killed_) {
+            tweens_[i]->Reset();
+            spare_.push_back(std::move(tweens_[i]));
+        } else if (kept++ != i) {
+            tweens_[kept - 1] = std::move(tweens_[i]);
+        }
+    }
+    tweens_.resize(kept);
 }
 
 void TweenManager::Kill(TweenId id, bool complete) {

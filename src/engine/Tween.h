@@ -80,22 +80,26 @@ class Tween {
         float fromValue = 0.0f;
     };
     Tween& Append(TweenSegment segment);
-    void Plan();
+    // Back to a fresh tween that keeps its segment storage, for the manager to hand out again.
+    void Reset();
+    void Plan(size_t first);
     void Begin(size_t index, Node* node);
     void Apply(size_t index, Node* node, float fraction) const;
     bool ChangesProperty(TweenProperty property) const;
 
-    TweenId id_ = 0;
-    Handle<Node> node_;
+    // What every step reads comes first, together, so a step touches as few cache lines of
+    // each tween as it can. Reset sets every member back: a new member goes there too.
+    bool killed_ = false;
     bool hasNode_ = false;
-    const SceneObject* owner_ = nullptr;
+    bool ambient_ = false;
+    size_t current_ = 0;
     int64_t startStep_ = 0;
+    Handle<Node> node_;
     std::vector<TweenSegment> segments_;
     std::vector<SegmentRun> runs_;
-    size_t current_ = 0;
+    TweenId id_ = 0;
+    const SceneObject* owner_ = nullptr;
     double delay_ = 0.0;
-    bool killed_ = false;
-    bool ambient_ = false;
     std::function<void()> onComplete_;
 };
 
@@ -142,9 +146,14 @@ class TweenManager {
   private:
     Tween& Add(Node* node);
     void Finish(Tween& tween, bool fireCallbacks);
+    // Drops the ended tweens, keeping the order of the rest; their objects go to `spare_`.
+    void Sweep();
 
     const int64_t* currentStep_;
     std::vector<std::unique_ptr<Tween>> tweens_;
+    // Ended tweens, reset: a board starts and ends tweens every step, and reusing them (and
+    // their segment buffers) spares an allocation or three per tween.
+    std::vector<std::unique_ptr<Tween>> spare_;
     TweenId nextId_ = 1;
     bool advancing_ = false;
 };

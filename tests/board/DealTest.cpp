@@ -134,6 +134,10 @@ TEST_F(DealTest, RefillUsesTheCellsFixedKeyOrADrawnColour) {
     ASSERT_NE(drawn, nullptr);
     EXPECT_EQ(fixed->candy.Key, "B");
     EXPECT_NE(std::string("ABC").find(drawn->candy.Key), std::string::npos);
+    // The next pass starts with no key handed out.
+    EXPECT_FALSE(CandySpawner::spawn->CandyDropObjArray.At(2, 1).empty());
+    CandySpawner::spawn->ClearCandyDropObjArray();
+    EXPECT_TRUE(CandySpawner::spawn->CandyDropObjArray.At(2, 1).empty());
     runtime_->RunSeconds(1.0);
     EXPECT_EQ(fixed->candy.State, CandyState::NONE);  // landed
     EXPECT_EQ(CandySpawner::spawn->PieceAt(2, 1), drawn);

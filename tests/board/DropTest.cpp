@@ -1,4 +1,5 @@
 #include "FlowFixture.h"
+#include "board/TopSpawner.h"
 
 namespace bonbon::testing {
 namespace {
@@ -53,6 +54,18 @@ TEST_F(FlowTest, ADoorPullsTheEntrancePieceIntoItsExit) {
     runtime_->RunSteps(8);  // the door movement: 0.1207 s
     EXPECT_EQ(entering->candy.State, CandyState::NONE);
     ASSERT_TRUE(ToRest());
+}
+
+TEST_F(FlowTest, CoverColumnsKnowTheirLowestExitAndHoldingCover) {
+    Board({"A B C", "D E F", "A B C"}, {"T . O#1", ". T .", ". T O#1"});
+    const TopSpawner& covers = *TopSpawner::spawn;
+    const std::vector<std::pair<int, int>> exitAndHolding = {{-1, 2}, {-1, 0}, {0, -1}};
+    for (int col = 0; col < 3; ++col) {
+        EXPECT_EQ(covers.LowestDoorExitRow(col), exitAndHolding[col].first) << col;
+        EXPECT_EQ(covers.LowestHoldingRow(col), exitAndHolding[col].second) << col;
+    }
+    EXPECT_EQ(covers.LowestHoldingRow(3), -1);
+    EXPECT_EQ(covers.LowestDoorExitRow(-1), -1);
 }
 
 TEST_F(FlowTest, ALandingLineCascades) {

@@ -2,6 +2,7 @@
 
 #include "core/DataTable.h"
 #include "core/GameTables.h"
+#include "core/TextSplit.h"
 #include "engine/Log.h"
 
 namespace bonbon {
@@ -86,6 +87,33 @@ TEST(DataTableTest, KeyIndexLogsDuplicatesAndTheEmptyKey) {
     EXPECT_TRUE(log.Contains("ERROR   dDataGameBarrier key error forPDB"));
     EXPECT_EQ(tables.htDataCache.at("PDB"), dDataType::dDataGameObj);
     EXPECT_EQ(tables.htDataCache.count(""), 0u);
+}
+
+TEST(DataTableTest, PieceRecordsFollowTheTableTheKeyIndexWasBuiltFrom) {
+    GameTables tables;
+    tables.dDataGameObj =
+        ParseTable("d\nkey,iscanmovedown,remove,x\nA,Y,N,\nROCK,N,Y,\n", "Data/GameObj");
+    tables.initKeyCache();
+    EXPECT_TRUE(tables.Piece("A").iscanmovedown);
+    EXPECT_FALSE(tables.Piece("A").remove);
+    EXPECT_FALSE(tables.Piece("ROCK").iscanmovedown);
+    EXPECT_TRUE(tables.Piece("ROCK").remove);
+    EXPECT_FALSE(tables.Piece("Z").iscanmovedown);  // no row: every flag off
+    tables.dDataGameObj = ParseTable("d\nkey,iscanmovedown,remove,x\nA,N,Y,\n", "Data/GameObj");
+    tables.initKeyCache();
+    EXPECT_FALSE(tables.Piece("A").iscanmovedown);
+    EXPECT_FALSE(tables.Piece("ROCK").remove);
+}
+
+TEST(DataTableTest, FieldAtCutsLikeSplitView) {
+    for (const char* text : {"", "a", "a#b", "#", "a##b#", "##"}) {
+        const auto pieces = SplitView(text, '#');
+        for (size_t index = 0; index <= pieces.size(); ++index) {
+            const std::string expected =
+                index < pieces.size() ? std::string(pieces[index]) : std::string();
+            EXPECT_EQ(FieldAt(text, '#', index), expected) << text << " " << index;
+        }
+    }
 }
 
 TEST(DataTableTest, MissingResourcesAndConfigGiveEmptyTablesAndZeros) {

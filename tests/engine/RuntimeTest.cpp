@@ -236,6 +236,28 @@ TEST(SceneObjects, ObjectsSpawnedDuringUpdateStartOnTheNextStep) {
     EXPECT_EQ(trace, (Trace{"child.update"}));
 }
 
+// Objects without an Update of their own are passed over; one inherited from a base class is
+// still theirs, and all run in creation order (a disabled one waits until it is enabled).
+TEST(SceneObjects, InheritedUpdatesRunInCreationOrderAmongPlainObjects) {
+    Runtime runtime;
+    Trace trace;
+    class Inherits : public Recorder {
+      public:
+        using Recorder::Recorder;
+    };
+    runtime.Spawn<Recorder>(&trace, "a");
+    runtime.Spawn<SceneObject>();
+    auto& b = runtime.Spawn<Inherits>(&trace, "b");
+    runtime.Spawn<SceneObject>().Destroy();
+    runtime.Spawn<Recorder>(&trace, "c");
+    b.SetEnabled(false);
+    runtime.Step();
+    b.SetEnabled(true);
+    runtime.Step();
+    EXPECT_EQ(trace, (Trace{"a.update", "c.update", "a.update", "b.update", "c.update"}));
+    EXPECT_EQ(runtime.ObjectCount(), 4u);
+}
+
 TEST(SceneObjects, ClearSceneKeepsOnlyObjectsKeptAcrossScenesAndTheirNodes) {
     Runtime runtime;
     auto& kept = runtime.Spawn<SceneObject>();

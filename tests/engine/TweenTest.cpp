@@ -135,6 +135,43 @@ TEST(Tweens, ATweenOfADestroyedNodeEndsSilently) {
     EXPECT_EQ(runtime.Tweens().Count(), 0u);
 }
 
+// Ended tweens are reused: the next one must start from nothing of the last (segments, delay,
+// callbacks, owner, the ambient mark), and a segment appended behind a delay counts from it.
+TEST(Tweens, ATweenStartedAfterOthersEndedCarriesNothingOfThem) {
+    Runtime runtime;
+    auto& owner = runtime.Spawn<SceneObject>();
+    Node& node = runtime.Nodes().Create();
+    int firstFired = 0;
+    runtime.Tweens()
+        .Sequence(node)
+        .SetDelay(0.05)
+        .AppendMove({1, 0}, 0.1)
+        .AppendCallback([&] { firstFired += 10; })
+        .AppendFade(0.5f, 0.05)
+        .SetOwner(&owner)
+        .SetAmbient()
+        .OnComplete([&] { ++firstFired; });
+    runtime.RunSteps(12);  // 0.2 s in all
+    ASSERT_EQ(firstFired, 11);
+    ASSERT_EQ(runtime.Tweens().Count(), 0u);
+
+    std::vector<int64_t> ends;
+    runtime.Tweens().MoveTo(node, {2, 0}, 0.05).OnComplete([&] {
+        ends.push_back(runtime.StepIndex());
+    });
+    runtime.Tweens().Sequence(node).SetDelay(0.05).AppendScale({3, 3}, 0.1).OnComplete([&] {
+        ends.push_back(runtime.StepIndex());
+    });
+    EXPECT_EQ(runtime.Tweens().CountBusy(), 2u);
+    owner.Destroy();  // no longer their owner
+    runtime.RunSteps(20);
+    EXPECT_EQ(ends, (std::vector<int64_t>{12 + 3, 12 + 9}));
+    EXPECT_EQ(firstFired, 11);
+    EXPECT_EQ(node.Position(), (Vec2{2, 0}));
+    EXPECT_EQ(node.Scale(), (Vec2{3, 3}));
+    EXPECT_EQ(node.Alpha(), 0.5f);
+}
+
 TEST(Clips, EventsFireInTimeOrderOnTheirStepsThenTheCompletion) {
     Runtime runtime;
     Clip clip{"remove", 0.2, false, {{0.15, "late"}, {0.0, "start"}, {0.05, "hit"}}, {}};
