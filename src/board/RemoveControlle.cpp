@@ -62,9 +62,11 @@ void RemoveControlle::ReadBoard() {
     const size_t cells = static_cast<size_t>(readHeight_) * static_cast<size_t>(readWidth_);
     board_.resize(cells);
     const bool planning = spawner.b_CandyObjArray;
+    const size_t width = static_cast<size_t>(readWidth_);
     for (int row = 0; row < readHeight_; ++row) {
         for (int col = 0; col < readWidth_; ++col) {
-            ReadCell& read = board_[static_cast<size_t>(row * readWidth_ + col)];
+            const size_t at = static_cast<size_t>(row * readWidth_ + col);
+            ReadCell& read = board_[at];
             CandyObj* piece = grid.At(row, col).Get();
             const bool hasCell = HasCell(row, col);
             const bool blocked = HasMatchBlockingCover(row, col);
@@ -76,26 +78,17 @@ void RemoveControlle::ReadBoard() {
                 piece != nullptr && (planning ? CheckCandyNull(row, col, false) : hasCell);
             read.steppable = piece != nullptr && hasCell && !blocked;
             read.grouped = false;
-        }
-    }
-    // Every cell's equal neighbours, compared once here rather than at each visit of the pass.
-    const size_t width = static_cast<size_t>(readWidth_);
-    for (int row = 0; row < readHeight_; ++row) {
-        for (int col = 0; col < readWidth_; ++col) {
-            const size_t at = static_cast<size_t>(row * readWidth_ + col);
-            ReadCell& read = board_[at];
             read.ground = 0;
-            if (read.piece == nullptr) continue;
-            const int colour = read.colour;
-            auto joins = [&](size_t next) -> unsigned {
-                return board_[next].joinable & (board_[next].colour == colour);
+            // The equal neighbours, compared once here rather than at each visit of the pass:
+            // the cells below and to the left are read already, and each pair is compared both
+            // ways (a neighbour counts when it is joinable and of the piece's colour).
+            auto pair = [&read](ReadCell& other, unsigned towardsOther, unsigned towardsThis) {
+                if (read.colour != other.colour) return;
+                if (read.piece != nullptr && other.joinable) read.ground |= towardsOther;
+                if (other.piece != nullptr && read.joinable) other.ground |= towardsThis;
             };
-            unsigned ground = 0;
-            if (row > 0) ground |= joins(at - width);
-            if (row + 1 < readHeight_) ground |= joins(at + width) << 1;
-            if (col > 0) ground |= joins(at - 1) << 2;
-            if (col + 1 < readWidth_) ground |= joins(at + 1) << 3;
-            read.ground = static_cast<unsigned char>(ground);
+            if (row > 0) pair(board_[at - width], ReadCell::kBelow, ReadCell::kAbove);
+            if (col > 0) pair(board_[at - 1], ReadCell::kLeft, ReadCell::kRight);
         }
     }
 }
@@ -301,7 +294,7 @@ void RemoveControlle::Check() {
     Pass();
 }
 
-void RemoveControlle::Pass() {
+bool RemoveControlle::Pass() {
     // Pass order is columns from 0 rightwards, rows upwards, over the board as last read. A
     // group of one returns at once from CheckCreateSkillAndRemove: the read already knows it.
     for (int col = 0; col < readWidth_; ++col) {
@@ -325,6 +318,7 @@ void RemoveControlle::Pass() {
     });
     BoardHooks::Current().playRemove(removed);
     ForEachPieceAsRead(asRead, [this](CandyObj* piece) { return !isChange && piece->shouji(); });
+    return asRead;
 }
 
 void RemoveControlle::CheckObj(CandyObj* mObj) {

@@ -102,7 +102,8 @@ class RemoveControlle : public engine::SceneObject {
     // pass; a special set off while grouping may empty cells, so the pass reads again after it.
     void ReadBoard();
     // The board pass over the board as just read: groups, removals, the cascade sound, cakes.
-    void Pass();
+    // True when the read still holds at its end (nothing was removed, converted or collected).
+    bool Pass();
     // CheckCreateSkillAndRemove for obj in read cell `at` (or kNotRead).
     void Resolve(CandyObj* obj, size_t at);
     // The match-blocking cover at (row, col), from the read inside the board.
@@ -132,6 +133,7 @@ class RemoveControlle : public engine::SceneObject {
         // Bit d set: neighbour d (below, above, left, right) is joinable and of this cell's
         // colour, the neighbours VisitGround gives. None: a group of one, which a pass skips.
         unsigned char ground = 0;
+        static constexpr unsigned char kBelow = 1, kAbove = 2, kLeft = 4, kRight = 8;
         bool grouped = false;  // a member of the group being resolved stands here
     };
     // The read cell at (row, col), nullptr outside the board.

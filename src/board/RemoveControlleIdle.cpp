@@ -44,9 +44,9 @@ void RemoveControlle::_CheckRemove() {
         return false;
     };
     const bool pass = !isChange;
+    bool asRead = pass;
     if (pass) {
         ReadBoard();
-        bool asRead = true;
         ForEachPieceAsRead(asRead, idle);
     } else {
         ForEachPiece(idle);
@@ -54,11 +54,17 @@ void RemoveControlle::_CheckRemove() {
     // Covers that are still landing or jumping hold the board once their rules exist.
     lastIdleBusy = busy;
     setTouch(true);
-    if (pass) Pass();
+    if (pass) asRead = Pass();
     // Something in the pass took input away: the rest waits for the next check.
     if (logic != nullptr && !logic->isTouch) return;
-    if (!busy && !isChange) CheckStalemateGoIEnumerator(true);
-    ForEachPiece([](CandyObj* piece) { piece->candy.isProtect = false; });
+    if (!busy && !isChange) {
+        CheckStalemateGoIEnumerator(true);
+        asRead = false;  // a shuffle deals the pieces anew
+    }
+    ForEachPieceAsRead(asRead, [](CandyObj* piece) {
+        piece->candy.isProtect = false;
+        return false;
+    });
 }
 
 void RemoveControlle::CheckStalemateGoIEnumerator(bool bflag) {
