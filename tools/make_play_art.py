@@ -210,8 +210,9 @@ def hud_moves():
         '<stop offset="1" stop-color="#b0206a"/></radialGradient></defs>'
         '<circle cx="50" cy="50" r="46" fill="url(#badge)" stroke="#fdf3ff" stroke-width="5"/>'
         '<circle cx="50" cy="50" r="36" fill="#7a1a4f" fill-opacity="0.35"/>'
-        '<ellipse cx="34" cy="26" rx="14" ry="6" fill="#ffffff" fill-opacity="0.55" '
-        'transform="rotate(-25 34 26)"/>'))
+        # The gloss stays on the left rim, clear of the caption written across the top.
+        '<ellipse cx="20" cy="46" rx="5" ry="13" fill="#ffffff" fill-opacity="0.5" '
+        'transform="rotate(12 20 46)"/>'))
 
 
 def hud_boxes():

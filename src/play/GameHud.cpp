@@ -78,7 +78,8 @@ void GameHud::BuildBoxes(const PassLevel& level) {
             Place(engine::CreateImage(this, root_, box.picture, {70, 70}),
                   centre + engine::Vec2{0, -16});
         }
-        const engine::Vec2 number = centre + engine::Vec2{0, 40};
+        // The number sits on the dark pill of the box art (its centre is 98 of 124 units down).
+        const engine::Vec2 number = centre + engine::Vec2{0, kBoxSize.y * (98.0f / 124.0f - 0.5f)};
         engine::Node& count = Place(engine::CreateLabel(this, root_, {"", 30.0f, kNumber}), number);
         engine::Node& met =
             Place(engine::CreateImage(this, root_, "Pictures/hud/check", {34, 34}), number);
