@@ -22,6 +22,8 @@ class ShippedDataTest : public ::testing::Test {
         }
         DataManager::Reset(BONBON_DATA_DIR, 1);
         LevelManager::Reset();
+        // A fault logged once per process by an earlier test must still show here.
+        engine::ResetLogOnce();
     }
 };
 
