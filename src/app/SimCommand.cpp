@@ -10,6 +10,7 @@
 #include "board/LevelManager.h"
 #include "core/BoardRunState.h"
 #include "core/DataManager.h"
+#include "core/TextSplit.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/Runtime.h"
@@ -87,7 +88,7 @@ SimOptions ParseOptions(const std::vector<std::string>& args, const std::string&
     return options;
 }
 
-std::optional<OrientationType> ParseDirection(const std::string& text) {
+std::optional<OrientationType> ParseDirection(std::string_view text) {
     if (text == "Up") return OrientationType::Up;
     if (text == "Down") return OrientationType::Down;
     if (text == "Left") return OrientationType::Left;
@@ -95,27 +96,24 @@ std::optional<OrientationType> ParseDirection(const std::string& text) {
     return std::nullopt;
 }
 
-// The --moves list: "R,C,DIR" items separated by ';'. Boosters are refused for now.
+// The --moves list: "R,C,DIR" items separated by ';' (a final ';' is allowed). Boosters are
+// refused for now.
 std::vector<SimMove> ParseMoves(const std::string& list) {
+    std::vector<std::string_view> items = SplitView(list, ';');
+    if (items.back().empty()) items.pop_back();
     std::vector<SimMove> moves;
-    size_t begin = 0;
-    while (begin <= list.size()) {
-        size_t end = list.find(';', begin);
-        if (end == std::string::npos) end = list.size();
-        std::string item = list.substr(begin, end - begin);
-        begin = end + 1;
-        if (item.empty() && end == list.size()) break;
-        if (item.find('@') != std::string::npos || item.rfind("skill_", 0) == 0) {
-            throw BadInput{"--moves " + item, "boosters are not supported yet"};
+    for (std::string_view item : items) {
+        const std::string subject = "--moves " + std::string(item);
+        if (item.find('@') != std::string_view::npos || item.starts_with("skill_")) {
+            throw BadInput{subject, "boosters are not supported yet"};
         }
-        const size_t c1 = item.find(',');
-        const size_t c2 = c1 == std::string::npos ? c1 : item.find(',', c1 + 1);
-        if (c2 == std::string::npos) throw BadInput{"--moves " + item, "not R,C,DIR"};
-        auto row = engine::TryParseInt(item.substr(0, c1));
-        auto col = engine::TryParseInt(item.substr(c1 + 1, c2 - c1 - 1));
-        auto dir = ParseDirection(item.substr(c2 + 1));
-        if (!row || !col || !dir) throw BadInput{"--moves " + item, "not R,C,DIR"};
-        moves.push_back({item, *row, *col, *dir});
+        const std::vector<std::string_view> fields = SplitView(item, ',');
+        if (fields.size() != 3) throw BadInput{subject, "not R,C,DIR"};
+        auto row = engine::TryParseInt(fields[0]);
+        auto col = engine::TryParseInt(fields[1]);
+        auto dir = ParseDirection(fields[2]);
+        if (!row || !col || !dir) throw BadInput{subject, "not R,C,DIR"};
+        moves.push_back({std::string(item), *row, *col, *dir});
     }
     return moves;
 }

@@ -39,11 +39,11 @@ bool CheckCandyNull(int x, int y, bool isCandy) {
 int GetCandyType(int x, int y) {
     if (!CheckCandyNull(x, y, false)) return FreshValue();
     if (HasMatchBlockingCover(x, y)) return kBlockedColour;
-    const DataTable& objects = DataManager::Get().tables.dDataGameObj;
     if (Planning()) {
+        const GameTables& tables = DataManager::Get().tables;
         const std::string& key = PlannedKey(x, y);
-        if (!objects.Flag(key, "remove")) return FreshValue();
-        int type = objects.Int(key, "type");
+        if (!tables.Piece(key).remove) return FreshValue();
+        int type = tables.dDataGameObj.Int(key, "type");
         return type >= 47 && type <= 52 ? type - 46 : type;
     }
     const CandyObj* piece = LivePieceAt(x, y);

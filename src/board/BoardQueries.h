@@ -32,8 +32,7 @@ inline bool HasCell(int x, int y) {
 }
 // Whether the cell's cover keeps its piece out of every line and group ("T", "T2", "X1", "X2").
 inline bool HasMatchBlockingCover(int x, int y) {
-    if (TopSpawner::spawn == nullptr) return false;
-    const auto& top = TopSpawner::spawn->TopObjArray.At(x, y);
+    const Top* top = CoverRecordAt(x, y);
     if (top == nullptr) return false;
     const std::string& key = top->Key;
     return key == "T" || key == "T2" || key == "X1" || key == "X2";

@@ -440,7 +440,7 @@ void CandyObj::AddCandyFM(const std::string& key) {
 
 bool CandyObj::Removable() const {
     if (!removableRead_ || !SameKey(removableKey_, candy.Key)) {
-        removable_ = DataManager::Get().tables.dDataGameObj.Flag(candy.Key, "remove");
+        removable_ = DataManager::Get().tables.Piece(candy.Key).remove;
         removableKey_ = candy.Key;
         removableRead_ = true;
     }

@@ -100,10 +100,6 @@ bool DropController::isCanMove(int row, int col) const {
     return LetsPass(row, col, piece);
 }
 
-bool DropController::ColumnRemoving(int col) const {
-    return ReadColumn(col).removing;
-}
-
 DropController::ColumnLook DropController::ReadColumn(int col) const {
     ColumnLook look;
     const int height = Height();
@@ -203,7 +199,7 @@ void DropController::Drop(int type) {
 }
 
 void DropController::fallExistingByCol(int col, int type) {
-    if (!ColumnRemoving(col)) FallInCol(col, type);
+    if (!ReadColumn(col).removing) FallInCol(col, type);
 }
 
 void DropController::FallInCol(int col, int type) {
@@ -225,7 +221,7 @@ void DropController::FallInCol(int col, int type) {
 }
 
 void DropController::AddNewCandyByCol(int col, int type) {
-    if (ColumnRemoving(col)) return;
+    if (ReadColumn(col).removing) return;
     for (int c = 0; c < Width(); ++c)
         fallExistingByCol(c, type);
     SpawnIntoCol(col, type);

@@ -85,7 +85,6 @@ class DropController : public engine::SceneObject {
         bool gap = false;
     };
     ColumnLook ReadColumn(int col) const;
-    bool ColumnRemoving(int col) const;
     // Vertical fall in one column, whether or not a piece of it is being removed.
     void FallInCol(int col, int type);
     // New pieces entering column `col` from above, with no fall pass first.

@@ -5,7 +5,7 @@
 // (Not for bool: std::vector<bool> has no addressable cells; use char.)
 #pragma once
 
-#include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace bonbon {
@@ -35,9 +35,6 @@ class Grid {
     void Set(int row, int col, T value) {
         if (Contains(row, col)) cells_[Index(row, col)] = std::move(value);
     }
-
-    // Stores `value` in every cell, keeping the storage (no allocation).
-    void Fill(const T& value) { std::fill(cells_.begin(), cells_.end(), value); }
 
     // Writable cell, or nullptr outside the board.
     T* Ptr(int row, int col) { return Contains(row, col) ? &cells_[Index(row, col)] : nullptr; }

@@ -15,23 +15,24 @@ bool RemoveControlle::CheckCandyNull(int x, int y, bool isCandy) {
 
 bool RemoveControlle::CheckTopNull(int x, int y, bool isCandy) {
     (void)isCandy;  // the design passes it; covers answer the same either way
-    return HasCell(x, y) && TopSpawner::spawn != nullptr && !TopSpawner::spawn->KeyAt(x, y).empty();
+    return HasCell(x, y) && !CoverAt(x, y).empty();
 }
 
 bool RemoveControlle::CheckCanJelly(int x, int y) {
-    if (!HasCell(x, y) || CandySpawner::spawn == nullptr) return false;
-    const CandyObj* piece = CandySpawner::spawn->PieceAt(x, y);
-    return piece != nullptr && piece->candy.skillType == SkillType::NONE &&
-           (TopSpawner::spawn == nullptr || TopSpawner::spawn->KeyAt(x, y).empty());
+    if (!HasCell(x, y)) return false;
+    const CandyObj* piece = LivePieceAt(x, y);
+    return piece != nullptr && piece->candy.skillType == SkillType::NONE && CoverAt(x, y).empty();
 }
 
 bool RemoveControlle::CheckScoreCandyGround(const CandyObj* obj, bool bFlag) {
     if (obj == nullptr || !HasCell(obj->candy.row, obj->candy.col)) return false;
     const int r = obj->candy.row;
     const int c = obj->candy.col;
+    // While the first deal is planned a cell may count without a live piece on it.
     auto same = [&](int x, int y) {
-        return CheckCandyNull(x, y, false) &&
-               CandySpawner::spawn->PieceAt(x, y)->candy.CandyType == obj->candy.CandyType;
+        if (!CheckCandyNull(x, y, false)) return false;
+        const CandyObj* piece = LivePieceAt(x, y);
+        return piece != nullptr && piece->candy.CandyType == obj->candy.CandyType;
     };
     return bFlag ? same(r - 1, c) && same(r + 1, c) : same(r, c - 1) && same(r, c + 1);
 }

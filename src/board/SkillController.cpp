@@ -14,6 +14,14 @@ int SkillController::EffectColour(int candyType) {
     return CandySpawner::spawn != nullptr ? CandySpawner::spawn->GetRandType() : -1;
 }
 
+int SkillController::EffectColourAt(int row, int col, int candyType) {
+    if (candyType == -1) {
+        const CandyObj* origin = LivePieceAt(row, col);
+        candyType = origin != nullptr ? origin->candy.CandyType : 1;
+    }
+    return EffectColour(candyType);
+}
+
 bool SkillController::CheckRemove(int row, int col) {
     if (CandySpawner::spawn == nullptr) return false;
     const CandyObj* piece = CandySpawner::spawn->PieceAt(row, col);

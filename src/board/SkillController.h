@@ -40,6 +40,9 @@ class SkillController : public engine::SceneObject {
     // The colour an effect uses for a piece of colour `candyType`: a colour bomb still without
     // colour (100) takes the board's first plain colour (CandySpawner::GetRandType).
     static int EffectColour(int candyType);
+    // The same for an effect going off at (row, col), where colour -1 takes the colour of the
+    // piece there (1 on an empty cell).
+    static int EffectColourAt(int row, int col, int candyType);
 
     // The hit test: a piece that an effect may take (not already going, not protected, GameObj
     // `removebyskill` "Y").

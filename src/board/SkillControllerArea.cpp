@@ -14,14 +14,6 @@ namespace {
 constexpr float kJolt = 0.15f;  // units an outer piece of an area bomb is pushed away
 constexpr double kJoltSeconds = 0.25;
 
-int Colour(int row, int col, int colour) {
-    if (colour == -1) {
-        const CandyObj* origin = LivePieceAt(row, col);
-        colour = origin != nullptr ? origin->candy.CandyType : 1;
-    }
-    return SkillController::EffectColour(colour);
-}
-
 int Sign(int v) {
     return (v > 0) - (v < 0);
 }
@@ -61,7 +53,7 @@ int SkillController::TakeAtRest(CandyObj& piece, int colour) {
 }
 
 void SkillController::PDestroyL(int row, int col, int _candyType, bool islaying) {
-    const int colour = Colour(row, col, _candyType);
+    const int colour = EffectColourAt(row, col, _candyType);
     effects::Blast(row, col, 3.0f);
     std::vector<CandyObj*> inner;
     bool laying = islaying;
@@ -95,7 +87,7 @@ void SkillController::PDestroyL(int row, int col, int _candyType, bool islaying)
 }
 
 void SkillController::PDestroySmallX(int row, int col, int _candyType, bool islaying) {
-    const int colour = Colour(row, col, _candyType);
+    const int colour = EffectColourAt(row, col, _candyType);
     effects::Blast(row, col, 2.0f);
     int index = 0;
     int total = 0;
@@ -112,7 +104,7 @@ void SkillController::PDestroySmallX(int row, int col, int _candyType, bool isla
 }
 
 void SkillController::PDestroyCL(int row, int col, int _candyType, bool islaying) {
-    const int colour = Colour(row, col, _candyType);
+    const int colour = EffectColourAt(row, col, _candyType);
     effects::Blast(row, col, 2.0f);
     int index = 0;
     const int at[4][2] = {{row - 1, col}, {row + 1, col}, {row, col - 1}, {row, col + 1}};

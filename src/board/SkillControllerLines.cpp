@@ -23,14 +23,6 @@ int Width() {
     return LevelManager::Get().GribVisibleSize.width;
 }
 
-int ResolveColour(int row, int col, int colour) {
-    if (colour == -1) {
-        const CandyObj* origin = LivePieceAt(row, col);
-        colour = origin != nullptr ? origin->candy.CandyType : 1;
-    }
-    return SkillController::EffectColour(colour);
-}
-
 bool StopsSweep(const CandyObj& piece) {
     return piece.specialtype == "400";
 }
@@ -41,7 +33,7 @@ void SkillController::RunSweep(int row, int col, int colour, bool horizontal, bo
                                bool showscore) {
     if (row < 0 || row >= Height() || col < 0 || col >= Width()) return;
     BoardHooks::Current().PlaySound("line_blast", 0);
-    colour = ResolveColour(row, col, colour);
+    colour = EffectColourAt(row, col, colour);
     if (CandyObj* origin = LivePieceAt(row, col)) {
         if (islaying) origin->candy.islaying = true;
         if (origin->candy.skillType == SkillType::NONE) {
@@ -94,7 +86,7 @@ void SkillController::PDestroyCollumn(int row, int col, int _candyType, bool isP
 
 engine::Routine SkillController::TripleLines(int row, int col, int colour, bool islaying, bool rows,
                                              bool columns) {
-    colour = ResolveColour(row, col, colour);
+    colour = EffectColourAt(row, col, colour);
     const CandyObj* origin = LivePieceAt(row, col);
     const std::string picture = origin != nullptr ? origin->PictureName() : std::string();
     for (bool horizontal : {true, false}) {
@@ -130,7 +122,7 @@ void SkillController::PDestroy3HV(int row, int col, int _candyType, bool islayin
 }
 
 void SkillController::PDestroyT(int row, int col, int _candyType, bool islaying, bool showscore) {
-    const int colour = ResolveColour(row, col, _candyType);
+    const int colour = EffectColourAt(row, col, _candyType);
     effects::Sparkle(row, col);
     std::vector<CandyObj*> collected;
     auto visit = [&](int r) {

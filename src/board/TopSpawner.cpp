@@ -8,10 +8,15 @@ namespace bonbon {
 
 namespace {
 
-// The wall bits of a cover: only wall covers ("SZ...") declare walls, through the first four
-// characters of their transfer field.
+// Wall covers ("SZ...") start without their own picture and declare walls.
+bool IsWallCover(const std::string& key) {
+    return key.find("SZ") != std::string::npos;
+}
+
+// The wall bits of a cover: only wall covers declare walls, through the first four characters
+// of their transfer field.
 unsigned char WallBits(const Top& top) {
-    if (top.Key.find("SZ") == std::string::npos) return 0;
+    if (!IsWallCover(top.Key)) return 0;
     unsigned char bits = 0;
     for (size_t at = 0; at < 4 && at < top.transfer.size(); ++at) {
         if (top.transfer[at] == '1') bits |= static_cast<unsigned char>(1u << at);
@@ -40,7 +45,7 @@ void TopSpawner::TopInit() {
             top->col = col;
             top->index = LevelManager::GetTopIndexByID(cell);
             top->transfer = LevelManager::GetTopTransferByID(cell);
-            top->pictureHidden = key.find("SZ") != std::string::npos;
+            top->pictureHidden = IsWallCover(key);
             if (!key.empty()) {
                 top->downmove = covers.Flag(key, "downmove");
                 top->downremove = covers.Flag(key, "downremove");

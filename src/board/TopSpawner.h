@@ -1,7 +1,7 @@
 // TopSpawner: the top spawner of the game scene. Builds and owns the cover records of the top
-// layer and answers the one cover question the piece layer needs now (CheckLock). Registers in
-// `spawn` while it lives. Called by the board construction (TopInit); what each cover does when
-// hit, and its walls, are left to the cover rules.
+// layer and answers the cover questions of the other layers (CheckLock, KeyAt, the column
+// summaries gravity reads). Registers in `spawn` while it lives. Called by the board construction
+// (TopInit); what each cover does when hit, and its walls, are left to the cover rules.
 #pragma once
 
 #include <memory>

@@ -1,5 +1,7 @@
 #include "core/GameTables.h"
 
+#include <array>
+
 #include <nlohmann/json.hpp>
 
 #include "core/ItemCodes.h"
@@ -7,8 +9,15 @@
 #include "engine/TextNumber.h"
 
 namespace bonbon {
+namespace {
 
-const std::array<GameTables::Slot, 26> GameTables::kLoadOrder = {{
+// The table names in load order, with the member each fills.
+struct Slot {
+    std::string_view name;
+    DataTable GameTables::*table;
+};
+
+constexpr std::array<Slot, 26> kLoadOrder = {{
     {"Level1", &GameTables::dDataLevel1},
     {"Level1_1", &GameTables::dDataLevel1_1},
     {"Level2", &GameTables::dDataLevel2},
@@ -36,6 +45,8 @@ const std::array<GameTables::Slot, 26> GameTables::kLoadOrder = {{
     {"TreasureBox", &GameTables::dDataTreasureBox},
     {"AwardCatalogue", &GameTables::dDataAwardCatalogue},
 }};
+
+}  // namespace
 
 DataTable LoadData(const engine::Resources& resources, std::string_view sPath,
                    std::string_view sName, bool bwww, std::string_view wwwStr) {
@@ -95,24 +106,27 @@ void GameTables::LoadConfig(const engine::Resources& resources) {
 
 void GameTables::initKeyCache() {
     htDataCache.clear();
-    const std::array<std::pair<const DataTable*, dDataType>, 4> order = {{
-        {&dDataGameObj, dDataType::dDataGameObj},
-        {&dDataGameBarrier, dDataType::dDataGameBarrier},
-        {&dDataIce, dDataType::dDataIce},
-        {&dDataGameTop, dDataType::dDataGameTop},
+    struct Source {
+        const DataTable* table;
+        dDataType type;
+        std::string_view name;
+    };
+    const std::array<Source, 4> order = {{
+        {&dDataGameObj, dDataType::dDataGameObj, "dDataGameObj"},
+        {&dDataGameBarrier, dDataType::dDataGameBarrier, "dDataGameBarrier"},
+        {&dDataIce, dDataType::dDataIce, "dDataIce"},
+        {&dDataGameTop, dDataType::dDataGameTop, "dDataGameTop"},
     }};
-    const std::array<std::string_view, 4> names = {"dDataGameObj", "dDataGameBarrier", "dDataIce",
-                                                   "dDataGameTop"};
-    for (size_t i = 0; i < order.size(); ++i) {
-        for (const std::string& key : order[i].first->Keys()) {
+    for (const Source& source : order) {
+        for (const std::string& key : source.table->Keys()) {
             if (key.empty() || htDataCache.count(key) > 0) {
                 // The first table's message has a space before the key, the others none.
-                std::string line = "ERROR   " + std::string(names[i]) + " key error for";
-                if (i == 0) line += ' ';
+                std::string line = "ERROR   " + std::string(source.name) + " key error for";
+                if (&source == &order.front()) line += ' ';
                 engine::Log(line + key);
                 continue;
             }
-            htDataCache.emplace(key, order[i].second);
+            htDataCache.emplace(key, source.type);
         }
     }
     pieceRecords_.clear();

@@ -7,7 +7,6 @@
 // whatever would create it can skip it.
 #pragma once
 
-#include <array>
 #include <map>
 #include <set>
 #include <string>
@@ -80,13 +79,6 @@ struct GameTables {
         std::string next = table.Text(key, "nextlevel");
         return table.Has(next) ? next : std::string();
     }
-
-    // The table names in load order, with the member each fills.
-    struct Slot {
-        std::string_view name;
-        DataTable GameTables::*table;
-    };
-    static const std::array<Slot, 26> kLoadOrder;
 
   private:
     void LoadConfig(const engine::Resources& resources);

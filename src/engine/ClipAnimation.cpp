@@ -219,8 +219,7 @@ Handle<Animator> AnimationSystem::Create(Node& node, const SceneObject* owner) {
 
 void AnimationSystem::Remove(const Handle<Animator>& animator) {
     if (Animator* a = animator.Get()) {
-        a->removed_ = true;
-        table_.Remove(animator);
+        Retire(*a);
         Compact();
     }
 }
@@ -228,20 +227,14 @@ void AnimationSystem::Remove(const Handle<Animator>& animator) {
 void AnimationSystem::RemoveOwner(const SceneObject* owner) {
     if (!owner) return;
     for (auto& a : animators_) {
-        if (a->owner_ == owner && !a->removed_) {
-            a->removed_ = true;
-            table_.Remove(a->self_);
-        }
+        if (a->owner_ == owner && !a->removed_) Retire(*a);
     }
     Compact();
 }
 
 void AnimationSystem::RemoveAll() {
     for (auto& a : animators_) {
-        if (!a->removed_) {
-            a->removed_ = true;
-            table_.Remove(a->self_);
-        }
+        if (!a->removed_) Retire(*a);
     }
     Compact();
 }
@@ -258,14 +251,18 @@ void AnimationSystem::Advance() {
         Animator& a = *animators_[i];
         if (a.removed_) continue;
         if (!a.node_.Get()) {  // its node is gone
-            a.removed_ = true;
-            table_.Remove(a.self_);
+            Retire(a);
             continue;
         }
         a.Advance(now);
     }
     --advancing_;
     Compact();
+}
+
+void AnimationSystem::Retire(Animator& animator) {
+    animator.removed_ = true;
+    table_.Remove(animator.self_);
 }
 
 void AnimationSystem::Compact() {

@@ -79,7 +79,6 @@ class Animator {
     void Play(std::string_view clipName, std::function<void()> onComplete = {});
     void Stop();
     bool IsPlaying() const { return playing_; }
-    const std::string& CurrentClip() const { return clip_.name; }
     // Receives every event of every clip this animator plays.
     void SetEventListener(EventListener listener) { listener_ = std::move(listener); }
     Handle<Node> GetNode() const { return node_; }
@@ -122,6 +121,8 @@ class AnimationSystem {
     void Advance();
 
   private:
+    // Marks the animator gone and its handle absent; Compact frees it.
+    void Retire(Animator& animator);
     void Compact();
     const ClipLibrary* library_;
     const int64_t* currentStep_;

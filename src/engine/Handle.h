@@ -56,7 +56,6 @@ class Handle {
     }
 
     uint32_t Index() const { return index_; }
-    uint32_t Generation() const { return generation_; }
 
     // Converts to a handle of a derived type the caller knows the object has (no check).
     template <class U>

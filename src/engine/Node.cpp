@@ -39,40 +39,27 @@ uint64_t Node::ChangedAt() const {
 }
 
 void Node::SetPosition(Vec2 position) {
-    if (position_ == position) return;
-    position_ = position;
-    Touch();
+    SetField(position_, position);
 }
 
 void Node::SetScale(Vec2 scale) {
-    if (scale_ == scale) return;
-    scale_ = scale;
-    Touch();
+    SetField(scale_, scale);
 }
 
 void Node::SetRotation(float degrees) {
-    if (rotation_ == degrees) return;
-    rotation_ = degrees;
-    Touch();
+    SetField(rotation_, degrees);
 }
 
 void Node::SetAlpha(float alpha) {
-    alpha = std::clamp(alpha, 0.0f, 1.0f);
-    if (alpha_ == alpha) return;
-    alpha_ = alpha;
-    Touch();
+    SetField(alpha_, std::clamp(alpha, 0.0f, 1.0f));
 }
 
 void Node::SetTint(Color tint) {
-    if (tint_ == tint) return;
-    tint_ = tint;
-    Touch();
+    SetField(tint_, tint);
 }
 
 void Node::SetVisible(bool visible) {
-    if (visible_ == visible) return;
-    visible_ = visible;
-    Touch();
+    SetField(visible_, visible);
 }
 
 void Node::SetPicture(std::string resource, Vec2 size, float rasterScale) {

@@ -131,6 +131,13 @@ class Node {
     friend class NodeTree;
     Node() = default;
     void Touch();
+    // Stores `value` in `field`, marking the node changed only when it differs.
+    template <class V>
+    void SetField(V& field, const V& value) {
+        if (field == value) return;
+        field = value;
+        Touch();
+    }
 
     NodeTree* tree_ = nullptr;
     Handle<Node> handle_;

@@ -142,30 +142,30 @@ void RoutineScheduler::Resume(RoutineState& state) {
     }
 }
 
-void RoutineScheduler::ResumeDue() {
+template <class Due>
+void RoutineScheduler::ResumeWhere(Due due) {
     const int64_t now = Now();
     // Routines started while this runs have already run up to their first wait.
     const size_t count = states_.size();
     for (size_t i = 0; i < count; ++i) {
         RoutineState& state = *states_[i];
-        if (state.finished || state.running) continue;
-        bool due = false;
-        if (state.wait == WaitKind::Steps) due = state.resumeStep <= now;
-        if (state.wait == WaitKind::Until) due = state.resumeStep <= now && state.predicate();
-        if (due) Resume(state);
+        if (!state.finished && !state.running && due(state, now)) Resume(state);
     }
     Compact();
 }
 
+void RoutineScheduler::ResumeDue() {
+    ResumeWhere([](const RoutineState& state, int64_t now) {
+        if (state.resumeStep > now) return false;
+        return state.wait == WaitKind::Steps ||
+               (state.wait == WaitKind::Until && state.predicate());
+    });
+}
+
 void RoutineScheduler::ResumeEndOfFrame() {
-    const int64_t now = Now();
-    const size_t count = states_.size();
-    for (size_t i = 0; i < count; ++i) {
-        RoutineState& state = *states_[i];
-        if (state.finished || state.running) continue;
-        if (state.wait == WaitKind::EndOfFrame && state.resumeStep <= now) Resume(state);
-    }
-    Compact();
+    ResumeWhere([](const RoutineState& state, int64_t now) {
+        return state.wait == WaitKind::EndOfFrame && state.resumeStep <= now;
+    });
 }
 
 void RoutineScheduler::Compact() {

@@ -150,6 +150,10 @@ class RoutineScheduler {
 
   private:
     void Resume(RoutineState& state);
+    // Resumes, in start order, each routine present when it begins that is neither finished nor
+    // running and for which `due(state, now)` holds; routines started meanwhile wait.
+    template <class Due>
+    void ResumeWhere(Due due);
     void Finish(RoutineState& state);
     void Compact();
 

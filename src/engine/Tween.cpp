@@ -15,6 +15,31 @@ TweenSegment Segment(TweenProperty property, double seconds, Ease ease) {
     return s;
 }
 
+// A segment that moves a pair of values (position, scale, a path's end point) to `to`.
+TweenSegment Segment(TweenProperty property, Vec2 to, double seconds, Ease ease) {
+    TweenSegment s = Segment(property, seconds, ease);
+    s.to = to;
+    return s;
+}
+
+// A segment that moves one value (rotation, alpha, a plain float) to `to`.
+TweenSegment Segment(TweenProperty property, float to, double seconds, Ease ease) {
+    TweenSegment s = Segment(property, seconds, ease);
+    s.toValue = to;
+    return s;
+}
+
+// The point at t in [0, 1] of the Bezier curve through `work` (start, controls..., end). De
+// Casteljau, reducing `work` in place: exact at both ends for any degree.
+Vec2 ReduceBezier(std::vector<Vec2>& work, float t) {
+    if (work.empty()) return {};
+    for (size_t level = work.size() - 1; level > 0; --level) {
+        for (size_t i = 0; i < level; ++i)
+            work[i] = Lerp(work[i], work[i + 1], t);
+    }
+    return work[0];
+}
+
 }  // namespace
 
 // --- Tween ---------------------------------------------------------------------------------------
@@ -52,40 +77,29 @@ Tween& Tween::SetAmbient() {
 }
 
 Tween& Tween::AppendMove(Vec2 to, double seconds, Ease ease) {
-    TweenSegment s = Segment(TweenProperty::Position, seconds, ease);
-    s.to = to;
-    return Append(std::move(s));
+    return Append(Segment(TweenProperty::Position, to, seconds, ease));
 }
 
 Tween& Tween::AppendScale(Vec2 to, double seconds, Ease ease) {
-    TweenSegment s = Segment(TweenProperty::Scale, seconds, ease);
-    s.to = to;
-    return Append(std::move(s));
+    return Append(Segment(TweenProperty::Scale, to, seconds, ease));
 }
 
 Tween& Tween::AppendRotate(float degrees, double seconds, Ease ease) {
-    TweenSegment s = Segment(TweenProperty::Rotation, seconds, ease);
-    s.toValue = degrees;
-    return Append(std::move(s));
+    return Append(Segment(TweenProperty::Rotation, degrees, seconds, ease));
 }
 
 Tween& Tween::AppendFade(float alpha, double seconds, Ease ease) {
-    TweenSegment s = Segment(TweenProperty::Alpha, seconds, ease);
-    s.toValue = alpha;
-    return Append(std::move(s));
+    return Append(Segment(TweenProperty::Alpha, alpha, seconds, ease));
 }
 
 Tween& Tween::AppendPath(std::vector<Vec2> controls, Vec2 to, double seconds, Ease ease) {
-    TweenSegment s = Segment(TweenProperty::Path, seconds, ease);
+    TweenSegment s = Segment(TweenProperty::Path, to, seconds, ease);
     s.controls = std::move(controls);
-    s.to = to;
     return Append(std::move(s));
 }
 
 Tween& Tween::AppendInterval(double seconds) {
-    TweenSegment s;
-    s.seconds = seconds;
-    return Append(std::move(s));
+    return Append(Segment(TweenProperty::None, seconds, Ease::Linear));
 }
 
 Tween& Tween::AppendCallback(std::function<void()> callback) {
@@ -189,7 +203,7 @@ void Tween::Apply(size_t index, Node* node, float fraction) const {
             points.push_back(run.fromVec);
             points.insert(points.end(), s.controls.begin(), s.controls.end());
             points.push_back(s.to);
-            node->SetPosition(BezierPoint(points, e));
+            node->SetPosition(ReduceBezier(points, e));
             break;
         }
         case TweenProperty::Scale:
@@ -261,11 +275,8 @@ Tween& TweenManager::Sequence(Node& node) {
 
 Tween& TweenManager::Value(float from, float to, double seconds,
                            std::function<void(float)> setter) {
-    TweenSegment s;
-    s.property = TweenProperty::Value;
+    TweenSegment s = Segment(TweenProperty::Value, to, seconds, Ease::Linear);
     s.fromValue = from;
-    s.toValue = to;
-    s.seconds = seconds;
     s.setter = std::move(setter);
     return Add(nullptr).Append(std::move(s));
 }
@@ -404,17 +415,6 @@ size_t TweenManager::Count() const {
 size_t TweenManager::CountBusy() const {
     return static_cast<size_t>(std::count_if(
         tweens_.begin(), tweens_.end(), [](const auto& t) { return !t->killed_ && !t->ambient_; }));
-}
-
-Vec2 BezierPoint(const std::vector<Vec2>& points, float t) {
-    if (points.empty()) return {};
-    // de Casteljau: exact at both ends for any degree.
-    std::vector<Vec2> work = points;
-    for (size_t level = work.size() - 1; level > 0; --level) {
-        for (size_t i = 0; i < level; ++i)
-            work[i] = Lerp(work[i], work[i + 1], t);
-    }
-    return work[0];
 }
 
 }  // namespace bonbon::engine

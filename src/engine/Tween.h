@@ -158,7 +158,4 @@ class TweenManager {
     bool advancing_ = false;
 };
 
-// A point of the Bezier curve with the given points (start, controls..., end) at t in [0, 1].
-Vec2 BezierPoint(const std::vector<Vec2>& points, float t);
-
 }  // namespace bonbon::engine

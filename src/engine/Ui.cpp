@@ -12,16 +12,18 @@ Widget::Widget(Node* parent, Vec2 size) : node_(&CreateNode(parent, Space::Ui)) 
     node_->SetTouchOwner(GetHandle());
 }
 
-void Button::OnPress(Vec2) {
+void Button::ScaleTowards(float scale) {
     Node& node = GetNode();
     GetRuntime().Tweens().KillNode(node, false, TweenProperty::Scale);
-    GetRuntime().Tweens().ScaleTo(node, pressedScale, pressSeconds).SetOwner(this);
+    GetRuntime().Tweens().ScaleTo(node, scale, pressSeconds).SetOwner(this);
+}
+
+void Button::OnPress(Vec2) {
+    ScaleTowards(pressedScale);
 }
 
 void Button::OnRelease(Vec2, bool inside) {
-    Node& node = GetNode();
-    GetRuntime().Tweens().KillNode(node, false, TweenProperty::Scale);
-    GetRuntime().Tweens().ScaleTo(node, 1.0f, pressSeconds).SetOwner(this);
+    ScaleTowards(1.0f);
     if (inside && onClick) onClick();
 }
 
@@ -74,16 +76,24 @@ void Slider::OnDrag(Vec2 point) {
     FollowPoint(point);
 }
 
+namespace {
+
+// A Ui node owned by `owner` (destroyed with it), or by the scene when there is none.
+Node& CreateUiNode(SceneObject* owner, Node* parent) {
+    return owner ? owner->CreateNode(parent, Space::Ui)
+                 : Runtime::Current().Nodes().Create(parent, Space::Ui);
+}
+
+}  // namespace
+
 Node& CreateImage(SceneObject* owner, Node* parent, std::string picture, Vec2 size) {
-    Node& node = owner ? owner->CreateNode(parent, Space::Ui)
-                       : Runtime::Current().Nodes().Create(parent, Space::Ui);
+    Node& node = CreateUiNode(owner, parent);
     node.SetPicture(std::move(picture), size);
     return node;
 }
 
 Node& CreateLabel(SceneObject* owner, Node* parent, TextStyle style) {
-    Node& node = owner ? owner->CreateNode(parent, Space::Ui)
-                       : Runtime::Current().Nodes().Create(parent, Space::Ui);
+    Node& node = CreateUiNode(owner, parent);
     node.SetText(std::move(style));
     return node;
 }

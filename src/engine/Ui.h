@@ -51,6 +51,10 @@ class Button : public Widget {
 
     void OnPress(Vec2 point) override;
     void OnRelease(Vec2 point, bool inside) override;
+
+  private:
+    // Replaces any scale change under way with one to `scale` over pressSeconds.
+    void ScaleTowards(float scale);
 };
 
 class Toggle : public Widget {

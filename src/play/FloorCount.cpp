@@ -34,9 +34,7 @@ int CountFloorStillOpen() {
             if (grid->CellObjArray.At(row, col) == nullptr) continue;
             const auto& barrier = grid->BarrierArray.At(row, col);
             if (barrier != nullptr && barrier->Key == "PDB") continue;
-            const CandyObj* piece =
-                CandySpawner::spawn != nullptr ? CandySpawner::spawn->PieceAt(row, col) : nullptr;
-            if (!NeverLeaves(piece)) ++open;
+            if (!NeverLeaves(LivePieceAt(row, col))) ++open;
         }
     }
     return open;

@@ -9,8 +9,7 @@ namespace {
 
 // The piece of `key` in the cell, or nullptr (a cover's or blocker's cell holds another one).
 CandyObj* PieceOf(const std::string& key, int row, int col) {
-    if (CandySpawner::spawn == nullptr) return nullptr;
-    CandyObj* piece = CandySpawner::spawn->PieceAt(row, col);
+    CandyObj* piece = LivePieceAt(row, col);
     return piece != nullptr && piece->candy.Key == key ? piece : nullptr;
 }
 
@@ -36,8 +35,7 @@ void PlayHooks::removeObj(const std::string& key, int row, int col) {
 }
 
 void PlayHooks::RemoveTarget(const std::string& key, int row, int col) {
-    CandyObj* collector =
-        CandySpawner::spawn != nullptr ? CandySpawner::spawn->PieceAt(row, col) : nullptr;
+    CandyObj* collector = LivePieceAt(row, col);
     level_.RemoveTarget(PlaceOf(collector), row, col, key, collector);
 }
 

@@ -38,27 +38,24 @@ void InitGame::Destroy() {
     Instance().reset();
 }
 
-void InitGame::Grant(std::string_view key) {
-    if (steps.BuySkill) steps.BuySkill(key, 1);
+void InitGame::OpenAndGrant(int firstFlag, int lastFlag, std::span<const std::string_view> keys) {
+    for (int flag = firstFlag; flag <= lastFlag; ++flag)
+        DataManager::Get().SaveDBKey(NumberKey("DB_SkillOpen_", flag), 1);
+    if (!steps.BuySkill) return;
+    for (std::string_view key : keys)
+        steps.BuySkill(key, 1);
 }
 
 void InitGame::SeedNewProfile() {
     DataManager& dm = DataManager::Get();
     dm.SaveDBKey("DB_FirstLoginTime", Util::GetNowTime_Day());
     dm.SaveDBKey("DB_FirstLogin", 1);
-    for (int flag = 0; flag <= 5; ++flag)
-        dm.SaveDBKey(NumberKey("DB_SkillOpen_", flag), 1);
-    for (std::string_view key : kInLevelBoosters)
-        Grant(key);
+    OpenAndGrant(0, 5, kInLevelBoosters);
 }
 
 void InitGame::GrantPreLevelBoosters() {
-    DataManager& dm = DataManager::Get();
-    dm.SaveDBKey("DB_FirstLogin1", 1);
-    for (int flag = 9; flag <= 11; ++flag)
-        dm.SaveDBKey(NumberKey("DB_SkillOpen_", flag), 1);
-    for (std::string_view key : kPreLevelBoosters)
-        Grant(key);
+    DataManager::Get().SaveDBKey("DB_FirstLogin1", 1);
+    OpenAndGrant(9, 11, kPreLevelBoosters);
 }
 
 void InitGame::Init() {

@@ -11,6 +11,7 @@
 #pragma once
 
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -57,7 +58,8 @@ class InitGame {
     InitGame();
     void SeedNewProfile();
     void GrantPreLevelBoosters();
-    void Grant(std::string_view key);
+    // Sets the lock flags firstFlag..lastFlag to 1 and grants one of each booster.
+    void OpenAndGrant(int firstFlag, int lastFlag, std::span<const std::string_view> keys);
 
     bool bInitDone_ = false;
     engine::HttpGet http_;

@@ -214,6 +214,10 @@ BtnAnimationBase& BasePanel::AddButton(engine::Node* parent, std::string name, s
     return button;
 }
 
+engine::Node& BasePanel::AddCaption(BtnAnimationBase& button, float textSize, float maxWidth) {
+    return AddLabel(&button.GetNode(), {"", textSize, {255, 255, 255, 255}}, {0, -2}, maxWidth);
+}
+
 engine::Toggle& BasePanel::AddToggle(engine::Node* parent, engine::Vec2 size,
                                      engine::Vec2 position) {
     auto& toggle = GetRuntime().Spawn<engine::Toggle>(parent ? parent : root_, size);

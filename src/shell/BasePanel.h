@@ -26,6 +26,8 @@ namespace bonbon {
 
 // Sorting layer of the canvas: panels and their mask draw above every scene's own screen.
 inline constexpr int kPanelLayer = 100;
+// The brown of texts written on the cream panels and pages.
+inline constexpr engine::Color kPanelInk{122, 59, 19, 255};
 
 class BasePanel : public engine::SceneObject {
   public:
@@ -88,6 +90,8 @@ class BasePanel : public engine::SceneObject {
     BtnAnimationBase& AddButton(engine::Node* parent, std::string name, std::string picture,
                                 engine::Vec2 size, engine::Vec2 position,
                                 std::function<void()> handler);
+    // The white caption of a button made by AddButton, centred on it, within `maxWidth`.
+    engine::Node& AddCaption(BtnAnimationBase& button, float textSize, float maxWidth);
     // A toggle switch under `parent` that takes input with the panel.
     engine::Toggle& AddToggle(engine::Node* parent, engine::Vec2 size, engine::Vec2 position);
     // Puts a node made elsewhere (a widget's) on the panel's layer.

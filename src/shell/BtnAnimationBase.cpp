@@ -79,29 +79,22 @@ void BtnAnimationBase::OnDrag(Vec2 point) {
 
 void BtnAnimationBase::OnRelease(Vec2 /*point*/, bool inside) {
     if (!Interactable()) return;
-    if (inside && !isPointExit) {
-        Click();
-    } else {
-        PointerUp();
-    }
+    const bool clicked = inside && !isPointExit;
+    if (clicked) PlayButtonSound();
+    Settle(clicked);
 }
 
-void BtnAnimationBase::PointerUp() {
+void BtnAnimationBase::Settle(bool clicked) {
     isPointDown = false;
     StopScaling();
-    GetRuntime().Tweens().ScaleTo(GetNode(), 1.0f, UpBtnTime).SetOwner(this).OnComplete([this] {
-        Breathe();
-    });
-}
-
-void BtnAnimationBase::Click() {
-    PlayButtonSound();
-    isPointDown = false;
-    StopScaling();
-    GetRuntime().Tweens().ScaleTo(GetNode(), 1.0f, UpBtnTime).SetOwner(this).OnComplete([this] {
-        if (action) action();
-        Breathe();
-    });
+    GetRuntime()
+        .Tweens()
+        .ScaleTo(GetNode(), 1.0f, UpBtnTime)
+        .SetOwner(this)
+        .OnComplete([this, clicked] {
+            if (clicked && action) action();
+            Breathe();
+        });
 }
 
 void BaseUIAnimation::ClickButton(engine::Node& node) {

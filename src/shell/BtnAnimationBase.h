@@ -33,8 +33,8 @@ class BtnAnimationBase : public engine::Widget {
     std::function<void()> m_OnLongpress;  // raised on every press
 
   private:
-    void PointerUp();
-    void Click();
+    // Back to scale 1 over UpBtnTime, then the action (when `clicked`) and breathing again.
+    void Settle(bool clicked);
     void Breathe();
     void StopScaling();
 

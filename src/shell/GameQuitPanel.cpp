@@ -7,7 +7,6 @@ namespace bonbon {
 namespace {
 
 constexpr engine::Vec2 kFrame{600, 560};
-constexpr engine::Color kInk{122, 59, 19, 255};
 
 }  // namespace
 
@@ -15,13 +14,13 @@ GameQuitPanel* GameQuitPanel::action = nullptr;
 
 void GameQuitPanelBase::Bind() {
     detail.title = &AddFrame(kFrame, true);
-    detail.center = &AddLabel(nullptr, {"", 36.0f, kInk}, {0, -40});
+    detail.center = &AddLabel(nullptr, {"", 36.0f, kPanelInk}, {0, -40});
     auto& quit = AddButton(nullptr, "S_QuitButton", "Pictures/ui/btn_orange", {240, 100},
                            {-130, 170}, [this] { OnQuit(); });
-    detail.quitText = &AddLabel(&quit.GetNode(), {"", 36.0f, {255, 255, 255, 255}}, {0, -2}, 210);
+    detail.quitText = &AddCaption(quit, 36.0f, 210);
     auto& keep = AddButton(nullptr, "KeepButton", "Pictures/ui/btn_green", {240, 100}, {130, 170},
                            [this] { OnKeep(); });
-    detail.keepText = &AddLabel(&keep.GetNode(), {"", 36.0f, {255, 255, 255, 255}}, {0, -2}, 210);
+    detail.keepText = &AddCaption(keep, 36.0f, 210);
 }
 
 GameQuitPanel::~GameQuitPanel() {

@@ -47,34 +47,34 @@ void MusicController::OnDestroy() {
     if (Music == this) Music = nullptr;
 }
 
+float MusicController::Volume() const {
+    return muted_ ? 0.0f : 1.0f;
+}
+
 void MusicController::ApplyVolume() {
-    GetRuntime().Audio().SetMusicVolume(muted_ ? 0.0f : 1.0f);
+    GetRuntime().Audio().SetMusicVolume(Volume());
+}
+
+void MusicController::SetSwitch(bool on) {
+    profile::ProfileRun& audio = DataManager::Get().profile;
+    audio.MusicSwitch = on;
+    muted_ = !on;
+    ApplyVolume();
+    profile::SaveSoundSetting(audio.MusicSwitch, audio.SoundSwitch);
 }
 
 void MusicController::MusicON() {
-    profile::ProfileRun& audio = DataManager::Get().profile;
-    audio.MusicSwitch = true;
-    muted_ = false;
-    ApplyVolume();
-    profile::SaveSoundSetting(audio.MusicSwitch, audio.SoundSwitch);
+    SetSwitch(true);
 }
 
 void MusicController::MusicOFF() {
-    profile::ProfileRun& audio = DataManager::Get().profile;
-    audio.MusicSwitch = false;
-    muted_ = true;
-    ApplyVolume();
-    profile::SaveSoundSetting(audio.MusicSwitch, audio.SoundSwitch);
+    SetSwitch(false);
 }
 
 void MusicController::Init_Music() {
     clips_.NewSceneEntry();
     profile::loadSoundSetting();
-    if (DataManager::Get().profile.MusicSwitch) {
-        MusicON();
-    } else {
-        MusicOFF();
-    }
+    SetSwitch(DataManager::Get().profile.MusicSwitch);
 }
 
 void MusicController::LoadingOFF() {
@@ -92,7 +92,7 @@ void MusicController::PlaySlot(int slot) {
     if (!clip) return;
     slot_ = slot;
     looping_ = true;
-    GetRuntime().Audio().PlayMusic(*clip, muted_ ? 0.0f : 1.0f);
+    GetRuntime().Audio().PlayMusic(*clip, Volume());
 }
 
 void MusicController::BGLogin() {

@@ -50,6 +50,9 @@ class MusicController : public engine::SceneObject {
 
   private:
     void PlaySlot(int slot);
+    // Sets and stores the music switch, muting or unmuting with it.
+    void SetSwitch(bool on);
+    float Volume() const;  // 0 while muted
     void ApplyVolume();
 
     AudioClipCache clips_;

@@ -1,32 +1,11 @@
 #include "shell/SceneManager.h"
 
-#include <memory>
-
 #include "core/DataManager.h"
 #include "engine/Log.h"
 #include "shell/LoadingSceneUI.h"
 #include "shell/UIManager.h"
 
 namespace bonbon {
-namespace {
-
-std::unique_ptr<SceneManager>& Slot() {
-    static std::unique_ptr<SceneManager> instance;
-    return instance;
-}
-
-}  // namespace
-
-SceneManager& SceneManager::Instance() {
-    auto& slot = Slot();
-    if (!slot) slot.reset(new SceneManager());
-    return *slot;
-}
-
-void SceneManager::Reset() {
-    Slot().reset();
-}
-
 void SceneManager::InitSceneInfo() {
     if (!dicSceneInfos.empty()) return;
     RegisterScene(EnumSceneType::MainScene, "MainScene");

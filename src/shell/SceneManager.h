@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "engine/Runtime.h"
+#include "shell/ShellSingleton.h"
 #include "shell/ShellTypes.h"
 
 namespace bonbon {
@@ -28,11 +29,8 @@ struct SceneInfoData {
 // Builds a scene's objects in the runtime (after the previous scene was cleared).
 using SceneBuilder = std::function<void(engine::Runtime& runtime)>;
 
-class SceneManager {
+class SceneManager : public ShellSingleton<SceneManager> {
   public:
-    static SceneManager& Instance();
-    static void Reset();
-
     // Registers the four scenes of the game once; later calls do nothing.
     void InitSceneInfo();
     // Adds an entry unless `id` is already present.
@@ -53,6 +51,7 @@ class SceneManager {
     const std::string& CurrentSceneName() const { return current_; }
 
   private:
+    friend ShellSingleton<SceneManager>;
     SceneManager() = default;
 
     std::map<EnumSceneType, SceneInfoData> dicSceneInfos;

@@ -7,7 +7,6 @@ namespace bonbon {
 namespace {
 
 constexpr engine::Vec2 kFrame{620, 1000};
-constexpr engine::Color kInk{122, 59, 19, 255};
 
 }  // namespace
 
@@ -37,7 +36,7 @@ void SelectLanguagePanelBase::Bind() {
         const LanguageType type = kAllLanguages[i];
         const float y = -330.0f + 110.0f * static_cast<float>(i);
         AddImage(nullptr, "Pictures/ui/row", {540, 96}, {0, y});
-        AddLabel(nullptr, {NativeLanguageName(type), 40.0f, kInk, engine::TextAlign::Left},
+        AddLabel(nullptr, {NativeLanguageName(type), 40.0f, kPanelInk, engine::TextAlign::Left},
                  {-220, y});
         engine::Toggle& toggle = AddToggle(nullptr, {72, 72}, {200, y});
         toggle.SetPictures("Pictures/ui/radio_on", "Pictures/ui/radio_off", {72, 72});

@@ -6,8 +6,7 @@ namespace bonbon {
 namespace {
 
 constexpr engine::Vec2 kFrame{640, 1000};
-constexpr engine::Color kInk{122, 59, 19, 255};  // brown text on the cream panel
-constexpr float kKnobTravel = 34.0f;             // knob offset from the track's middle
+constexpr float kKnobTravel = 34.0f;  // knob offset from the track's middle
 
 }  // namespace
 
@@ -17,7 +16,7 @@ SwitchElements SettingPanelBase::BindSwitch(float y, const char* icon, const cha
     SwitchElements row;
     AddImage(nullptr, "Pictures/ui/row", {560, 104}, {0, y});
     row.icon = &AddImage(nullptr, icon, {76, 76}, {-220, y});
-    text = &AddLabel(nullptr, {"", 38.0f, kInk, engine::TextAlign::Left}, {-165, y}, 230);
+    text = &AddLabel(nullptr, {"", 38.0f, kPanelInk, engine::TextAlign::Left}, {-165, y}, 230);
     auto& button = AddButton(nullptr, buttonName, "", {170, 80}, {170, y},
                              [this, handler] { (this->*handler)(); });
     row.track = &AddImage(&button.GetNode(), "Pictures/ui/switch_on", {150, 64}, {0, 0});
@@ -31,7 +30,7 @@ engine::Node* SettingPanelBase::BindLinkButton(engine::Vec2 position, const char
                                                void (SettingPanelBase::*handler)()) {
     auto& button = AddButton(nullptr, name, picture, {270, 96}, position,
                              [this, handler] { (this->*handler)(); });
-    return &AddLabel(&button.GetNode(), {"", 32.0f, {255, 255, 255, 255}}, {0, -2}, 236);
+    return &AddCaption(button, 32.0f, 236);
 }
 
 void SettingPanelBase::Bind() {
@@ -43,7 +42,7 @@ void SettingPanelBase::Bind() {
     AddImage(nullptr, "Pictures/ui/row", {560, 104}, {0, -90});
     AddImage(nullptr, "Pictures/ui/settings_push", {76, 76}, {-220, -90});
     detail.pushText =
-        &AddLabel(nullptr, {"", 38.0f, kInk, engine::TextAlign::Left}, {-165, -90}, 230);
+        &AddLabel(nullptr, {"", 38.0f, kPanelInk, engine::TextAlign::Left}, {-165, -90}, 230);
     engine::Toggle& push = AddToggle(nullptr, {150, 64}, {170, -90});
     push.SetPictures("Pictures/ui/toggle_on", "Pictures/ui/toggle_off", {150, 64});
     push.onChanged = [this](bool on) { OnPushToggle(on); };
@@ -63,7 +62,7 @@ void SettingPanelBase::Bind() {
                                      &SettingPanelBase::OnS_LoadButton);
     detail.supportText = BindLinkButton({0, 370}, "S_SupportButton", "Pictures/ui/btn_orange",
                                         &SettingPanelBase::OnS_SupportButton);
-    detail.UserIdText = &AddLabel(nullptr, {"", 26.0f, kInk}, {0, 450});
+    detail.UserIdText = &AddLabel(nullptr, {"", 26.0f, kPanelInk}, {0, 450});
 }
 
 void SettingPanelBase::ShowSwitch(SwitchElements& row, float value, const char* onPicture,

@@ -40,10 +40,8 @@ SoundController::SoundController() {
     }
     Sound = this;
     SetKeepAcrossScenes(true);
-    profile::ProfileRun& audio = DataManager::Get().profile;
     profile::loadSoundSetting();
-    muted_ = !audio.SoundSwitch;
-    profile::SaveSoundSetting(audio.MusicSwitch, audio.SoundSwitch);
+    SetSwitch(DataManager::Get().profile.SoundSwitch);
 }
 
 SoundController::~SoundController() {
@@ -54,28 +52,25 @@ void SoundController::OnDestroy() {
     if (Sound == this) Sound = nullptr;
 }
 
-void SoundController::SoundON() {
+void SoundController::SetSwitch(bool on) {
     profile::ProfileRun& audio = DataManager::Get().profile;
-    audio.SoundSwitch = true;
-    muted_ = false;
+    audio.SoundSwitch = on;
+    muted_ = !on;
     profile::SaveSoundSetting(audio.MusicSwitch, audio.SoundSwitch);
 }
 
+void SoundController::SoundON() {
+    SetSwitch(true);
+}
+
 void SoundController::SoundOFF() {
-    profile::ProfileRun& audio = DataManager::Get().profile;
-    audio.SoundSwitch = false;
-    muted_ = true;
-    profile::SaveSoundSetting(audio.MusicSwitch, audio.SoundSwitch);
+    SetSwitch(false);
 }
 
 void SoundController::Init_Sound() {
     clips_.NewSceneEntry();
     profile::loadSoundSetting();
-    if (DataManager::Get().profile.SoundSwitch) {
-        SoundON();
-    } else {
-        SoundOFF();
-    }
+    SetSwitch(DataManager::Get().profile.SoundSwitch);
 }
 
 int64_t SoundController::NowMs() const {

@@ -65,6 +65,8 @@ class SoundController : public engine::SceneObject {
     int64_t NowMs() const;
     // True (and records now) when `key` may play: not accepted less than `gapMs` ago.
     bool Accept(const std::string& key, int64_t gapMs);
+    // Sets and stores the sound switch, muting or unmuting with it.
+    void SetSwitch(bool on);
     void Play(const std::string& file);
 
     AudioClipCache clips_;

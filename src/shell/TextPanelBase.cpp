@@ -7,17 +7,16 @@ namespace bonbon {
 namespace {
 
 constexpr engine::Vec2 kFrame{620, 980};
-constexpr engine::Color kInk{122, 59, 19, 255};
 
 }  // namespace
 
 void TextPanelBase::Bind() {
     detail.title = &AddFrame(kFrame, true);
     AddImage(nullptr, "Pictures/ui/page", {540, 700}, {0, -10});
-    detail.body = &AddLabel(nullptr, {"", 30.0f, kInk}, {0, -10});
+    detail.body = &AddLabel(nullptr, {"", 30.0f, kPanelInk}, {0, -10});
     auto& ok = AddButton(nullptr, "S_OkButton", "Pictures/ui/btn_green", {260, 96}, {0, 410},
                          [this] { OnS_OkButton(); });
-    detail.okText = &AddLabel(&ok.GetNode(), {"", 36.0f, {255, 255, 255, 255}}, {0, -2}, 230);
+    detail.okText = &AddCaption(ok, 36.0f, 230);
 }
 
 void TextPanelBase::InitUI() {

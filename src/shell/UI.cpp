@@ -13,22 +13,7 @@ namespace {
 
 using engine::Ease;
 
-std::unique_ptr<UI>& Slot() {
-    static std::unique_ptr<UI> instance;
-    return instance;
-}
-
 }  // namespace
-
-UI& UI::Instance() {
-    auto& slot = Slot();
-    if (!slot) slot.reset(new UI());
-    return *slot;
-}
-
-void UI::Reset() {
-    Slot().reset();
-}
 
 UI::UI() {
     auto text = DataManager::Get().resources->LoadText("UIPanelType");

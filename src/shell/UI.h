@@ -16,17 +16,15 @@
 #include "engine/Handle.h"
 #include "engine/Node.h"
 #include "shell/BasePanel.h"
+#include "shell/ShellSingleton.h"
 #include "shell/ShellTypes.h"
 
 namespace bonbon {
 
-class UI {
+// Reset() drops the current manager (its panels vanish with their scene); the path table is
+// read anew on next use.
+class UI : public ShellSingleton<UI> {
   public:
-    static UI& Instance();
-    // Drops the current manager (its panels vanish with their scene) and reads the path table
-    // anew on next use.
-    static void Reset();
-
     // Shows the panel of kind `type` on top (pausing the one below) and appends `waiting` to
     // the queue. Does nothing when that kind is already on top (the waiting list is dropped) or
     // when no panel of that kind can be created ("panel <kind> cannot be created").
@@ -55,6 +53,7 @@ class UI {
     void HideMaskIfUnused();
 
   private:
+    friend ShellSingleton<UI>;
     UI();
     void ShowMask();
 

@@ -8,11 +8,6 @@
 namespace bonbon {
 namespace {
 
-std::unique_ptr<UIManager>& Slot() {
-    static std::unique_ptr<UIManager> instance;
-    return instance;
-}
-
 std::string NotOpen(EnumUIType type) {
     return "dicOpenUIs TryGetValue Failure! _uiType :" + UITypeName(type);
 }
@@ -20,16 +15,6 @@ std::string NotOpen(EnumUIType type) {
 }  // namespace
 
 std::function<bool*()> UIManager::MapOpenUIFlag;
-
-UIManager& UIManager::Instance() {
-    auto& slot = Slot();
-    if (!slot) slot.reset(new UIManager());
-    return *slot;
-}
-
-void UIManager::Reset() {
-    Slot().reset();
-}
 
 bool UIManager::IsOpen(EnumUIType type) const {
     auto it = dicOpenUIs.find(type);

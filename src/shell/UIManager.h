@@ -15,6 +15,7 @@
 
 #include "engine/Handle.h"
 #include "shell/BaseUI.h"
+#include "shell/ShellSingleton.h"
 #include "shell/ShellTypes.h"
 
 namespace bonbon {
@@ -25,11 +26,8 @@ struct UIInfoData {
     std::vector<std::any> UIParams;
 };
 
-class UIManager {
+class UIManager : public ShellSingleton<UIManager> {
   public:
-    static UIManager& Instance();
-    static void Reset();
-
     // The map screen's `bOpenUI` flag while a map screen exists (the map wires it), else null.
     static std::function<bool*()> MapOpenUIFlag;
 
@@ -47,6 +45,7 @@ class UIManager {
     bool IsOpen(EnumUIType type) const;
 
   private:
+    friend ShellSingleton<UIManager>;
     UIManager() = default;
     void OnWindowStateChanged(BaseUI& sender, EnumObjectState newState);
 

@@ -104,10 +104,6 @@ Vec2 TouchToLogical(SDL_Renderer* renderer, SDL_Window* window, float nx, float 
     return {lx, ly};
 }
 
-// Blocks until an event is queued or a short while has passed; true when an event is there.
-// SDL_WaitEventTimeout spins in 1 ms slices on video drivers that cannot wait (offscreen, and
-// X11 in some set-ups), which costs more than a whole idle core budget, so sleep in 10 ms slices
-// instead: input is picked up within one slice, far below what the eye notices on a still screen.
 // Sleeps until an event arrives (true) or `slices` of 10 ms have passed (false). Where the video
 // driver can block on its connection (x11, wayland) SDL_WaitEventTimeout sleeps for real; the
 // others (offscreen, dummy) would poll it every millisecond, so they sleep in 10 ms slices.
