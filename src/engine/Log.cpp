@@ -16,10 +16,47 @@ std::set<std::string, std::less<>>& SeenOnceKeys() {
     return keys;
 }
 
+bool IsPlain(unsigned char ch) {
+    return ch >= 0x20 && ch != 0x7f;
+}
+
+void AppendEscaped(std::string& out, unsigned char ch) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    out += "\\x";
+    out += kHex[ch >> 4];
+    out += kHex[ch & 0xf];
+}
+
 }  // namespace
 
 void Log(std::string_view line) {
-    if (CurrentSink()) CurrentSink()(line);
+    if (!CurrentSink()) return;
+    bool plain = true;
+    for (unsigned char ch : line)
+        plain = plain && IsPlain(ch);
+    if (plain) return CurrentSink()(line);
+    // Bytes of 0x80 and above pass: log lines carry the game's own UTF-8 texts.
+    std::string folded;
+    for (unsigned char ch : line) {
+        if (IsPlain(ch))
+            folded += static_cast<char>(ch);
+        else
+            AppendEscaped(folded, ch);
+    }
+    CurrentSink()(folded);
+}
+
+std::string QuoteInput(std::string_view text) {
+    std::string out;
+    const std::string_view shown = text.substr(0, kQuoteLimit);
+    for (unsigned char ch : shown) {
+        if (ch >= 0x20 && ch < 0x7f)
+            out += static_cast<char>(ch);
+        else
+            AppendEscaped(out, ch);
+    }
+    if (shown.size() < text.size()) out += "... (" + std::to_string(text.size()) + " bytes)";
+    return out;
 }
 
 void LogOnce(std::string_view onceKey, std::string_view line) {

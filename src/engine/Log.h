@@ -12,7 +12,15 @@ namespace bonbon::engine {
 using LogSink = std::function<void(std::string_view line)>;
 
 // Writes one line to the current sink (a trailing newline is added by the sink, not the caller).
+// Line feeds and other control bytes inside `line` are written escaped, so a log line is always
+// one line whatever text a caller passes through.
 void Log(std::string_view line);
+
+// Outside input (a table key, a file's member, a command-line item) as a log line quotes it: at
+// most kQuoteLimit characters, then "..." and the full length, with control bytes and bytes
+// above 0x7e written as \xNN, so one hostile value can neither flood nor break the log.
+inline constexpr size_t kQuoteLimit = 80;
+std::string QuoteInput(std::string_view text);
 
 // Writes the line only the first time this exact `onceKey` is seen in this process (or since the
 // last ResetLogOnce), so repeated faults in a per-frame path log once.
