@@ -4,6 +4,7 @@
 #include "board/BoardHooks.h"
 #include "board/CandyObj.h"
 #include "board/CandySpawner.h"
+#include "board/RemoveControlle.h"
 #include "board/SkillController.h"
 #include "engine/Log.h"
 
@@ -102,10 +103,68 @@ TEST_F(CandyTest, UnknownKeyIsRefusedAndTheCellStaysEmpty) {
     Build(TinyLevel(3, 3));
     At(1, 1)->SceneObject::Destroy();
     CandySpawner::spawn->CandyObjArray.Set(1, 1, {});
-    engine::LogCapture log;
-    EXPECT_EQ(CandySpawner::spawn->createCandyByRowAndCol(1, 1, "Q"), nullptr);
-    EXPECT_TRUE(log.Contains("piece refused at row 1 column 1: 'Q' is not a GameObj key"));
-    EXPECT_EQ(At(1, 1), nullptr);
+    // The empty row after the table's last line feed is no piece either.
+    for (const std::string key : {"Q", ""}) {
+        engine::LogCapture log;
+        EXPECT_EQ(CandySpawner::spawn->createCandyByRowAndCol(1, 1, key), nullptr);
+        EXPECT_TRUE(
+            log.Contains("piece refused at row 1 column 1: '" + key + "' is not a GameObj key"));
+        EXPECT_EQ(At(1, 1), nullptr);
+    }
+}
+
+TEST_F(CandyTest, AColourBombTakesTheCatalogueFactsOfG) {
+    struct Case {
+        const char* name;
+        const char* cell;      // obj cell at the centre
+        bool changeToBomb;     // made a bomb by a match rather than by the level file
+        const char* reported;  // what the removal log heard ("" nothing)
+    };
+    const Case cases[] = {
+        {"placed by the level file", "A#7#0#@#", false, ""},
+        {"made from a plain candy", "A#@#0#@#", true, "A@1,1"},
+        {"made from a colour-changing candy", "A_B#@#0#@#", true, "A_B@1,1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Restart(1);
+        hooks_.removed.clear();
+        Json level = TinyLevel(3, 3);
+        SetCell(level, "obj", 1, 1, c.cell);
+        Build(level);
+        CandyObj* piece = At(1, 1);
+        if (c.changeToBomb) piece->ChangeToSkill(SkillType::C_SKILL, true, false, true);
+        EXPECT_EQ(piece->candy.Key, "G");
+        EXPECT_EQ(piece->candy.CandyType, 100);
+        EXPECT_EQ(piece->specialtype, "100");
+        const std::vector<std::string> reported =
+            *c.reported ? std::vector<std::string>{c.reported} : std::vector<std::string>{};
+        EXPECT_EQ(hooks_.removed, reported);
+    }
+}
+
+TEST_F(CandyTest, ColourBombsInARowStayWithoutAMove) {
+    Json level = TinyLevel(5, 5);
+    for (int col = 1; col <= 3; ++col)
+        SetCell(level, "obj", 0, col, "A#7#0#@#");
+    Build(level);
+    runtime_->RunSeconds(2.0);
+    for (int col = 1; col <= 3; ++col) {
+        ASSERT_NE(At(4, col), nullptr) << col;
+        EXPECT_EQ(At(4, col)->candy.skillType, SkillType::C_SKILL) << col;
+    }
+    EXPECT_TRUE(hooks_.removed.empty());
+}
+
+TEST_F(CandyTest, RemovingAJellyClearsTheMatchersJellyFlag) {
+    Json level = TinyLevel(3, 3);
+    SetCell(level, "obj", 1, 1, "GD#@#0#@#");
+    Build(level);
+    RemoveControlle::Controlle->isJelly = true;  // a move has just ended
+    At(1, 0)->Destroy();
+    EXPECT_TRUE(RemoveControlle::Controlle->isJelly) << "only jelly clears it";
+    At(1, 1)->Destroy();
+    EXPECT_FALSE(RemoveControlle::Controlle->isJelly);
 }
 
 TEST_F(CandyTest, ColourChangeThatFindsNoColourKeepsThePiece) {
@@ -120,6 +179,7 @@ TEST_F(CandyTest, ColourChangeThatFindsNoColourKeepsThePiece) {
     piece->ChangeColorCandy();
     EXPECT_EQ(DataManager::Get().random.Draws() - before, 1001u);
     EXPECT_EQ(log.Count("create Candy Error 100+"), 1);
+    EXPECT_TRUE(log.Contains("create Candy Error 100+ (1 time)"));
     EXPECT_EQ(piece->candy.Key, "A_B");
     EXPECT_EQ(piece->candy.CandyType, 1);
     EXPECT_EQ(piece->PictureName(), "Pictures/candy/A");
