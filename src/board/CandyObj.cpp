@@ -185,7 +185,7 @@ void CandyObj::ChangeToSkill(SkillType kind, bool isCheckNearbyRemove, bool isOv
         }(this));
         return;
     }
-    isFly = false;
+    // isFly stays: a special already reported here is not reported again when it goes off.
     candy.State = CandyState::NONE;
 }
 

@@ -113,6 +113,19 @@ TEST_F(CandyTest, UnknownKeyIsRefusedAndTheCellStaysEmpty) {
     }
 }
 
+TEST_F(CandyTest, SpecialReportedWhenMadeIsNotReportedAgainWhenItGoes) {
+    Build(TinyLevel(3, 3));
+    CandyObj* piece = At(1, 1);
+    const std::string key = piece->candy.Key;
+    piece->ChangeToSkill(SkillType::H_SKILL, true, false, true);
+    EXPECT_EQ(hooks_.removed, std::vector<std::string>{key + "@1,1"});
+    piece->candy.isUseSkill = false;  // its sweep would credit its neighbours
+    piece->Destroy();
+    runtime_->RunSeconds(0.5);
+    EXPECT_EQ(At(1, 1) == piece, false);
+    EXPECT_EQ(hooks_.removed, std::vector<std::string>{key + "@1,1"});
+}
+
 TEST_F(CandyTest, AColourBombTakesTheCatalogueFactsOfG) {
     struct Case {
         const char* name;
