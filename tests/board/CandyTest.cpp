@@ -4,6 +4,7 @@
 #include "board/BoardHooks.h"
 #include "board/CandyObj.h"
 #include "board/CandySpawner.h"
+#include "board/DropController.h"
 #include "board/RemoveControlle.h"
 #include "board/SkillController.h"
 #include "engine/Log.h"
@@ -215,6 +216,45 @@ TEST_F(CandyTest, LauncherChargesInsteadOfGoing) {
     EXPECT_EQ(launcher->fsqCount, 3);
     EXPECT_TRUE(launcher->isFSQReady);
     EXPECT_TRUE(hooks_.removed.empty());
+}
+
+TEST_F(CandyTest, ChuteSourceRefillsLikeAnyRefill) {
+    // A chute down column 0: source at the top (file row 0), whose obj field 3 fixes "B".
+    GameTables& tables = DataManager::Get().tables;
+    tables.dDataGameTransfer =
+        ParseTable("belts\nkey,resType,function,type,x\nJD,1,1,1,\n", "Data/GameTransfer");
+    tables.dDataGameObj = ParseTable(
+        "pieces\nkey,type,shape,remove,move,iscanmovedown,x\n"
+        "A,1,1,Y,Y,Y,\nB,2,1,Y,Y,Y,\nC,3,1,Y,Y,Y,\nCHO,9,1,N,N,N,\n",
+        "Data/GameObj");
+    tables.initKeyCache();
+    Json level = TinyLevel(3, 3);
+    for (int fileRow = 0; fileRow < 3; ++fileRow)
+        SetCell(level, "transfer", fileRow, 0, fileRow == 0 ? "JD#1#" : "JD#0#");
+    SetCell(level, "obj", 0, 0, "@#@#0#B#");
+    Build(level);
+    auto clear = [&](int row) {
+        At(row, 0)->SceneObject::Destroy();
+        CandySpawner::spawn->CandyObjArray.Set(row, 0, {});
+    };
+    DropController& drop = *DropController::Controlle;
+
+    // An empty source gets the source's own key, unprotected, like any refill.
+    clear(2);
+    drop.checkHui();
+    ASSERT_NE(At(2, 0), nullptr);
+    EXPECT_EQ(At(2, 0)->candy.Key, "B");
+    EXPECT_FALSE(At(2, 0)->candy.isProtect);
+
+    // With the source's piece gone down the chute, nothing is upstream of the next hole: a new
+    // piece enters from outside the source in the same pass.
+    runtime_->RunSeconds(0.5);
+    clear(1);
+    clear(0);
+    drop.checkHui();
+    EXPECT_NE(At(0, 0), nullptr);
+    ASSERT_NE(At(1, 0), nullptr);
+    EXPECT_EQ(At(1, 0)->candy.Key, "B");
 }
 
 }  // namespace
