@@ -40,6 +40,7 @@ TEST(ProfileKeys, ConcreteKeysFindTheirEntry) {
         {"play120240131", "play1{day}"},
         {"DB_LevelStar_12", "DB_LevelStar_{n}"},
         {"DB_SkillOpen_10", "DB_SkillOpen_{n}"},
+        {"FB_levelnum20240131", "FB_levelnum{day}"},
         {"3ChallengeCHALLENGE_TITLE_7", "{n}Challenge{title}"},
         {"DB_GoogleRewardGBForWin12Start_3", "DB_GoogleRewardGBForWin{n}Start_{n}"},
         {"FB_getcoin2024013", nullptr},  // a day has eight digits
