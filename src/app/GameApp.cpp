@@ -134,6 +134,8 @@ void GameApp::Boot() {
     HouseAdService& ads = WireDesktopServices({options_.profilePath, !options_.headless});
     BootOptions boot;
     boot.profilePath = options_.profilePath;
+    // Only a played window asks the time service; scripted and headless runs stay offline.
+    boot.networkTime = !options_.headless && options_.frames < 0;
     if (!options_.headless) boot.locale = MakeSdlLocale();
     RegisterShellLayouts(boot);
     runtime_->Spawn<HouseAdHost>(ads);
@@ -143,7 +145,6 @@ void GameApp::Boot() {
 void GameApp::Step(int steps) {
     for (int i = 0; i < steps && !QuitRequested(); ++i) {
         runtime_->Step();
-        if (profile::InitGame::Action) profile::InitGame::Action->Update();
     }
 }
 

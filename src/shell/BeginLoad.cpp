@@ -32,10 +32,12 @@ std::vector<BootStep> MakeBootSteps(BootOptions options) {
              dm.tables.LocalStaticLoadData(*dm.resources);
          }},
         {"profile",
-         [path = options.profilePath] {
+         [path = options.profilePath, networkTime = options.networkTime] {
              auto& dm = DataManager::Get();
              if (!path.empty()) dm.store = profile::OpenProfile(path);
-             profile::InitGame::Create().Init();
+             profile::InitGame& init = profile::InitGame::Create();
+             if (networkTime) init.timeService = profile::LoadNetworkTimeSetting();
+             init.Init();
          }},
         {"language",
          [locale = options.locale] {
