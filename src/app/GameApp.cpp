@@ -184,6 +184,8 @@ int GameApp::RunWindow(std::ostream& err) {
     const engine::Resources pictures(options_.dataDir);
     engine::WindowOptions windowOptions;
     if (options_.timing) windowOptions.afterPresent = [this] { LogPresentTiming(); };
+    // Focus lost or minimised runs the pause path, as a phone going to the background does.
+    windowOptions.onBackground = [this] { Save(); };
     if (!window.Open(windowOptions, pictures)) {
         err << "bonbon: no window could be opened\n";
         return 1;
