@@ -161,6 +161,7 @@ int GameApp::Run(std::ostream& err) {
     Boot();
     Step(options_.frames);
     Save();
+    DataManager::Get().store->Close();
     return 0;
 }
 
@@ -204,6 +205,7 @@ int GameApp::RunWindow(std::ostream& err) {
         }
         window.Draw(*runtime_);
         Save();
+        DataManager::Get().store->Close();
         if (!options_.screenshot.empty() && !window.Screenshot(options_.screenshot)) return 1;
         return 0;
     }
@@ -216,7 +218,11 @@ int GameApp::RunWindow(std::ostream& err) {
         engine::SdlWindow& window;
     };
     runtime_->Spawn<QuitWatch>(window);
-    window.Run(*runtime_, [this] { Save(); });
+    // A clean quit records the pause and waits for the profile's queued writes.
+    window.Run(*runtime_, [this] {
+        Save();
+        DataManager::Get().store->Close();
+    });
     return 0;
 }
 

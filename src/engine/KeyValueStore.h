@@ -41,8 +41,11 @@ class KeyValueStore {
     // The stored value with its type, if any.
     virtual std::optional<StoredValue> Read(std::string_view key) = 0;
 
-    // Waits until every write made so far has landed or been refused (a clean quit, tests).
+    // Waits until every write made so far has landed or been refused (tests, tools).
     virtual void Flush() {}
+    // A clean quit: waits a bounded time for the writes made so far; later writes stay in
+    // memory.
+    virtual void Close() {}
 
   protected:
     virtual void Write(std::string_view key, StoredValue value) = 0;

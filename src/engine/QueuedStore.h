@@ -42,6 +42,7 @@ class QueuedStore final : public KeyValueStore {
     // Waits up to `limit` for the queue, then stops the writer; what is left is logged as lost.
     // Later writes stay in memory. Called by the destructor.
     void Close(std::chrono::milliseconds limit);
+    void Close() override { Close(kCloseWait); }
 
   protected:
     void Write(std::string_view key, StoredValue value) override;

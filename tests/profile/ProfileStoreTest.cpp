@@ -288,6 +288,20 @@ TEST_F(ProfileFile, AWriteUnderAnotherProcesssLockNeitherWaitsNorIsLost) {
     EXPECT_EQ(reader->GetInt("DB_LoveCount", 0), 5);
 }
 
+TEST_F(ProfileFile, ACleanQuitWaitsForTheQueue) {
+    const std::string path = dir_ + "/profile.db";
+    auto store = OpenProfile(path);
+    for (int i = 0; i < 200; ++i)
+        store->SetInt("k" + std::to_string(i), i);
+    store->Close();
+    LogCapture log;
+    store->SetInt("late", 1);  // after the quit: kept for the run, said once
+    EXPECT_EQ(store->GetInt("late", 0), 1);
+    EXPECT_EQ(log.Count("is closed"), 1);
+    auto file = engine::SqliteStore::Open(path, *clock_);
+    EXPECT_EQ(file->ReadAll().size(), 200u);
+}
+
 TEST_F(ProfileFile, ATransactionThatThrowsLeavesNoValueBehind) {
     auto store = OpenProfile(dir_ + "/profile.db");
     store->SetInt("db_gold", 100);
