@@ -150,32 +150,29 @@ namespace {
 // Checks a freshly opened connection: sound file, and nothing in it but our table. Fills
 // `reason` and returns false (with `damaged` set when the file is to be set aside).
 bool CheckFile(sqlite3* db, bool& damaged, std::string& reason, int& rc) {
-    std::string text;
-    rc = QuickCheck(db, text);
-    if (rc != SQLITE_OK) {
-        damaged = IsDamage(rc);
-        reason = ErrorText(db, rc);
-        return false;
-    }
-    if (text != "ok") {
+    // Each step yields a text that must equal `expected`; `fault` says what another one means.
+    auto passes = [&](int step, const std::string& text, const char* expected,
+                      const std::string& fault) {
+        rc = step;
+        if (rc != SQLITE_OK) {
+            damaged = IsDamage(rc);
+            reason = ErrorText(db, rc);
+            return false;
+        }
+        if (text == expected) return true;
         damaged = true;
-        reason = "it fails the integrity check: " + OneLine(text);
+        reason = fault;
+        return false;
+    };
+    std::string text;
+    const int checked = QuickCheck(db, text);
+    if (!passes(checked, text, "ok", "it fails the integrity check: " + OneLine(text))) {
         return false;
     }
     // Another program's database is recognised before anything is written to the file, so it
     // is set aside exactly as it was found.
-    rc = QueryText(db, kIsProfileSql, text);
-    if (rc != SQLITE_OK) {
-        damaged = IsDamage(rc);
-        reason = ErrorText(db, rc);
-        return false;
-    }
-    if (text != "1") {
-        damaged = true;
-        reason = "it holds another program's tables, not a profile";
-        return false;
-    }
-    return true;
+    const int queried = QueryText(db, kIsProfileSql, text);
+    return passes(queried, text, "1", "it holds another program's tables, not a profile");
 }
 
 // Errors that say the file cannot be written here, now: read it instead.

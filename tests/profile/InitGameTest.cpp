@@ -179,6 +179,24 @@ TEST_F(InitGameTest, EveryKeyTheProfileCodeTouchesIsInTheMasterList) {
     }
 }
 
+// A local server that takes the connection and never says a word.
+struct SilentServer {
+    SilentServer() {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address);
+        listen(listener, 4);
+        socklen_t length = sizeof address;
+        getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length);
+        port = ntohs(address.sin_port);
+    }
+    ~SilentServer() { close(listener); }
+    std::string Url() const { return "https://127.0.0.1:" + std::to_string(port) + "/"; }
+    int listener = socket(AF_INET, SOCK_STREAM, 0);
+    int port = 0;
+};
+
 TEST_F(InitGameTest, TimeRequestIsOptionalHttpsOnlyAndNeverHoldsUpStartUp) {
     {
         LogCapture log;
@@ -195,19 +213,11 @@ TEST_F(InitGameTest, TimeRequestIsOptionalHttpsOnlyAndNeverHoldsUpStartUp) {
         EXPECT_EQ(init.Http().Pending(), 0);
         EXPECT_EQ(log.Count("only https://"), 1);
     }
-    // A local server that takes the connection and never says a word.
-    const int listener = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ASSERT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-    ASSERT_EQ(listen(listener, 4), 0);
-    socklen_t length = sizeof address;
-    getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length);
+    SilentServer server;
     SetUp();
     LogCapture log;
     InitGame& init = InitGame::Create();
-    init.timeService.url = "https://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + "/";
+    init.timeService.url = server.Url();
     init.timeService.timeout = std::chrono::milliseconds(200);
     init.Init();
     EXPECT_EQ(init.Http().Pending(), 1);  // Init returned while the request waits
@@ -216,24 +226,16 @@ TEST_F(InitGameTest, TimeRequestIsOptionalHttpsOnlyAndNeverHoldsUpStartUp) {
         init.Http().PollWait(std::chrono::seconds(5));
     EXPECT_EQ(log.Count("network time: "), 1);
     EXPECT_EQ(log.Count("failed"), 1);
-    close(listener);
 }
 
 // The answer reaches the game through the running loop alone, as in the window, which steps
 // the runtime and nothing else; the request keeps that loop awake until it is answered.
 TEST_F(InitGameTest, TheTimeAnswerIsHandledOnTheRunningLoop) {
-    const int listener = socket(AF_INET, SOCK_STREAM, 0);  // takes the connection, says nothing
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ASSERT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-    ASSERT_EQ(listen(listener, 4), 0);
-    socklen_t length = sizeof address;
-    getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length);
+    SilentServer server;
     engine::Runtime runtime;
     LogCapture log;
     InitGame& init = InitGame::Create();
-    init.timeService.url = "https://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + "/";
+    init.timeService.url = server.Url();
     init.timeService.timeout = std::chrono::milliseconds(100);
     init.Init();
     EXPECT_FALSE(runtime.IsIdle());
@@ -243,7 +245,6 @@ TEST_F(InitGameTest, TheTimeAnswerIsHandledOnTheRunningLoop) {
     EXPECT_EQ(init.Http().Pending(), 0);
     runtime.Step();
     EXPECT_TRUE(runtime.IsIdle());
-    close(listener);
 }
 
 TEST_F(InitGameTest, TheTimeServiceIsASettingOfTheServicesFile) {
