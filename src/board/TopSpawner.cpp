@@ -74,7 +74,7 @@ void TopSpawner::RefreshColumns() {
 }
 
 bool TopSpawner::CheckLock(int row, int col) const {
-    if (row >= TopObjArray.Height() || col < 0 || col >= TopObjArray.Width()) return true;
+    if (!TopObjArray.Contains(row, col)) return true;
     const auto& top = TopObjArray.At(row, col);
     if (top == nullptr) return false;
     return DataManager::Get().tables.dDataGameTop.Flag(top->Key, "shuffle");

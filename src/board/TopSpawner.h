@@ -33,9 +33,9 @@ class TopSpawner : public engine::SceneObject {
     int LowestDoorExitRow(int col) const { return ColumnEntry(lowestDoorExit_, col); }
     int LowestHoldingRow(int col) const { return ColumnEntry(lowestHolding_, col); }
 
-    // Whether the piece at the cell must stay in place when the board is shuffled: true at or
-    // beyond the top row or outside the columns, false without a cover, else the cover's
-    // GameTop `shuffle` flag.
+    // Whether the piece at the cell must stay in place when the board is shuffled (and may not
+    // be dragged): true outside the board on any side, false without a cover, else the
+    // cover's GameTop `shuffle` flag. The top row itself is inside: its pieces move.
     bool CheckLock(int row, int col) const;
 
     // The cover's key at a cell, "" for none (or outside).

@@ -26,6 +26,9 @@ enum class dDataType { dDataGameObj = 0, dDataGameBarrier = 1, dDataIce = 2, dDa
 struct PieceRecord {
     bool iscanmovedown = false;  // the piece falls
     bool remove = false;         // the piece can be matched away
+    bool move = false;           // the player may drag the piece
+    bool shuffle = false;        // the piece takes part in a shuffle
+    bool hintRemove = false;     // a match next to it removes it (hints prefer such swaps)
 };
 
 // Values of the configuration's "MoveToConfig" (no behaviour depends on them).

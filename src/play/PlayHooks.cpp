@@ -2,6 +2,8 @@
 
 #include "board/CandyObj.h"
 #include "board/CandySpawner.h"
+#include "board/LevelManager.h"
+#include "core/DataManager.h"
 #include "play/PassLevel.h"
 
 namespace bonbon {
@@ -53,6 +55,25 @@ int PlayHooks::RemainingTarget(const std::string& key) {
         if (box.key == key && box.value > 0) owed += box.value;
     }
     return owed;
+}
+
+bool PlayHooks::isTargetCandy(int candyType) {
+    if (candyType > 6) return false;
+    const GameTables& tables = DataManager::Get().tables;
+    auto wanted = [&](const std::string& key) {
+        return tables.dDataGameObj.Has(key) && tables.dDataGameObj.Int(key, "type") == candyType;
+    };
+    const LevelsType kind = LevelManager::Get().levelTpye;
+    if (kind == LevelsType::COMMON || kind == LevelsType::TIGER) {
+        for (const Bubble& box : level_.AllTargetBubbles) {
+            if (box.value > 0 && wanted(box.key)) return true;
+        }
+        return false;
+    }
+    for (const LevelObject& entry : level_.AllTarget) {
+        if (wanted(entry.key)) return true;
+    }
+    return false;
 }
 
 bool PlayHooks::isLevelStart() {

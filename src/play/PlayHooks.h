@@ -29,6 +29,9 @@ class PlayHooks : public BoardHooks {
     void RemoveTarget(const std::string& key, int row, int col) override;
     void ResetNowbCheckTipTime() override;
     void PlaySound(std::string_view name, int priority) override;
+    // Common and creature levels: an open box wants a GameObj item of that colour; other
+    // levels: any objective entry names one (the count left is not looked at).
+    bool isTargetCandy(int candyType) override;
     // The count still open over every box of `key` (the matcher tops cakes up while any is owed).
     int RemainingTarget(const std::string& key) override;
 
