@@ -56,6 +56,9 @@ class BoardHooks {
     virtual bool isWinFlag() { return false; }
     // A shuffle is in progress.
     virtual bool isRestChange() { return false; }
+    // The board has no move left: level play shuffles it (bauto) or, with no moves left in the
+    // budget, starts its out-of-moves check.
+    virtual void StartCheckStalemate(bool bauto) { (void)bauto; }
     // The boss effect is playing: every piece counts as busy.
     virtual bool isWolfSkill() { return false; }
     // Level play's own board-at-rest test (objective icons still flying count as not at rest).

@@ -84,6 +84,16 @@ class CandyObj : public engine::SceneObject {
     void AddJNFSQ();
     void AddCandyFM(const std::string& key);
 
+    // --- hint mark and drawing order (CandyObjTips.cpp) ---------------------------------------
+    // Shows the hint mark; it hides itself after `DesTime` seconds (0: until HideTips).
+    void ShowTips(float DesTime);
+    void HideTips();
+    // Hides the mark because the piece is busy; the hint timer starts again.
+    void NowHideTips();
+    bool TipsShown() const;
+    // Draws the piece above the board at `order` (a shuffle's flight), or back at its own order.
+    void ChangeCandySwitchHigh(bool bHigh, int order);
+
     // The picture resource the piece shows now ("" for none).
     std::string PictureName() const;
     engine::Node* GetNode() const { return node_.Get(); }
@@ -119,6 +129,8 @@ class CandyObj : public engine::SceneObject {
     void PlaySound(std::string_view name, int priority);
 
     engine::Handle<engine::Node> node_;
+    engine::Handle<engine::Node> tipNode_;  // the hint mark, made when first shown
+    uint64_t tipShowing_ = 0;               // counts ShowTips calls, so an old timer hides nothing
     std::unique_ptr<CandyObjAnim> anim_;
     bool pictureHidden_ = false;
     mutable std::string removableKey_;  // the key `removable_` was read for

@@ -52,6 +52,7 @@ void PassLevel::Update() {
     InitTarget();
     // There is no intro panel yet: it closes at once, and the attempt starts with the boxes.
     DataManager::Get().board.isLevelStart = true;
+    StartRoutine(CandyTipUpdate());
 }
 
 void PassLevel::LoadPassLevellData() {
@@ -153,6 +154,10 @@ void PassLevel::Win() {
     DataManager::Get().board.isWinFlag = true;
 }
 
+void PassLevel::Lose() {
+    isLoseFlag = true;
+}
+
 void PassLevel::SetMovesView(int n, double delay) {
     if (delay > 0.1) {
         After(delay, [this, n] { iMovesShown = n; });
@@ -162,11 +167,13 @@ void PassLevel::SetMovesView(int n, double delay) {
 }
 
 bool PassLevel::IsSettled() const {
-    return flyCount <= 0 && isCanUseSkill(true);
+    // A shuffle that ended the attempt keeps its flag set: the board is as settled as it gets.
+    return flyCount <= 0 && isCanUseSkill(true) && (!isRestChange || isLoseFlag);
 }
 
 std::string PassLevel::ResultText() const {
     if (isWinFlag()) return "won";
+    if (isLoseFlag) return "lost";
     if (LevelManager::Get().iNowMove <= 0 && !CheckPass() && IsSettled()) return "lost";
     return "playing";
 }

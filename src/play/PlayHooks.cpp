@@ -92,6 +92,10 @@ bool PlayHooks::isRestChange() {
     return level_.isRestChange;
 }
 
+void PlayHooks::StartCheckStalemate(bool bauto) {
+    level_.StartCheckStalemate(bauto);
+}
+
 bool PlayHooks::isCanUseSkill(bool isCheckShake) {
     return level_.isCanUseSkill(isCheckShake);
 }

@@ -40,6 +40,7 @@ class PlayHooks : public BoardHooks {
     bool isStartGame() override;
     bool isWinFlag() override;
     bool isRestChange() override;
+    void StartCheckStalemate(bool bauto) override;
     bool isCanUseSkill(bool isCheckShake) override;
     // What holds the input outside level play (an open panel) is the earlier hooks' to say.
     bool InputHeld() override { return previous_->InputHeld(); }
