@@ -115,6 +115,11 @@ TEST_F(ShuffleTest, ShuffleWaitsForABoardAtRestAndForMovesLeft) {
     level_->StartCheckStalemate(true);
     EXPECT_FALSE(level_->isRestChange);
     EXPECT_FALSE(board.bSkillIng);
+    // The booster spends nothing on a board that is not at rest.
+    board.bSkillIng = true;
+    EXPECT_FALSE(level_->UseShuffleBooster());
+    EXPECT_FALSE(level_->isRestChange);
+    EXPECT_FALSE(board.bSkillIng);
     At(1, 1)->candy.State = CandyState::NONE;
 
     // No moves left: the out-of-moves check instead of a shuffle.
@@ -125,6 +130,9 @@ TEST_F(ShuffleTest, ShuffleWaitsForABoardAtRestAndForMovesLeft) {
     EXPECT_FALSE(level_->isRestChange);
     EXPECT_FALSE(board.bSkillIng);
     EXPECT_EQ(level_->ResultText(), "lost");
+    board.bSkillIng = true;
+    EXPECT_FALSE(level_->UseShuffleBooster());
+    EXPECT_FALSE(board.bSkillIng);
 }
 
 }  // namespace
