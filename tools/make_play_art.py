@@ -126,18 +126,18 @@ def f_bombs():
 # --- effects ---------------------------------------------------------------------------------
 
 def beam(rel, vertical):
-    """A row or column sweep: a glowing band, white at its core, tapering at both ends."""
-    core = "M2 50 Q50 40 98 50 Q50 60 2 50 Z"
-    outer = "M0 50 Q50 22 100 50 Q50 78 0 50 Z"
+    """A row or column sweep: a white-hot core in a golden glow, the same across its whole
+    length, since the sweep stretches it from the special to the board's edge."""
     turn = ' transform="rotate(90 50 50)"' if vertical else ""
+    stops = ((0, "#ff8fd0", 0), (0.2, "#ffb347", 0.55), (0.34, "#ffe27a", 0.95),
+             (0.38, "#ffffff", 1), (0.62, "#ffffff", 1), (0.66, "#ffe27a", 0.95),
+             (0.8, "#ffb347", 0.55), (1, "#ff8fd0", 0))
     write(rel, svg(
-        '<defs><linearGradient id="band" gradientUnits="userSpaceOnUse" x1="0" y1="22" '
-        'x2="0" y2="78">'
-        '<stop offset="0" stop-color="#7fd8ff" stop-opacity="0"/>'
-        '<stop offset="0.5" stop-color="#bff0ff" stop-opacity="0.95"/>'
-        '<stop offset="1" stop-color="#7fd8ff" stop-opacity="0"/></linearGradient></defs>'
-        f'<g{turn}><path d="{outer}" fill="url(#band)"/>'
-        f'<path d="{core}" fill="#ffffff"/></g>'))
+        '<defs><linearGradient id="band" gradientUnits="userSpaceOnUse" x1="0" y1="0" '
+        'x2="0" y2="100">' +
+        "".join(f'<stop offset="{o}" stop-color="{c}" stop-opacity="{a}"/>' for o, c, a in stops) +
+        '</linearGradient></defs>'
+        f'<g{turn}><rect x="0" y="0" width="100" height="100" fill="url(#band)"/></g>'))
 
 
 def blast():
