@@ -132,11 +132,20 @@ def body(c, scale=1.0):
     return f'<g transform="translate({t:.1f} {t:.1f}) scale({scale})">{inner}</g>'
 
 
-def bars(c, axis, offsets, width, margin=7):
-    """White bars across the candy along one axis (0: horizontal bars), cut to the outline."""
+def turn_points(points, degrees):
+    a = math.radians(degrees)
+    return [(50 + (x - 50) * math.cos(a) - (y - 50) * math.sin(a),
+             50 + (x - 50) * math.sin(a) + (y - 50) * math.cos(a)) for x, y in points]
+
+
+def bars(c, axis, offsets, width, margin=7, turn=0):
+    """White bars across the candy along one axis (0: horizontal bars), cut to the outline,
+    outlined in the candy's dark shade so they read on every colour; `turn` degrees turns them
+    (the outline is turned back to cut them)."""
+    outline = turn_points(OUTLINES[c], -turn)
     out = []
     for o in offsets:
-        ext = span(OUTLINES[c], 50 + o, 1 - axis)
+        ext = span(outline, 50 + o, 1 - axis)
         if not ext or ext[1] - ext[0] < 2 * margin + 4:
             continue
         a, b = ext[0] + margin, ext[1] - margin
@@ -146,15 +155,47 @@ def bars(c, axis, offsets, width, margin=7):
         else:
             out.append(f'<rect x="{50 + o - width / 2:.1f}" y="{a:.1f}" width="{width}" '
                        f'height="{b - a:.1f}" rx="{width / 2}"/>')
-    return '<g fill="#ffffff" fill-opacity="0.88">' + "".join(out) + "</g>"
+    rotate = f' transform="rotate({turn} 50 50)"' if turn else ""
+    return (f'<g fill="#ffffff" fill-opacity="0.92" stroke="{PALETTE[c][2]}" '
+            f'stroke-width="1.5"{rotate}>' + "".join(out) + "</g>")
 
 
 def stripes(c, axis):
     return bars(c, axis, (-18, -6, 6, 18), 6)
 
 
-def cross(c):
-    return bars(c, 0, (0,), 13) + bars(c, 1, (0,), 13)
+def diagonals(c):
+    """The T special clears both diagonals: a bold X across the whole candy (not cut to its
+    silhouette, so it is as large on a diamond as on a square) with a bright hub."""
+    dark = PALETTE[c][2]
+    hub = points_path(star_points(50, 50, 17, 7, 4, -45))
+    arms = "".join(f'<rect x="16" y="42" width="68" height="16" rx="8" '
+                   f'transform="rotate({a} 50 50)"/>' for a in (45, -45))
+    return (f'<g fill="#ffffff" stroke="{dark}" stroke-width="2.5">{arms}</g>'
+            f'<g fill="#ffffff">{arms}</g>'
+            f'<path d="{hub}" fill="#fff6c2" stroke="{dark}" stroke-width="2" '
+            'stroke-linejoin="round"/>')
+
+
+def points_path(points):
+    return "M" + " L".join(f"{x:.1f} {y:.1f}" for x, y in points) + " Z"
+
+
+# Every special candy sits in a golden halo with a glint at its upper right, so it reads as
+# special at a glance whatever its kind; the figure is shrunk to make room for the halo.
+HALO = ('<radialGradient id="halo" gradientUnits="userSpaceOnUse" cx="50" cy="50" r="50">'
+        '<stop offset="0.55" stop-color="#fff6c2" stop-opacity="0.95"/>'
+        '<stop offset="0.8" stop-color="#ffd84a" stop-opacity="0.6"/>'
+        '<stop offset="1" stop-color="#ffb347" stop-opacity="0"/></radialGradient>')
+
+
+def special(defs, figure, scale=0.86):
+    t = 50 * (1 - scale)
+    glint = points_path(star_points(84, 16, 13, 3.5, 4, -90))
+    return (f'<defs>{HALO}</defs>{defs}<circle cx="50" cy="50" r="50" fill="url(#halo)"/>'
+            f'<g transform="translate({t:.1f} {t:.1f}) scale({scale})">{figure}</g>'
+            f'<path d="{glint}" fill="#ffffff" stroke="#ffd84a" stroke-width="1.2" '
+            'stroke-linejoin="round"/>')
 
 
 def wrapped(c):
@@ -179,10 +220,10 @@ def candies():
     for c in PALETTE:
         defs = gradients(c)
         write(f"candy/{c}", svg(defs + body(c)))
-        write(f"candy/{c}_H", svg(defs + body(c) + stripes(c, 0)))
-        write(f"candy/{c}_V", svg(defs + body(c) + stripes(c, 1)))
-        write(f"candy/{c}_T", svg(defs + body(c) + cross(c)))
-        write(f"candy/{c}_L", svg(defs + wrapped(c)))
+        write(f"candy/{c}_H", svg(special(defs, body(c) + stripes(c, 0))))
+        write(f"candy/{c}_V", svg(special(defs, body(c) + stripes(c, 1))))
+        write(f"candy/{c}_T", svg(special(defs, body(c) + diagonals(c))))
+        write(f"candy/{c}_L", svg(special(defs, wrapped(c), 0.8)))
 
 
 def colour_bomb():
@@ -195,14 +236,14 @@ def colour_bomb():
         sprinkles.append(f'<rect x="{x - 4:.1f}" y="{y - 1.6:.1f}" width="8" height="3.2" '
                          f'rx="1.6" fill="{colours[i % 7]}" '
                          f'transform="rotate({(i * 47) % 180} {x:.1f} {y:.1f})"/>')
-    write("candy/G", svg(
+    write("candy/G", svg(special(
         '<defs><radialGradient id="choc" gradientUnits="userSpaceOnUse" cx="38" cy="36" r="56">'
         '<stop offset="0" stop-color="#8a5a3c"/><stop offset="0.6" stop-color="#4a2a18"/>'
-        '<stop offset="1" stop-color="#24130a"/></radialGradient></defs>'
+        '<stop offset="1" stop-color="#24130a"/></radialGradient></defs>',
         '<circle cx="50" cy="52" r="40" fill="url(#choc)" stroke="#1a0d06" stroke-width="3"/>'
         + "".join(sprinkles) +
         '<ellipse cx="36" cy="30" rx="13" ry="6" fill="#ffffff" fill-opacity="0.45" '
-        'transform="rotate(-30 36 30)"/>'))
+        'transform="rotate(-30 36 30)"/>', 0.9)))
 
 
 def cake():

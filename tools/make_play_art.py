@@ -15,13 +15,10 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from make_art import PALETTE, body, gradients, ring_points, star_points, svg, write  # noqa: E402
+from make_art import (PALETTE, body, gradients, points_path, ring_points, special,  # noqa: E402
+                      star_points, svg, write)
 
 RAINBOW = [PALETTE[c][1] for c in "ABCDEF"]
-
-
-def points_path(points):
-    return "M" + " L".join(f"{x:.1f} {y:.1f}" for x, y in points) + " Z"
 
 
 def glow(gid, colour, opacity=1.0, r=50):
@@ -60,9 +57,9 @@ def x5():
     cross = ('<g stroke-linecap="round"><path d="M30 32 L70 72 M70 32 L30 72" stroke="#ffffff" '
              'stroke-width="13"/><path d="M30 32 L70 72 M70 32 L30 72" stroke="#ffd84a" '
              'stroke-width="6"/></g>')
-    write("candy/X5", svg(choc_ball() + rainbow_ring(50, 52, 40, 7) + cross +
-                          '<ellipse cx="36" cy="32" rx="10" ry="5" fill="#ffffff" '
-                          'fill-opacity="0.45" transform="rotate(-30 36 32)"/>'))
+    write("candy/X5", svg(special("", choc_ball() + rainbow_ring(50, 52, 40, 7) + cross +
+                                  '<ellipse cx="36" cy="32" rx="10" ry="5" fill="#ffffff" '
+                                  'fill-opacity="0.45" transform="rotate(-30 36 32)"/>', 0.9)))
 
 
 def c5():
@@ -75,14 +72,14 @@ def c5():
         slices.append(f'<path d="M50 52 L{x0:.1f} {y0:.1f} A40 40 0 0 1 {x1:.1f} {y1:.1f} Z" '
                       f'fill="{colour}"/>')
     star = points_path(star_points(50, 53, 17, 7))
-    write("candy/C5", svg(
-        "".join(slices) +
+    write("candy/C5", svg(special(
+        "", "".join(slices) +
         '<circle cx="50" cy="52" r="40" fill="none" stroke="#3a1d5c" stroke-width="3.5"/>'
         '<circle cx="50" cy="52" r="22" fill="#ffffff" fill-opacity="0.35"/>'
         f'<path d="{star}" fill="#ffffff" stroke="#6a3aa0" stroke-width="2" '
         'stroke-linejoin="round"/>'
         '<ellipse cx="34" cy="30" rx="11" ry="5" fill="#ffffff" fill-opacity="0.55" '
-        'transform="rotate(-30 34 30)"/>'))
+        'transform="rotate(-30 34 30)"/>', 0.9)))
 
 
 def qp():
@@ -107,8 +104,8 @@ def qp():
 def f_bombs():
     """The F_SKILL bomb of each colour: a round bomb of the candy's colour with a lit fuse."""
     for c, (light, base, dark) in PALETTE.items():
-        write(f"candy/{c}_F", svg(
-            gradients(c) +
+        write(f"candy/{c}_F", svg(special(
+            gradients(c),
             f'<circle cx="48" cy="58" r="34" fill="url(#g{c})" stroke="{dark}" '
             'stroke-width="3.5"/>'
             f'<rect x="56" y="18" width="16" height="14" rx="3" fill="{dark}" '
@@ -120,7 +117,7 @@ def f_bombs():
             f'<circle cx="48" cy="58" r="14" fill="none" stroke="{light}" stroke-width="4" '
             'stroke-dasharray="6 5"/>'
             '<ellipse cx="34" cy="44" rx="10" ry="5" fill="#ffffff" fill-opacity="0.75" '
-            'transform="rotate(-30 34 44)"/>'))
+            'transform="rotate(-30 34 44)"/>')))
 
 
 # --- effects ---------------------------------------------------------------------------------
