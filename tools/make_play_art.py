@@ -188,19 +188,19 @@ def flash():
 # --- HUD -------------------------------------------------------------------------------------
 
 def hud_panel():
-    """The top strip behind the moves counter and the boxes (700 x 196)."""
+    """The top strip behind the moves counter and the boxes (700 x 196): nothing in it but
+    what the HUD writes there (the score bar is a part of its own)."""
     write("hud/panel", svg(
         '<defs><linearGradient id="strip" x1="0" y1="0" x2="0" y2="1">'
         '<stop offset="0" stop-color="#9b5fe0"/><stop offset="1" stop-color="#5b2a9e"/>'
         '</linearGradient></defs>'
         '<rect x="4" y="4" width="692" height="188" rx="36" fill="url(#strip)" '
-        'stroke="#fdf3ff" stroke-width="6"/>'
-        '<rect x="18" y="14" width="664" height="40" rx="20" fill="#ffffff" '
-        'fill-opacity="0.18"/>', 700, 196))
+        'stroke="#fdf3ff" stroke-width="6"/>', 700, 196))
 
 
 def hud_moves():
-    """The moves counter: a round candy-pink badge the number is written on."""
+    """The moves counter: a round candy-pink badge the number is written on, with a dark
+    ribbon across its top for the caption."""
     write("hud/moves", svg(
         '<defs><radialGradient id="badge" gradientUnits="userSpaceOnUse" cx="40" cy="34" r="66">'
         '<stop offset="0" stop-color="#ffc1e3"/><stop offset="0.6" stop-color="#ff5fa8"/>'
@@ -208,8 +208,12 @@ def hud_moves():
         '<circle cx="50" cy="50" r="46" fill="url(#badge)" stroke="#fdf3ff" stroke-width="5"/>'
         '<circle cx="50" cy="50" r="36" fill="#7a1a4f" fill-opacity="0.35"/>'
         # The gloss stays on the left rim, clear of the caption written across the top.
-        '<ellipse cx="20" cy="46" rx="5" ry="13" fill="#ffffff" fill-opacity="0.5" '
-        'transform="rotate(12 20 46)"/>'))
+        '<ellipse cx="20" cy="52" rx="5" ry="12" fill="#ffffff" fill-opacity="0.5" '
+        'transform="rotate(12 20 52)"/>'
+        # The caption's ribbon (its middle 26 units above the badge's centre, where GameHud
+        # writes the caption in white): dark, so the caption reads on the pink.
+        '<rect x="7" y="13" width="86" height="24" rx="12" fill="#5b1242" stroke="#fdf3ff" '
+        'stroke-width="3"/>'))
 
 
 def hud_boxes():
