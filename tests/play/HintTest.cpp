@@ -41,10 +41,20 @@ TEST_F(ShuffleTest, HintBlinksTheMoveAfterFiveSecondsOfStillness) {
     EXPECT_FALSE(mover->TipsShown());
 }
 
+TEST_F(ShuffleTest, HintDueDuringAShuffleComesTwoSecondsLater) {
+    Lay(kOneMove);
+    level_->isRestChange = true;
+    runtime_->RunSeconds(5.2);
+    level_->isRestChange = false;
+    runtime_->RunSeconds(1.7);
+    EXPECT_EQ(AlphaAt(At(1, 1)), 1.0f) << "too early";
+    runtime_->RunSeconds(0.4);
+    EXPECT_LT(AlphaAt(At(1, 1)), 1.0f);
+}
+
 TEST_F(ShuffleTest, HintStaysAwayWhileATutorialStepOrABoosterHoldsTheBoard) {
     for (bool BoardRunState::*holder : {&BoardRunState::bskill_spoon, &BoardRunState::isPanda}) {
         Lay(kOneMove);
-        DataManager::Get().board.bRemindSwitch = holder != &BoardRunState::isPanda;
         DataManager::Get().board.*holder = true;
         runtime_->RunSeconds(12);
         EXPECT_EQ(AlphaAt(At(1, 1)), 1.0f);
