@@ -9,6 +9,7 @@
 // away) is reached only through DespawnCandy.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
