@@ -78,7 +78,7 @@ void BasePanel::OnEnterBase(UIPanelType type) {
     // Switching the object off and on again stops what an earlier showing left running.
     SetEnabled(false);
     SetEnabled(true);
-    After(0.1, [this] {
+    Delay(0.1, [this] {
         if (GetUIType() == UIType::STATIC) {
             root_->SetPosition({0.0f, 0.0f});
         } else {
@@ -87,7 +87,15 @@ void BasePanel::OnEnterBase(UIPanelType type) {
     });
 }
 
+void BasePanel::Delay(double seconds, std::function<void()> fn) {
+    auto& tweens = GetRuntime().Tweens();
+    tweens.Kill(pending_);
+    pending_ = tweens.DelayedCall(seconds, std::move(fn)).SetOwner(this).Id();
+}
+
 void BasePanel::OnPauseBase() {
+    // An entry or resume still waiting would bring the panel back under the one on top.
+    GetRuntime().Tweens().Kill(pending_);
     OnPause();
     SetInput(false);
     GetRuntime().Tweens().KillNode(*root_);
@@ -105,19 +113,23 @@ void BasePanel::OnResumeBase() {
     SetInput(true);
     root_->SetAlpha(1.0f);
     SetPanelY(H);
-    After(0.46, [this] { Drop([this] { OnResume(); }); });
+    Delay(0.46, [this] { Drop([this] { OnResume(); }); });
 }
 
 void BasePanel::OnExitBase(bool isShowExit, bool closeMsk) {
     exiting_ = true;
+    GetRuntime().Tweens().Kill(pending_);
     GetRuntime().Tweens().KillNode(*root_);
     auto secondStep = [this, closeMsk] {
-        engine::Node& mask = UI::Instance().MaskTransform();
-        if (closeMsk && mask.Visible()) {
-            UI::Instance().FadeMaskOut([this, closeMsk] { ExitLastStep(closeMsk); });
-        } else {
-            ExitLastStep(closeMsk);
+        if (!closeMsk) {
+            ExitLastStep();
+            return;
         }
+        // The mask is shared: a panel opened meanwhile keeps it, and the fade may be cut short;
+        // either way the manager calls back, so this panel always finishes its exit.
+        UI::Instance().FadeMaskOut([self = GetHandle<BasePanel>()] {
+            if (BasePanel* panel = self.Get()) panel->ExitLastStep();
+        });
     };
     if (isShowExit && GetUIType() == UIType::POP) {
         GetRuntime()
@@ -132,8 +144,7 @@ void BasePanel::OnExitBase(bool isShowExit, bool closeMsk) {
     }
 }
 
-void BasePanel::ExitLastStep(bool closeMsk) {
-    if (closeMsk) UI::Instance().HideMaskIfUnused();
+void BasePanel::ExitLastStep() {
     SetInput(false);
     OnExit();
     Destroy();

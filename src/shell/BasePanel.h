@@ -18,6 +18,7 @@
 #include "engine/Handle.h"
 #include "engine/Node.h"
 #include "engine/SceneObject.h"
+#include "engine/Tween.h"
 #include "engine/Ui.h"
 #include "shell/BtnAnimationBase.h"
 #include "shell/ShellTypes.h"
@@ -104,12 +105,15 @@ class BasePanel : public engine::SceneObject {
     void FitTexts();
     void SetInput(bool on);
     void Drop(std::function<void()> done);
-    void ExitLastStep(bool closeMsk);
+    // The panel's one pending delayed step (entry or resume); a new one replaces it.
+    void Delay(double seconds, std::function<void()> fn);
+    void ExitLastStep();
 
     engine::Node* root_ = nullptr;
     int order_ = 0;
     bool inputOn_ = false;
     bool exiting_ = false;
+    engine::TweenId pending_ = 0;  // the delayed step of Delay(), 0 for none
     std::vector<engine::Handle<engine::Widget>> widgets_;  // go with the panel
     std::set<std::string, std::less<>> ranOnce_;
     struct FittedLabel {
