@@ -131,6 +131,31 @@ TEST_F(SettingPanelTest, LanguagePanelStoresTheChoiceAndRetitlesItself) {
     EXPECT_EQ(DataManager::Get().GetDBKey("DB_language", ""), "French");
 }
 
+// The player taps a language anywhere on its row (its name, the free space), not only the
+// small radio circle at its end.
+TEST_F(SettingPanelTest, TheWholeRowOfALanguageIsItsButton) {
+    panel->OnS_LanguageButton();
+    Seconds(1.0);
+    auto* languages = dynamic_cast<SelectLanguagePanel*>(Top());
+    ASSERT_NE(languages, nullptr);
+    auto& input = runtime->GetInput();
+    struct Case {
+        LanguageType type;
+        float x;  // on the screen, whose width is 720
+    };
+    for (const Case& c : {Case{LanguageType::French, 160.0f}, Case{LanguageType::German, 400.0f},
+                          Case{LanguageType::Korean, 120.0f}}) {
+        const auto row = static_cast<float>(c.type);
+        const engine::Vec2 at{c.x, engine::kScreenHeight / 2 - 330.0f + 110.0f * row};
+        input.Press(at);
+        Steps(1);
+        input.Release(at);
+        Seconds(0.5);
+        EXPECT_EQ(DataManager::Get().GetDBKey("DB_language", ""), LanguageName(c.type));
+        EXPECT_TRUE(languages->detail.toggles[static_cast<size_t>(c.type)]->IsOn());
+    }
+}
+
 TEST_F(SettingPanelTest, QuitPanelAsksToQuitOnceAndKeepClosesIt) {
     ui().OpenPanel(UIPanelType::GameQuit);
     auto* quit = dynamic_cast<GameQuitPanel*>(Top());
