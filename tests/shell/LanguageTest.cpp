@@ -121,7 +121,11 @@ TEST_F(LanguageTest, ShippedTableHasTheKeysTheScreensAsk) {
                                      "RateUs_Title1",
                                      "RateUs_RATEtext",
                                      "Hint_OK",
-                                     "Hint_Title"};
+                                     "Hint_Title",
+                                     "LevelError_Title",
+                                     "LevelError_File",
+                                     "LevelError_Deal",
+                                     "Notice_OK"};
     for (int i = 1; i <= 5; ++i)
         keys.push_back("LOADINGTEXT" + std::to_string(i));
     for (int i = 0; i <= 5; ++i)
