@@ -7,7 +7,7 @@ namespace bonbon {
 
 void LevelErrorPanel::Show(std::string text) {
     text_ = std::move(text);
-    ShowParagraph(*this, *detail.body, text_, kTextPanelWidth);
+    ShowParagraph(*this, *detail.body, text_, kTextPanelWidth, kTextPanelHeight);
 }
 
 void LevelErrorPanel::OnS_OkButton() {

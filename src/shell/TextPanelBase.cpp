@@ -22,7 +22,7 @@ void TextPanelBase::Bind() {
 void TextPanelBase::InitUI() {
     const auto& language = DataManager::Get().language;
     language.SetLanguageFont(detail.title, TitleKey());
-    ShowParagraph(*this, *detail.body, Body(), kTextPanelWidth);
+    ShowParagraph(*this, *detail.body, Body(), kTextPanelWidth, kTextPanelHeight);
     language.SetLanguageFont(detail.okText, "Notice_OK");
 }
 

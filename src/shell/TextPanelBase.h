@@ -14,6 +14,8 @@ namespace bonbon {
 
 // The width, in layout pixels, the page's text is wrapped to.
 inline constexpr float kTextPanelWidth = 480.0f;
+// The height the page's text keeps within (the page is 700 high).
+inline constexpr float kTextPanelHeight = 640.0f;
 
 struct TextPanelDetail {
     engine::Node* title = nullptr;

@@ -1,6 +1,7 @@
 // The first-start terms prompt and the house banner, driven through real boots of the shipped
 // data: a new profile is asked once, over level 1, and analytics records only after Accept; a
-// second start on the same profile file is not asked; the banner follows the scene changes.
+// second start on the same profile file is not asked; the banner follows the scene changes; the
+// pages of text keep their paragraphs inside in every language.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -17,6 +18,7 @@
 #include "shell/ServicesState.h"
 #include "shell/ShellLayouts.h"
 #include "shell/TermsPromptPanel.h"
+#include "shell/TextPanelBase.h"
 
 namespace bonbon::testing {
 namespace {
@@ -174,6 +176,40 @@ TEST_F(TermsPromptTest, BannerShowsInPlayAndHidesOnTheMap) {
     EXPECT_FALSE(host->BannerShown());
     ChangeScene(EnumSceneType::GameScene);
     EXPECT_TRUE(host->BannerShown());
+}
+
+class PageTextTest : public ShellTest {};
+
+// A page's paragraph stays inside its page in every language: a long translation is set a
+// little smaller rather than running into the page's edges.
+TEST_F(PageTextTest, EveryPageKeepsItsTextInsideInEveryLanguage) {
+    struct Page {
+        UIPanelType kind;
+        float height;  // of the page, less a margin above and below
+    };
+    for (const char* locale : {"zh-CN", "en", "zh-TW", "ko", "fr", "ja", "de"}) {
+        StartShell(BONBON_DATA_DIR);
+        LoadTexts(locale);
+        RegisterShellLayouts({});
+        for (const Page& page : {Page{UIPanelType::Protocol, 470}, Page{UIPanelType::Help, 640},
+                                 Page{UIPanelType::PrivacyPolicy, 640},
+                                 Page{UIPanelType::TermsOfService, 640}}) {
+            ui().OpenPanel(page.kind);
+            Seconds(1.0);
+            const engine::Node* body = nullptr;
+            if (auto* terms = dynamic_cast<TermsPromptPanel*>(Top())) body = terms->detail.body;
+            if (auto* text = dynamic_cast<TextPanelBase*>(Top())) body = text->detail.body;
+            ASSERT_NE(body, nullptr);
+            const auto& lines = body->Children();
+            ASSERT_FALSE(lines.empty());
+            const float size = lines.front()->GetText()->size;
+            const float extent = lines.back()->Position().y - lines.front()->Position().y + size;
+            EXPECT_LE(extent, page.height) << locale << " " << PanelTypeName(page.kind);
+            EXPECT_GE(size, 30.0f * 0.75f) << locale << " " << PanelTypeName(page.kind);
+            ui().ClosePanel();
+            Seconds(1.0);
+        }
+    }
 }
 
 }  // namespace
