@@ -94,6 +94,14 @@ TEST_F(ShellScreenshotTest, LevelErrorInEveryLanguage) {
     }
 }
 
+// The level screen as its first frame draws it, before any step: moves, goal box and board.
+TEST_F(ShellScreenshotTest, LevelScreenOnItsFirstFrame) {
+    StartShipped("en");
+    DataManager::Get().board.iSelectNowLv = 1;
+    SceneManager::Instance().LoadScene("GameScene");
+    EXPECT_TRUE(Shot("game_first_frame"));
+}
+
 TEST_F(ShellScreenshotTest, TransitionInEveryLanguage) {
     for (const char* locale : kEveryLocale) {
         StartShell(BONBON_DATA_DIR);
