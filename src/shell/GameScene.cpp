@@ -70,8 +70,6 @@ GameScene::GameScene() {
                 board.Transform().position + GetPositionByRowCol(0, 0) +
                 engine::Vec2{kCandySzie * (width - 1) / 2, kCandySzie * (height - 1) / 2};
             camera.center = boardCentre + engine::Vec2{0, belowMiddle};
-            // Refill pieces start above the top row: show them only once they cross the frame.
-            board.SetClipAbove(GetPositionByRowCol(0, 0).y + kCandySzie * (height - 0.5f) + 0.2f);
         } else {
             problemKey = "LevelError_Deal";
         }
