@@ -70,15 +70,23 @@ TEST_F(ShellScreenshotTest, MapAndPanelsInEveryLanguage) {
         SceneManager::Instance().LoadScene("LevelScene");
         Seconds(0.5);
         EXPECT_TRUE(Shot("map" + suffix)) << locale;
+        const auto shoot = [&](UIPanelType kind, const std::string& name) {
+            ui().OpenPanel(kind);
+            Seconds(1.0);
+            EXPECT_TRUE(Shot(name + suffix)) << locale;
+            ui().ClosePanel();
+            Seconds(1.0);
+        };
         for (UIPanelType kind :
              {UIPanelType::Setting, UIPanelType::SelectLanguage, UIPanelType::Help,
               UIPanelType::PrivacyPolicy, UIPanelType::TermsOfService, UIPanelType::Notice,
               UIPanelType::GameQuit, UIPanelType::Protocol}) {
-            ui().OpenPanel(kind);
-            Seconds(1.0);
-            EXPECT_TRUE(Shot(PanelTypeName(kind) + suffix)) << locale;
-            ui().ClosePanel();
-            Seconds(1.0);
+            shoot(kind, PanelTypeName(kind));
+        }
+        // The notices of a profile that cannot save, and of one set aside as damaged.
+        for (int pattern : {3, 4}) {
+            DataManager::Get().shell.NoticePattern = pattern;
+            shoot(UIPanelType::Notice, "Notice" + std::to_string(pattern));
         }
     }
 }
