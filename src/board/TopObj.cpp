@@ -19,7 +19,7 @@ void Play(std::string_view sound) {
 }
 
 // The cover goes: reported to the removal log, then shrinks and leaves the grid.
-void OrdinaryRemoval(const std::shared_ptr<Top>& top) {
+void OrdinaryRemoval(std::shared_ptr<Top> top) {
     TopSpawner* owner = TopSpawner::spawn;
     if (owner == nullptr) return;
     GameLogic::removeObj(ObjType::TOP, nullptr, 0, top->Key, top->row, top->col);
@@ -34,7 +34,7 @@ void OrdinaryRemoval(const std::shared_ptr<Top>& top) {
 }
 
 // The flea's removal clip: its event shows a burst, 0.1 s later the flea goes.
-void RemoveFlea(const std::shared_ptr<Top>& top) {
+void RemoveFlea(std::shared_ptr<Top> top) {
     BoardHooks::Current().SetChallenge("killtz", 1);
     Play("flea_jump_to_remove");
     TopSpawner* owner = TopSpawner::spawn;
@@ -48,7 +48,7 @@ void RemoveFlea(const std::shared_ptr<Top>& top) {
 
 // A layered cover loses its outer layer at once; the layer below (if any) is made in the cell
 // and ignores hits for the rest of this settle pass.
-void PeelLayer(const std::shared_ptr<Top>& top, const char* below) {
+void PeelLayer(std::shared_ptr<Top> top, const char* below) {
     TopSpawner* owner = TopSpawner::spawn;
     if (owner == nullptr) return;
     GameLogic::removeObj(ObjType::TOP, nullptr, 0, top->Key, top->row, top->col);
@@ -95,7 +95,7 @@ std::string WeakerWall(const std::string& strength) {
     return strength;
 }
 
-bool TopObj::CheckRemove(const std::shared_ptr<Top>& top) {
+bool TopObj::CheckRemove(std::shared_ptr<Top> top) {
     if (top == nullptr || top->LockTop || top->isRemove || top->xzlock || top->jumplock) {
         return false;
     }
@@ -122,7 +122,7 @@ bool TopObj::CheckRemove(const std::shared_ptr<Top>& top) {
     return true;
 }
 
-bool TopObj::CheckByGroundRemove(const std::shared_ptr<Top>& top) {
+bool TopObj::CheckByGroundRemove(std::shared_ptr<Top> top) {
     if (top == nullptr || top->LockTop || top->isRemove || top->xzlock) return false;
     if (!Covers().Flag(top->Key, "isground")) return false;
     Play(Covers().Text(top->Key, "sound"));
@@ -141,7 +141,7 @@ bool TopObj::CheckByGroundRemove(const std::shared_ptr<Top>& top) {
     return true;
 }
 
-bool TopObj::RemoveTopBySuo(const std::shared_ptr<Top>& top) {
+bool TopObj::RemoveTopBySuo(std::shared_ptr<Top> top) {
     if (top == nullptr || top->isRemove) return false;
     const std::string& key = top->Key;
     if (key != "bgdj1" && key != "bgdj2" && key != "bgdj3") return false;
@@ -154,7 +154,7 @@ bool TopObj::RemoveTopBySuo(const std::shared_ptr<Top>& top) {
     return true;
 }
 
-void TopObj::RemvoeSZ(const std::shared_ptr<Top>& top) {
+void TopObj::RemvoeSZ(std::shared_ptr<Top> top) {
     if (top == nullptr || top->walls == 0 || top->isRemoveSZ) return;
     top->isRemoveSZ = true;
     if (TopSpawner::spawn != nullptr) TopSpawner::spawn->MarkPassFlags(top);
@@ -164,7 +164,7 @@ void TopObj::RemvoeSZ(const std::shared_ptr<Top>& top) {
     if (changed && TopSpawner::spawn != nullptr) layerview::ShowCover(*TopSpawner::spawn, *top);
 }
 
-void TopObj::RemvoeSZ2(const std::shared_ptr<Top>& top, int type) {
+void TopObj::RemvoeSZ2(std::shared_ptr<Top> top, int type) {
     if (top == nullptr || type < 1 || type > 4) return;
     const int side = type - 1;
     if ((top->walls >> side & 1u) == 0 || top->isRemoveSZ || top->isRemoveSZSide[side]) return;

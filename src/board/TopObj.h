@@ -13,25 +13,27 @@
 
 namespace bonbon {
 
+// Each call takes its cover by value: a reaction may clear the grid cell the caller read it
+// from, and the cover must live on to the end of the call.
 class TopObj {
   public:
     // Own-cell hit; true when the cover reacted.
-    static bool CheckRemove(const std::shared_ptr<Top>& top);
+    static bool CheckRemove(std::shared_ptr<Top> top);
     // Neighbour hit (a match next to the cell); true when the cover reacted.
-    static bool CheckByGroundRemove(const std::shared_ptr<Top>& top);
+    static bool CheckByGroundRemove(std::shared_ptr<Top> top);
     // Sweep hit: only the three-level chain locks react; true when the cover reacted.
-    static bool RemoveTopBySuo(const std::shared_ptr<Top>& top);
+    static bool RemoveTopBySuo(std::shared_ptr<Top> top);
 
     // Wall damage: every wall of the cell's own cover loses one level, once per settle pass.
-    static void RemvoeSZ(const std::shared_ptr<Top>& top);
+    static void RemvoeSZ(std::shared_ptr<Top> top);
     // One level off one wall hit from the neighbour (1 upper, 2 lower, 3 left, 4 right), once
     // per side per settle pass and not when the cover's own walls were hit in this pass.
-    static void RemvoeSZ2(const std::shared_ptr<Top>& top, int type);
+    static void RemvoeSZ2(std::shared_ptr<Top> top, int type);
 
     // The after-move jump of a flea ("T", "T2") onto a free neighbour.
-    static void jump(const std::shared_ptr<Top>& top);
+    static void jump(std::shared_ptr<Top> top);
     // The split of a big flea into up to `num` fleas on its free neighbours (timed).
-    static void AddFlea1(const std::shared_ptr<Top>& bigFlea, int num);
+    static void AddFlea1(std::shared_ptr<Top> bigFlea, int num);
 
     // Seconds the cover rules take (the removal clip's event, the shrink, a flea's flight).
     static constexpr double kFleaRemoveEvent = 0.3;

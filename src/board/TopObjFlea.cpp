@@ -84,7 +84,7 @@ engine::Routine Split(std::shared_ptr<Top> bigFlea, int num) {
 
 }  // namespace
 
-void TopObj::jump(const std::shared_ptr<Top>& top) {
+void TopObj::jump(std::shared_ptr<Top> top) {
     if (top == nullptr || (top->Key != "T" && top->Key != "T2")) return;
     if (top->noJump) {
         top->noJump = false;
@@ -115,7 +115,7 @@ void TopObj::jump(const std::shared_ptr<Top>& top) {
     });
 }
 
-void TopObj::AddFlea1(const std::shared_ptr<Top>& bigFlea, int num) {
+void TopObj::AddFlea1(std::shared_ptr<Top> bigFlea, int num) {
     if (bigFlea == nullptr || TopSpawner::spawn == nullptr) return;
     TopSpawner::spawn->StartRoutine(Split(bigFlea, num));
 }
