@@ -6,14 +6,19 @@
 #include "board/HintBlink.h"
 #include "board/MoveSearch.h"
 #include "board/RemoveControlle.h"
+#include "board/TopSpawner.h"
 #include "core/DataManager.h"
 
 namespace bonbon {
 namespace {
 
-// Nothing is tested while something else owns the board: a won level, a tutorial step or an
-// aimed booster (they clear the hint switch or aim), the panda booster, a running shuffle.
+// Nothing is tested while something else owns the board: a jumping flea or a cover being
+// removed, a won level, a tutorial step or an aimed booster, the panda booster, a shuffle.
 bool BoardOwnedElsewhere() {
+    if (TopSpawner::spawn != nullptr &&
+        TopSpawner::spawn->AnyTop([](const Top& top) { return top.isJump || top.isRemove; })) {
+        return true;
+    }
     const BoardRunState& board = DataManager::Get().board;
     if (board.isWinFlag || !board.bRemindSwitch || board.bskill_spoon || board.isPanda) {
         return true;

@@ -139,6 +139,8 @@ void GameTables::initKeyCache() {
         pieceRecords_.emplace(
             key,
             PieceRecord{dDataGameObj.Flag(key, "iscanmovedown"), dDataGameObj.Flag(key, "remove"),
+                        dDataGameObj.Flag(key, "effectsub"), dDataGameObj.Flag(key, "effectround"),
+                        dDataGameObj.Flag(key, "removebyeffect"), dDataGameObj.Int(key, "type"),
                         dDataGameObj.Flag(key, "move"), dDataGameObj.Flag(key, "shuffle"),
                         dDataGameObj.Flag(key, "hintRemove")});
     }

@@ -24,11 +24,15 @@ enum class dDataType { dDataGameObj = 0, dDataGameBarrier = 1, dDataIce = 2, dDa
 // The "Y" flags of a GameObj row that the board rules ask for every cell they walk, read once
 // when the key index is built. An unknown key has every flag off, as the table reads it.
 struct PieceRecord {
-    bool iscanmovedown = false;  // the piece falls
-    bool remove = false;         // the piece can be matched away
-    bool move = false;           // the player may drag the piece
-    bool shuffle = false;        // the piece takes part in a shuffle
-    bool hintRemove = false;     // a match next to it removes it (hints prefer such swaps)
+    bool iscanmovedown = false;   // the piece falls
+    bool remove = false;          // the piece can be matched away
+    bool effectsub = false;       // its removal hits the blocker of its cell
+    bool effectround = false;     // removed by a match, it hits its four neighbours
+    bool removebyeffect = false;  // a match next to it hits it
+    int type = 0;                 // kind number (colours 1-6; the neighbour-hit rules read it)
+    bool move = false;            // the player may drag the piece
+    bool shuffle = false;         // the piece takes part in a shuffle
+    bool hintRemove = false;      // a match next to it removes it (hints prefer such swaps)
 };
 
 // Values of the configuration's "MoveToConfig" (no behaviour depends on them).

@@ -7,6 +7,7 @@
 #include "board/CandyObj.h"
 #include "board/CandySpawner.h"
 #include "board/LevelManager.h"
+#include "board/TopSpawner.h"
 #include "core/DataManager.h"
 #include "engine/Clock.h"
 #include "engine/Log.h"
@@ -47,8 +48,13 @@ bool PieceHoldsTheShuffle(const CandyObj& piece) {
     }
 }
 
+// A piece, or a jumping flea, the shuffle must wait for.
 bool AnyPieceHoldsTheShuffle() {
     if (CandySpawner::spawn == nullptr) return true;
+    if (TopSpawner::spawn != nullptr &&
+        TopSpawner::spawn->AnyTop([](const Top& top) { return top.isJump; })) {
+        return true;
+    }
     const auto& grid = CandySpawner::spawn->CandyObjArray;
     for (int col = 0; col < grid.Width(); ++col) {
         for (int row = 0; row < grid.Height(); ++row) {
