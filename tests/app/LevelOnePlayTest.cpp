@@ -1,0 +1,119 @@
+// The real game booted headless on a fresh profile into level 1, played through its input: quick
+// flicks as a phone player makes them.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "app/GameApp.h"
+#include "board/CandyObj.h"
+#include "board/CandySpawner.h"
+#include "board/GameLogic.h"
+#include "board/GameLogicDriver.h"
+#include "board/LevelManager.h"
+#include "board/MoveSearch.h"
+#include "core/DataManager.h"
+#include "shell/ServicesState.h"
+#include "shell/TermsPromptPanel.h"
+#include "shell/UI.h"
+
+namespace bonbon {
+namespace {
+
+namespace fs = std::filesystem;
+
+class LevelOne : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        folder_ = fs::path(BONBON_BINARY_DIR) / "app-level-one";
+        fs::remove_all(folder_);
+        fs::create_directories(folder_);
+        AppOptions options;
+        options.headless = true;
+        options.frames = 0;
+        options.profilePath = (folder_ / "profile.db").string();
+        options.dataDir = BONBON_DATA_DIR;
+        app_ = std::make_unique<GameApp>(options);
+        app_->Boot();
+        app_->Step(300);
+        ASSERT_NE(TermsPromptPanel::panel, nullptr);
+        TermsPromptPanel::panel->OnS_AcceptButton();
+        ASSERT_TRUE(ToRest());
+    }
+    void TearDown() override {
+        app_.reset();
+        UI::Reset();
+        ResetServices();
+        fs::remove_all(folder_);
+    }
+    bool ToRest() {
+        for (int quiet = 0, i = 0; i < 3000; ++i) {
+            app_->Step(1);
+            quiet = BoardAtRest() ? quiet + 1 : 0;
+            if (quiet >= GameLogicDriver::kQuietSteps) return true;
+        }
+        return false;
+    }
+    engine::Vec2 ScreenOf(const CandyObj& piece) {
+        return app_->Runtime().GetCamera().WorldToScreen(piece.GetNode()->Transform().position);
+    }
+    // Screen pixels of one cell.
+    float CellPixels() { return kCandySzie * app_->Runtime().GetCamera().pixelsPerUnit; }
+
+    fs::path folder_;
+    std::unique_ptr<GameApp> app_;
+};
+
+// Screen direction of a drag (y grows downwards, rows upwards).
+engine::Vec2 ScreenDirection(OrientationType dir) {
+    const BoardCell to = GetOrientationTypePos({0, 0}, dir);
+    return {static_cast<float>(to.col), -static_cast<float>(to.row)};
+}
+
+struct Flick {
+    const char* name;
+    float cells;        // drag length in cells
+    bool liftSameStep;  // the lift is queued with the press and the drag
+};
+
+class Flicks : public LevelOne, public ::testing::WithParamInterface<Flick> {};
+
+TEST_P(Flicks, SwapThePressedCandyWithItsNeighbourInTheDragsDirection) {
+    const Flick& flick = GetParam();
+    const auto move = CheckStalemate();
+    ASSERT_TRUE(move && move->size() == 3);
+    const auto [from, dir] = (*move)[2];
+    const BoardCell to = GetOrientationTypePos(from, dir);
+    CandyObj* pressed = LivePieceAt(from.row, from.col);
+    ASSERT_NE(pressed, nullptr);
+    const auto handle = pressed->GetHandle<CandyObj>();
+    const int movesBefore = LevelManager::Get().iNowMove;
+
+    engine::Input& input = app_->Runtime().GetInput();
+    const engine::Vec2 start = ScreenOf(*pressed);
+    const engine::Vec2 end = start + ScreenDirection(dir) * (flick.cells * CellPixels());
+    input.Press(start);
+    input.Move(start + (end - start) * 0.5f);
+    input.Move(end);
+    if (flick.liftSameStep) input.Release(end);
+    app_->Step(1);
+    if (!flick.liftSameStep) input.Release(end);
+    app_->Step(1);
+
+    ASSERT_NE(handle.Get(), nullptr);  // judged, not yet matched: the swap has just begun
+    EXPECT_EQ(handle.Get()->candy.row, to.row);
+    EXPECT_EQ(handle.Get()->candy.col, to.col);
+    EXPECT_EQ(GameLogic::action->iMoveCount, 1);
+    EXPECT_EQ(LevelManager::Get().iNowMove, movesBefore - 1);
+    EXPECT_TRUE(ToRest());
+}
+
+INSTANTIATE_TEST_SUITE_P(QuickDrags, Flicks,
+                         ::testing::Values(Flick{"PressDragAndLiftInOneStep", 1.0f, true},
+                                           Flick{"PressAndDragInOneStepLiftInTheNext", 1.0f, false},
+                                           Flick{"TwoCellsInOneStep", 2.0f, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace bonbon
