@@ -29,11 +29,15 @@ class DataManager {
     static DataManager& Get();
 
     // Puts every concern back to its start value, with a fresh in-memory profile, a random
-    // source seeded with `seed` and resources read from `dataRoot`.
+    // source seeded with `seed` (and a presentation source seeded from it) and resources read
+    // from `dataRoot`.
     static void Reset(const std::string& dataRoot, uint64_t seed);
 
     // --- platform services the game's rules use -------------------------------------------
-    engine::Random random{1};                      // every draw of the game
+    engine::Random random{1};  // every draw of the rules: a seed and the inputs replay an attempt
+    // Draws of what is only shown (the tune, the loading tip): never the rules' source, so what
+    // the window showed before cannot change how an attempt plays.
+    engine::Random presentation{2};
     std::unique_ptr<engine::Resources> resources;  // text and pictures by resource name
     std::unique_ptr<engine::KeyValueStore> store;  // the profile (MemoryStore until a file opens)
 

@@ -24,7 +24,7 @@ std::vector<std::string> DefaultLoadingPictures() {
 }
 
 int DrawLoadingIndex(int last) {
-    auto& random = DataManager::Get().random;
+    auto& random = DataManager::Get().presentation;
     int index = random.Range(0, kLoadingTips);
     while (index == last)
         index = random.Range(0, kLoadingTips);

@@ -108,7 +108,7 @@ void MusicController::BG_play() {
         PlaySlot(kBossTune);
         return;
     }
-    const int r = DataManager::Get().random.Range(0, 100);
+    const int r = DataManager::Get().presentation.Range(0, 100);
     LevelNowMusicIndex = r < 51 ? kLevelTuneA : kLevelTuneB;
     PlaySlot(LevelNowMusicIndex);
 }

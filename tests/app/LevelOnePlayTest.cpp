@@ -4,9 +4,13 @@
 
 #include <filesystem>
 #include <memory>
+#include <nlohmann/json.hpp>
+#include <sstream>
 #include <string>
 
 #include "app/GameApp.h"
+#include "app/SimCommand.h"
+#include "board/BoardText.h"
 #include "board/CandyObj.h"
 #include "board/CandySpawner.h"
 #include "board/GameLogic.h"
@@ -14,6 +18,7 @@
 #include "board/LevelManager.h"
 #include "board/MoveSearch.h"
 #include "core/DataManager.h"
+#include "shell/SceneManager.h"
 #include "shell/ServicesState.h"
 #include "shell/TermsPromptPanel.h"
 #include "shell/UI.h"
@@ -29,12 +34,11 @@ class LevelOne : public ::testing::Test {
         folder_ = fs::path(BONBON_BINARY_DIR) / "app-level-one";
         fs::remove_all(folder_);
         fs::create_directories(folder_);
-        AppOptions options;
-        options.headless = true;
-        options.frames = 0;
-        options.profilePath = (folder_ / "profile.db").string();
-        options.dataDir = BONBON_DATA_DIR;
-        app_ = std::make_unique<GameApp>(options);
+        options_.headless = true;
+        options_.frames = 0;
+        options_.profilePath = (folder_ / "profile.db").string();
+        options_.dataDir = BONBON_DATA_DIR;
+        app_ = std::make_unique<GameApp>(options_);
         app_->Boot();
         app_->Step(300);
         ASSERT_NE(TermsPromptPanel::panel, nullptr);
@@ -62,8 +66,46 @@ class LevelOne : public ::testing::Test {
     float CellPixels() { return kCandySzie * app_->Runtime().GetCamera().pixelsPerUnit; }
 
     fs::path folder_;
+    AppOptions options_;
     std::unique_ptr<GameApp> app_;
 };
+
+// What the window shows (music, loading tips) draws from a source of its own: with the same seed
+// the game in the window deals and plays as `bonbon sim` does, for a level entered from the map
+// through the loading screen (a tip) to its tune.
+TEST_F(LevelOne, DealsAndPlaysAsTheSimWithTheSameSeed) {
+    app_->Save();
+    app_ = std::make_unique<GameApp>(options_);
+    app_->Boot();
+    app_->Step(300);
+    ASSERT_EQ(SceneManager::Instance().CurrentSceneName(), "LevelScene");
+    // The sim's fresh profile has no level variant yet: the attempt draws it, here as there.
+    DataManager::Get().SaveDBKey("DB_Level_Type", 0);
+    DataManager::Get().board.iSelectNowLv = 12;
+    SceneManager::Instance().ChangeScene(EnumSceneType::GameScene);
+    app_->Step(300);
+
+    ASSERT_EQ(SceneManager::Instance().CurrentSceneName(), "GameScene");
+    ASSERT_TRUE(ToRest());
+    const auto move = CheckStalemate();
+    ASSERT_TRUE(move && move->size() == 3);
+    const auto [from, dir] = (*move)[2];
+    GameLogicDriver driver(app_->Runtime());
+    ASSERT_TRUE(driver.PlaySwap(from.row, from.col, dir));
+    ASSERT_TRUE(ToRest());
+    const std::vector<std::string> played = PieceLayerRows();
+
+    const char* dirs[] = {"None", "Up", "Down", "Left", "Right"};
+    std::ostringstream out, err;
+    const std::string level = std::string(BONBON_DATA_DIR) + "/Data/level/lv12_1.json";
+    const std::string moves = std::to_string(from.row) + "," + std::to_string(from.col) + "," +
+                              dirs[static_cast<int>(dir)];
+    ASSERT_EQ(RunSim({"--level", level, "--number", "12", "--seed", "1", "--moves", moves}, out,
+                     err, BONBON_DATA_DIR),
+              0)
+        << err.str();
+    EXPECT_EQ(nlohmann::json::parse(out.str())["board"].get<std::vector<std::string>>(), played);
+}
 
 // Screen direction of a drag (y grows downwards, rows upwards).
 engine::Vec2 ScreenDirection(OrientationType dir) {
