@@ -8,6 +8,7 @@
 #include <random>
 
 #include "app/DesktopServices.h"
+#include "app/GameWiring.h"
 #include "app/SimCommand.h"
 #include "board/LevelManager.h"
 #include "core/DataManager.h"
@@ -131,6 +132,7 @@ void GameApp::Boot() {
     UI::Reset();
     UIManager::Reset();
     SceneManager::Reset();
+    WireGame();
     HouseAdService& ads = WireDesktopServices({options_.profilePath, !options_.headless});
     BootOptions boot;
     boot.profilePath = options_.profilePath;

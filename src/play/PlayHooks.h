@@ -2,8 +2,9 @@
 // installs these hooks (and puts the earlier ones back when it goes): the removal log's reports
 // credit the objectives, a colour collector's charge credits its "AF".."FF" item, an accepted
 // swap counts a move, and the swap input and gravity read the attempt's flags and the
-// board-at-rest test. Sounds go on to the hooks that were installed before (the audio's), so
-// level play never swallows them. Owned by PassLevel; the board knows only BoardHooks.
+// board-at-rest test. Sounds (and the cascade sound of a pass) go on to the hooks that were
+// installed before (the audio's), so level play never swallows them. Owned by PassLevel; the board
+// knows only BoardHooks.
 #pragma once
 
 #include <string>
@@ -28,6 +29,7 @@ class PlayHooks : public BoardHooks {
     void RemoveTarget(const std::string& key, int row, int col) override;
     void ResetNowbCheckTipTime() override;
     void PlaySound(std::string_view name, int priority) override;
+    void playRemove(bool removed) override { previous_->playRemove(removed); }
 
     bool HasLevelController() override { return true; }
     bool isLevelStart() override;

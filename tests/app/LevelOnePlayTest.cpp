@@ -2,6 +2,7 @@
 // flicks as a phone player makes them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -62,6 +63,21 @@ class LevelOne : public ::testing::Test {
     engine::Vec2 ScreenOf(const CandyObj& piece) {
         return app_->Runtime().GetCamera().WorldToScreen(piece.GetNode()->Transform().position);
     }
+    // A second start of the same profile, from the map into `level` through the loading screen.
+    void EnterFromMap(int level) {
+        app_->Save();
+        app_ = std::make_unique<GameApp>(options_);
+        app_->Boot();
+        app_->Step(300);
+        ASSERT_EQ(SceneManager::Instance().CurrentSceneName(), "LevelScene");
+        // The sim's fresh profile has no level variant yet: the attempt draws it, here as there.
+        DataManager::Get().SaveDBKey("DB_Level_Type", 0);
+        DataManager::Get().board.iSelectNowLv = level;
+        SceneManager::Instance().ChangeScene(EnumSceneType::GameScene);
+        app_->Step(300);
+        ASSERT_EQ(SceneManager::Instance().CurrentSceneName(), "GameScene");
+        ASSERT_TRUE(ToRest());
+    }
     // Screen pixels of one cell.
     float CellPixels() { return kCandySzie * app_->Runtime().GetCamera().pixelsPerUnit; }
 
@@ -74,19 +90,7 @@ class LevelOne : public ::testing::Test {
 // the game in the window deals and plays as `bonbon sim` does, for a level entered from the map
 // through the loading screen (a tip) to its tune.
 TEST_F(LevelOne, DealsAndPlaysAsTheSimWithTheSameSeed) {
-    app_->Save();
-    app_ = std::make_unique<GameApp>(options_);
-    app_->Boot();
-    app_->Step(300);
-    ASSERT_EQ(SceneManager::Instance().CurrentSceneName(), "LevelScene");
-    // The sim's fresh profile has no level variant yet: the attempt draws it, here as there.
-    DataManager::Get().SaveDBKey("DB_Level_Type", 0);
-    DataManager::Get().board.iSelectNowLv = 12;
-    SceneManager::Instance().ChangeScene(EnumSceneType::GameScene);
-    app_->Step(300);
-
-    ASSERT_EQ(SceneManager::Instance().CurrentSceneName(), "GameScene");
-    ASSERT_TRUE(ToRest());
+    EnterFromMap(12);
     const auto move = CheckStalemate();
     ASSERT_TRUE(move && move->size() == 3);
     const auto [from, dir] = (*move)[2];
@@ -105,6 +109,71 @@ TEST_F(LevelOne, DealsAndPlaysAsTheSimWithTheSameSeed) {
               0)
         << err.str();
     EXPECT_EQ(nlohmann::json::parse(out.str())["board"].get<std::vector<std::string>>(), played);
+}
+
+// Records the clips the game asks the device for, by clip name.
+struct RecordingAudio final : engine::AudioDevice {
+    std::vector<std::string> sounds;
+    void PlaySound(const std::string& path, float) override {
+        sounds.push_back(fs::path(path).stem().string());
+    }
+    void PlayMusic(const std::string&, float) override {}
+    void StopMusic() override {}
+    void SetMusicVolume(float) override {}
+    bool HasDevice() const override { return true; }
+};
+
+// The board's sounds reach the device through the hooks the game wires at start: a swap that
+// matches nothing and goes back, a match, and a colour bomb fired by a swap.
+TEST_F(LevelOne, TheBoardsSoundsReachTheAudioDevice) {
+    EnterFromMap(12);
+    auto device = std::make_unique<RecordingAudio>();
+    const RecordingAudio& audio = *device;
+    app_->Runtime().SetAudio(std::move(device));
+    GameLogicDriver driver(app_->Runtime());
+    auto played = [&](const char* clip) {
+        return std::count(audio.sounds.begin(), audio.sounds.end(), clip);
+    };
+
+    // Some swap the board refuses: it goes back with the swap sound.
+    const LevelManager& level = LevelManager::Get();
+    for (int i = 0; i < level.GribVisibleSize.width * level.GribVisibleSize.height; ++i) {
+        const int row = i / level.GribVisibleSize.width, col = i % level.GribVisibleSize.width;
+        if (col + 1 == level.GribVisibleSize.width || LivePieceAt(row, col) == nullptr) continue;
+        const bool accepted = driver.PlaySwap(row, col, OrientationType::Right);
+        ASSERT_TRUE(ToRest());
+        if (!accepted) break;
+    }
+    EXPECT_GT(played("switch_sound_2"), 0);
+
+    // The colour bomb swapped with a neighbour fires.
+    bool fired = false;
+    for (int i = 0; i < level.GribVisibleSize.width * level.GribVisibleSize.height; ++i) {
+        const int row = i / level.GribVisibleSize.width, col = i % level.GribVisibleSize.width;
+        const CandyObj* piece = LivePieceAt(row, col);
+        if (piece == nullptr || piece->candy.skillType != SkillType::C_SKILL) continue;
+        for (OrientationType dir : {OrientationType::Up, OrientationType::Down,
+                                    OrientationType::Left, OrientationType::Right}) {
+            const BoardCell to = GetOrientationTypePos({row, col}, dir);
+            if (LivePieceAt(to.row, to.col) != nullptr && driver.PlaySwap(row, col, dir)) {
+                fired = true;
+                break;
+            }
+        }
+        break;
+    }
+    ASSERT_TRUE(fired);
+    ASSERT_TRUE(ToRest());
+    EXPECT_GT(played("skill_c_match") + played("skill_c_big"), 0);
+
+    // The passes that remove what the refill lines up play the cascade sound.
+    for (int moves = 0; moves < 3 && played("combo_sound1") == 0; ++moves) {
+        const auto move = CheckStalemate();
+        ASSERT_TRUE(move && move->size() == 3);
+        ASSERT_TRUE(driver.PlaySwap((*move)[2].first.row, (*move)[2].first.col, (*move)[2].second));
+        ASSERT_TRUE(ToRest());
+    }
+    EXPECT_GT(played("combo_sound1"), 0) << ::testing::PrintToString(audio.sounds);
 }
 
 // Screen direction of a drag (y grows downwards, rows upwards).
