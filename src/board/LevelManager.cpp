@@ -97,7 +97,7 @@ bool LevelManager::LoadLevelData(bool bwww, std::string_view swwwstr) {
         const std::string loose = "Data/level/lv" + levelText + ".txt";
         auto text = dm.resources->LoadText(loose);
         if (!text) return fail(loose + ": missing");
-        engine::Log(*text);
+        engine::LogDebug(*text);
         return LoadLevelData(true, *text);
     }
 

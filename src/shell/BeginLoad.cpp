@@ -127,7 +127,7 @@ void BeginLoad::Update() {
     if (!loading_ || isLoadingEnd) return;
     if (next_ < steps_.size()) {
         const BootStep& step = steps_[next_++];
-        engine::Log("boot: " + step.name);
+        engine::LogDebug("boot: " + step.name);
         step.run();
     } else if (!targetChosen_) {
         ChooseTarget();

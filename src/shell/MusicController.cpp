@@ -114,7 +114,7 @@ void MusicController::BG_play() {
 }
 
 void MusicController::ReturnLevelMusic() {
-    engine::Log("MusicController ReturnLevelMusic");
+    engine::LogDebug("MusicController ReturnLevelMusic");
     PlaySlot(IsBossLevel && IsBossLevel() ? kBossTune : LevelNowMusicIndex);
 }
 

@@ -47,7 +47,7 @@ void PayManager::VideoCallBack(const std::string& placement) {
         dm.SaveDBKey("FB_Leveltype", "retry");
         return;
     }
-    engine::Log("VideoCallBack " + placement);
+    engine::LogDebug("VideoCallBack " + placement);
     if (placement == "buyGold") {
         if (GiveNextAwardGift()) Run(placement);
         return;

@@ -78,7 +78,7 @@ void SettingPanel::OnS_Sound_Button2() {
 }
 
 void SettingPanel::OnPushToggle(bool value) {
-    engine::Log(std::string("SettingPanel push notifications ") + (value ? "on" : "off"));
+    engine::LogDebug(std::string("SettingPanel push notifications ") + (value ? "on" : "off"));
     DataManager::Get().SaveDBKey("DB_PushSetting", value ? kPushOn : kPushOff);
 }
 
