@@ -1,10 +1,10 @@
 // PlayHooks: the board's calls out, answered by level play. While the level controller lives it
 // installs these hooks (and puts the earlier ones back when it goes): the removal log's reports
-// credit the objectives, a colour collector's charge credits its "AF".."FF" item, an accepted
-// swap counts a move, and the swap input and gravity read the attempt's flags and the
-// board-at-rest test. Sounds (and the cascade sound of a pass) go on to the hooks that were
-// installed before (the audio's), so level play never swallows them. Owned by PassLevel; the board
-// knows only BoardHooks.
+// credit the objectives, a colour collector's charge credits its "AF".."FF" item, the open
+// boxes say what is still owed (the cake top-up), an accepted swap counts a move, and the swap
+// input and gravity read the attempt's flags and the board-at-rest test. Sounds (and the cascade
+// sound of a pass) go on to the hooks that were installed before (the audio's), so level play
+// never swallows them. Owned by PassLevel; the board knows only BoardHooks.
 #pragma once
 
 #include <string>
@@ -30,6 +30,8 @@ class PlayHooks : public BoardHooks {
     void ResetNowbCheckTipTime() override;
     void PlaySound(std::string_view name, int priority) override;
     void playRemove(bool removed) override { previous_->playRemove(removed); }
+    // The count still open over every box of `key` (the matcher tops cakes up while any is owed).
+    int RemainingTarget(const std::string& key) override;
 
     bool HasLevelController() override { return true; }
     bool isLevelStart() override;
