@@ -23,6 +23,7 @@
 #include "shell/HouseAdHost.h"
 #include "shell/SceneManager.h"
 #include "shell/ShellLayouts.h"
+#include "shell/ShellState.h"
 #include "shell/UI.h"
 #include "shell/UIManager.h"
 
@@ -181,6 +182,7 @@ void GameApp::Boot() {
     // Headless runs replay exactly; a played game draws a new seed each start.
     DataManager::Reset(options_.dataDir, options_.headless ? 1u : std::random_device{}());
     LevelManager::Reset();
+    ResetShellState();
     UI::Reset();
     UIManager::Reset();
     SceneManager::Reset();
@@ -207,7 +209,7 @@ void GameApp::Save() {
 }
 
 bool GameApp::QuitRequested() const {
-    return DataManager::Get().shell.bQuitRequested;
+    return Shell().flags.bQuitRequested;
 }
 
 void GameApp::OpenDebugLog() {
@@ -293,7 +295,7 @@ int GameApp::RunWindow(std::ostream& err) {
     struct QuitWatch : engine::SceneObject {
         explicit QuitWatch(engine::SdlWindow& w) : window(w) { SetKeepAcrossScenes(true); }
         void Update() override {
-            if (DataManager::Get().shell.bQuitRequested) window.RequestQuit();
+            if (Shell().flags.bQuitRequested) window.RequestQuit();
         }
         engine::SdlWindow& window;
     };

@@ -6,7 +6,9 @@
 // Each subsystem adds its concern as one member in its own section below; the concern's type
 // lives in its own header and must be plain data (inline or implicit members only): this header
 // sits below every subsystem, so a concern whose construction or destruction needs a
-// subsystem's compiled code (a service object, say) lives in that subsystem instead.
+// subsystem's compiled code (a service object, say) lives in that subsystem instead, and so does
+// one that only that subsystem reads (the shell's flags and language: Shell()). This header
+// includes nothing above core.
 #pragma once
 
 #include <memory>
@@ -15,12 +17,10 @@
 
 #include "core/BoardRunState.h"
 #include "core/GameTables.h"
+#include "core/ProfileRun.h"
 #include "engine/KeyValueStore.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
-#include "profile/ProfileRun.h"
-#include "shell/Language.h"
-#include "shell/ShellFlags.h"
 
 namespace bonbon {
 
@@ -62,11 +62,7 @@ class DataManager {
     BoardRunState board;  // selected level, tutorial colours, booster and attempt flags
 
     // --- profile and economy ----------------------------------------------------------------
-    profile::ProfileRun profile;  // clock, balance values, start-up and sound flags of this run
-
-    // --- application shell: language, scenes --------------------------------------------------
-    ShellFlags shell;        // scene to load, click latch, window flag, loading picture
-    LanguageState language;  // current language, palette, text lookup
+    ProfileRun profile;  // clock, balance values, start-up and sound flags of this run
 
   private:
     DataManager();

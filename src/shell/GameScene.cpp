@@ -15,6 +15,7 @@
 #include "shell/SceneChrome.h"
 #include "shell/SceneManager.h"
 #include "shell/ServicesState.h"
+#include "shell/ShellState.h"
 #include "shell/UI.h"
 
 namespace bonbon {
@@ -46,7 +47,7 @@ GameScene::GameScene() {
             services.analyticsStart.LogLevelStart(number);
             // Level play: the attempt's controller (its icons fly over the pieces) and its HUD.
             GetRuntime().Spawn<PassLevel>(&board);
-            GetRuntime().Spawn<GameHud>(dm.language.Text("Game_Interface_Moves"));
+            GetRuntime().Spawn<GameHud>(Shell().language.Text("Game_Interface_Moves"));
             // Zoom so the board fills the width below the HUD (cells at most kMaxCellPixels),
             // and centre it in the space between the HUD and the bottom edge.
             const float width = static_cast<float>(level.GribVisibleSize.width);

@@ -3,11 +3,11 @@
 #include <cmath>
 #include <numbers>
 
-#include "core/DataManager.h"
 #include "engine/Ui.h"
 #include "shell/BtnAnimationBase.h"
 #include "shell/Language.h"
 #include "shell/SceneChrome.h"
+#include "shell/ShellState.h"
 #include "shell/TextLayout.h"
 
 namespace bonbon {
@@ -95,7 +95,7 @@ void HouseAdHost::Update() {
 }
 
 void HouseAdHost::ShowSlogan() {
-    const std::string text = DataManager::Get().language.Text("HouseAd_Banner");
+    const std::string text = Shell().language.Text("HouseAd_Banner");
     slogan_->SetText({text, FitTextSize(text, kSloganSize, kSloganWidth), kSloganColour});
 }
 

@@ -4,6 +4,7 @@
 #include "engine/Ui.h"
 #include "shell/MusicController.h"
 #include "shell/SceneChrome.h"
+#include "shell/ShellState.h"
 #include "shell/SoundController.h"
 
 namespace bonbon {
@@ -72,10 +73,10 @@ const std::string& LoadingSceneUI::Picture() const {
 }
 
 void LoadingSceneUI::RandImg() {
-    const auto& language = DataManager::Get().language;
+    const auto& language = Shell().language;
     language.SetLanguageFont(title_, "LOADINGTEXT");
     iLastR = DrawLoadingIndex(iLastR);
-    DataManager::Get().shell.LoadingSceneImageIndex = iLastR;
+    Shell().flags.LoadingSceneImageIndex = iLastR;
     const int picture = LoadingPictureFor(iLastR, static_cast<int>(LLoadingImg.size()));
     if (picture >= 0) {
         image_->SetPicture(LLoadingImg[picture], {engine::kScreenWidth, engine::kScreenHeight});
@@ -93,7 +94,7 @@ void LoadingSceneUI::HideLoadingSceneUI() {
     RandImg();
     image_->SetVisible(false);
     if (MusicController::Music) {
-        switch (DataManager::Get().shell.ChangeSceneType) {
+        switch (Shell().flags.ChangeSceneType) {
             case EnumSceneType::GameScene:
                 MusicController::Music->BG_play();
                 break;

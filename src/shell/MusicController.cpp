@@ -56,7 +56,7 @@ void MusicController::ApplyVolume() {
 }
 
 void MusicController::SetSwitch(bool on) {
-    profile::ProfileRun& audio = DataManager::Get().profile;
+    ProfileRun& audio = DataManager::Get().profile;
     audio.MusicSwitch = on;
     muted_ = !on;
     ApplyVolume();

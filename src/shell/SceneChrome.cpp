@@ -1,14 +1,14 @@
 #include "shell/SceneChrome.h"
 
-#include "core/DataManager.h"
 #include "engine/Runtime.h"
 #include "engine/Ui.h"
+#include "shell/ShellState.h"
 #include "shell/TextLayout.h"
 
 namespace bonbon {
 
 std::string FormatText(std::string_view key, const std::string& value) {
-    std::string text = DataManager::Get().language.Text(key);
+    std::string text = Shell().language.Text(key);
     const auto at = text.find("%s");
     if (at == std::string::npos) return text + " " + value;
     return text.replace(at, 2, value);

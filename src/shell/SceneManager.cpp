@@ -1,8 +1,8 @@
 #include "shell/SceneManager.h"
 
-#include "core/DataManager.h"
 #include "engine/Log.h"
 #include "shell/LoadingSceneUI.h"
+#include "shell/ShellState.h"
 #include "shell/UIManager.h"
 
 namespace bonbon {
@@ -30,7 +30,7 @@ std::string SceneManager::GetSceneName(EnumSceneType id) {
 void SceneManager::ChangeScene(EnumSceneType target) {
     if (LoadingSceneUI::Instance) LoadingSceneUI::Instance->ShowLoadingSceneUI();
     UIManager::Instance().CloseUIAll();
-    DataManager::Get().shell.ChangeSceneType = target;
+    Shell().flags.ChangeSceneType = target;
     LoadScene("LoadingScene");
 }
 

@@ -3,6 +3,7 @@
 #include "core/DataManager.h"
 #include "engine/Log.h"
 #include "shell/MusicController.h"
+#include "shell/ShellState.h"
 #include "shell/SoundController.h"
 #include "shell/UI.h"
 
@@ -23,7 +24,7 @@ SettingPanel::~SettingPanel() {
 void SettingPanel::InitUI() {
     panel = this;
     auto& dm = DataManager::Get();
-    const auto& language = dm.language;
+    const auto& language = Shell().language;
     language.SetLanguageFont(detail.title, "Setting_Set");
     language.SetLanguageFont(detail.musicText, "Setting_Music");
     language.SetLanguageFont(detail.soundText, "Setting_Sound");
@@ -96,12 +97,12 @@ void SettingPanel::OnS_TosButton() {
 }
 
 void SettingPanel::OnS_SaveButton() {
-    DataManager::Get().shell.NoticePattern = 1;
+    Shell().flags.NoticePattern = 1;
     UI::Instance().OpenPanel(UIPanelType::Notice);
 }
 
 void SettingPanel::OnS_LoadButton() {
-    DataManager::Get().shell.NoticePattern = 2;
+    Shell().flags.NoticePattern = 2;
     UI::Instance().OpenPanel(UIPanelType::Notice);
 }
 

@@ -1,6 +1,6 @@
 #include "shell/SettingPanelBase.h"
 
-#include "core/DataManager.h"
+#include "shell/ShellState.h"
 
 namespace bonbon {
 namespace {
@@ -73,7 +73,7 @@ void SettingPanelBase::ShowSwitch(SwitchElements& row, float value, const char* 
     row.track->SetPicture(on ? "Pictures/ui/switch_on" : "Pictures/ui/switch_off", {150, 64});
     row.knob->SetPosition({on ? kKnobTravel : -kKnobTravel, 0});
     row.state->SetPosition({on ? -22.0f : 22.0f, 0});
-    DataManager::Get().language.SetLanguageFont(row.state, on ? "Setting_On" : "Setting_Off");
+    Shell().language.SetLanguageFont(row.state, on ? "Setting_On" : "Setting_Off");
 }
 
 }  // namespace bonbon

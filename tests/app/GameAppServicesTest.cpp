@@ -12,6 +12,7 @@
 #include "shell/Language.h"
 #include "shell/RewardedVideoDispatcher.h"
 #include "shell/ServicesState.h"
+#include "shell/ShellState.h"
 #include "shell/StoreLinks.h"
 #include "shell/UI.h"
 
@@ -80,7 +81,7 @@ TEST_F(BootedApp, WiresTheDesktopServicesAndKeepsAnalyticsOffUntilTheTermsAreAcc
     services.ads->HideBanner();
     app_->Step(1);
     EXPECT_FALSE(host_->BannerShown());
-    DataManager::Get().language.UseLanguage(LanguageType::German);
+    Shell().language.UseLanguage(LanguageType::German);
     services.ads->ShowBanner();
     app_->Step(1);
     EXPECT_EQ(host_->SloganText(), "Noch mehr süße Level!");

@@ -7,9 +7,9 @@
 #include <fstream>
 #include <sstream>
 
-#include "core/DataManager.h"
 #include "shell/GameQuitPanel.h"
 #include "shell/SceneManager.h"
+#include "shell/ShellState.h"
 #include "shell/TermsPromptPanel.h"
 #include "shell/UI.h"
 
@@ -144,7 +144,7 @@ TEST(GameApp, HeadlessBootSendsANewPlayerToPlayAndTheNextStartToTheMap) {
         app.Boot();
         app.Step(300);
         EXPECT_EQ(SceneManager::Instance().CurrentSceneName(), "GameScene");
-        EXPECT_EQ(DataManager::Get().shell.ChangeSceneType, EnumSceneType::GameScene);
+        EXPECT_EQ(Shell().flags.ChangeSceneType, EnumSceneType::GameScene);
         // The new player is asked to accept the terms over level 1.
         ASSERT_NE(TermsPromptPanel::panel, nullptr);
         TermsPromptPanel::panel->OnS_AcceptButton();

@@ -8,6 +8,7 @@
 #include "shell/LoadingScene.h"
 #include "shell/LoadingSceneUI.h"
 #include "shell/ShellLayouts.h"
+#include "shell/ShellState.h"
 
 namespace bonbon::testing {
 namespace {
@@ -34,7 +35,7 @@ TEST_F(SceneFlowTest, ChangeSceneGoesThroughTheTransitionScene) {
     ui().OpenPanel(UIPanelType::Play, {UIPanelType::Sign});
     SceneManager::Instance().ChangeScene(EnumSceneType::GameScene);
     EXPECT_EQ(Current(), "LoadingScene");
-    EXPECT_EQ(DataManager::Get().shell.ChangeSceneType, EnumSceneType::GameScene);
+    EXPECT_EQ(Shell().flags.ChangeSceneType, EnumSceneType::GameScene);
     EXPECT_TRUE(overlay.Showing());
     Steps(5);
     EXPECT_EQ(Current(), "LoadingScene");
@@ -57,7 +58,7 @@ TEST_F(SceneFlowTest, AnUnregisteredSceneLogsAndGoesToTheMap) {
     SceneManager::Instance().ChangeScene(EnumSceneType::StartGame);
     Seconds(0.1);
     EXPECT_EQ(Current(), "LevelScene");
-    EXPECT_EQ(DataManager::Get().shell.ChangeSceneType, EnumSceneType::LevelScene);
+    EXPECT_EQ(Shell().flags.ChangeSceneType, EnumSceneType::LevelScene);
 }
 
 TEST_F(SceneFlowTest, LoadingTipsNeverRepeatAndFewPicturesWrapAround) {
@@ -71,7 +72,7 @@ TEST_F(SceneFlowTest, LoadingTipsNeverRepeatAndFewPicturesWrapAround) {
         ASSERT_NE(index, last);
         ASSERT_GE(index, 0);
         ASSERT_LT(index, 5);
-        EXPECT_EQ(DataManager::Get().shell.LoadingSceneImageIndex, index);
+        EXPECT_EQ(Shell().flags.LoadingSceneImageIndex, index);
         EXPECT_EQ(overlay.Picture(),
                   index % 2 == 0 ? "Pictures/ui/loading1" : "Pictures/ui/loading2");
         seen.insert(index);
@@ -135,7 +136,7 @@ TEST_F(BootTest, RunsItsStepsInOrderAndSendsANewPlayerToPlay) {
     EXPECT_EQ(ran,
               (std::vector<std::string>{"tables", "profile", "language", "audio", "services"}));
     EXPECT_EQ(SceneManager::Instance().CurrentSceneName(), "GameScene");
-    auto& flags = DataManager::Get().shell;
+    auto& flags = Shell().flags;
     EXPECT_EQ(flags.ChangeSceneType, EnumSceneType::GameScene);
     EXPECT_EQ(flags.launchType, 1);
     EXPECT_EQ(profile::InitGame::Action->iDB_FirstLogin, 1);
@@ -146,7 +147,7 @@ TEST_F(BootTest, RunsItsStepsInOrderAndSendsANewPlayerToPlay) {
 TEST_F(BootTest, SendsAReturningPlayerToTheMap) {
     BootWith(1);
     EXPECT_EQ(SceneManager::Instance().CurrentSceneName(), "LevelScene");
-    EXPECT_EQ(DataManager::Get().shell.launchType, 2);
+    EXPECT_EQ(Shell().flags.launchType, 2);
 }
 
 TEST_F(BootTest, LabelCyclesEveryHalfSecond) {

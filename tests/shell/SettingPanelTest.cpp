@@ -6,6 +6,7 @@
 #include "shell/SelectLanguagePanel.h"
 #include "shell/SettingPanel.h"
 #include "shell/ShellLayouts.h"
+#include "shell/ShellState.h"
 #include "shell/SoundController.h"
 #include "shell/SystemLocale.h"
 #include "shell/TextPanelBase.h"
@@ -101,13 +102,13 @@ TEST_F(SettingPanelTest, SaveAndLoadOnlyTellThePlayer) {
     DataManager::Get().SaveDBKey("db_gold", 250);
     panel->OnS_SaveButton();
     ASSERT_EQ(TopKind(), UIPanelType::Notice);
-    EXPECT_EQ(DataManager::Get().shell.NoticePattern, 1);
+    EXPECT_EQ(Shell().flags.NoticePattern, 1);
     EXPECT_EQ(ShownText(dynamic_cast<TextPanelBase*>(Top())->detail.body),
               "Your progress is saved on this device.");
     ui().ClosePanel();
     Seconds(1.0);
     panel->OnS_LoadButton();
-    EXPECT_EQ(DataManager::Get().shell.NoticePattern, 2);
+    EXPECT_EQ(Shell().flags.NoticePattern, 2);
     EXPECT_EQ(Stored("db_gold"), 250);  // nothing was imported over the profile
 }
 
@@ -142,7 +143,7 @@ TEST_F(SettingPanelTest, QuitPanelAsksToQuitOnceAndKeepClosesIt) {
     ui().OpenPanel(UIPanelType::GameQuit);
     quit = dynamic_cast<GameQuitPanel*>(Top());
     quit->OnQuit();
-    EXPECT_TRUE(DataManager::Get().shell.bQuitRequested);
+    EXPECT_TRUE(Shell().flags.bQuitRequested);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "shell/HouseAdService.h"
 #include "shell/SelectLanguagePanel.h"
 #include "shell/ShellLayouts.h"
+#include "shell/ShellState.h"
 #include "shell/SystemLocale.h"
 
 namespace bonbon::testing {
@@ -51,7 +52,7 @@ TEST_F(ShellScreenshotTest, LoadingScene) {
 TEST_F(ShellScreenshotTest, TransitionScene) {
     LoadTexts("zh-CN");
     RegisterShellLayouts({});
-    DataManager::Get().shell.LoadingSceneImageIndex = 2;
+    Shell().flags.LoadingSceneImageIndex = 2;
     SceneManager::Instance().LoadScene("LoadingScene");
     Steps(3);
     EXPECT_TRUE(Shot("transition_zh"));
