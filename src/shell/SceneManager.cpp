@@ -8,10 +8,11 @@
 namespace bonbon {
 void SceneManager::InitSceneInfo() {
     if (!dicSceneInfos.empty()) return;
-    RegisterScene(EnumSceneType::MainScene, "MainScene");
+    // Only the scenes the game can build: the start scene ("MainScene") and the level editor
+    // ("LevelEditor") join when they are written. Until then asking for them goes to the map, as
+    // for any scene that is not registered, instead of to an empty scene.
     RegisterScene(EnumSceneType::LevelScene, "LevelScene");
     RegisterScene(EnumSceneType::GameScene, "GameScene");
-    RegisterScene(EnumSceneType::LevelEditor, "LevelEditor");
 }
 
 void SceneManager::RegisterScene(EnumSceneType id, std::string name, std::vector<std::any> params) {

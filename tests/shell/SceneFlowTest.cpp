@@ -61,6 +61,26 @@ TEST_F(SceneFlowTest, AnUnregisteredSceneLogsAndGoesToTheMap) {
     EXPECT_EQ(Shell().flags.ChangeSceneType, EnumSceneType::LevelScene);
 }
 
+// The start scene and the level editor have no builder yet: asking for either must not leave
+// the player on an empty scene, but on the map like any scene the game does not have.
+TEST_F(SceneFlowTest, OnlyScenesThatCanBeBuiltAreReachable) {
+    struct Case {
+        EnumSceneType asked;
+        const char* arrives;
+    };
+    for (const Case& c :
+         {Case{EnumSceneType::MainScene, "LevelScene"},
+          Case{EnumSceneType::LevelEditor, "LevelScene"},
+          Case{EnumSceneType::StartGame, "LevelScene"}, Case{EnumSceneType::GameScene, "GameScene"},
+          Case{EnumSceneType::LevelScene, "LevelScene"}}) {
+        engine::LogCapture log;
+        SceneManager::Instance().ChangeScene(c.asked);
+        Seconds(0.1);
+        EXPECT_EQ(Current(), c.arrives) << SceneTypeName(c.asked);
+        EXPECT_EQ(log.Count("has no builder"), 0) << SceneTypeName(c.asked);
+    }
+}
+
 TEST_F(SceneFlowTest, LoadingTipsNeverRepeatAndFewPicturesWrapAround) {
     auto& overlay = runtime->Spawn<LoadingSceneUI>(
         std::vector<std::string>{"Pictures/ui/loading1", "Pictures/ui/loading2"});
