@@ -7,7 +7,9 @@
 #include "shell/BtnAnimationBase.h"
 #include "shell/Language.h"
 #include "shell/SceneChrome.h"
+#include "shell/ServicesState.h"
 #include "shell/ShellState.h"
+#include "shell/StoreLinks.h"
 #include "shell/TextLayout.h"
 
 namespace bonbon {
@@ -21,6 +23,9 @@ constexpr float kSloganX = -65.0f;
 constexpr float kSloganWidth = 320.0f;
 constexpr float kSloganSize = 36.0f;
 constexpr engine::Color kSloganColour{122, 46, 142, 255};
+// The play button drawn in the banner's picture, from the banner's centre.
+constexpr engine::Vec2 kPlayPosition{220, 0};
+constexpr engine::Vec2 kPlaySize{220, 52};
 
 void Place(engine::Node& node, int layer, int order, engine::Vec2 position) {
     node.SetSorting(layer, order);
@@ -42,6 +47,12 @@ HouseAdHost::HouseAdHost(HouseAdService& ads) : ads_(ads) {
     banner_->SetVisible(false);
     slogan_ = &engine::CreateLabel(this, banner_, {"", kSloganSize, kSloganColour});
     Place(*slogan_, kBannerLayer, 1, {kSloganX, 0});
+    // The banner advertises the game's other levels: its play button opens the store page.
+    play_ = &CreateTextButton(*banner_, "S_HouseAdPlay", "", kPlaySize, kPlayPosition, "", [] {
+        OpenExternalLink(Services().urlOpener.get(), Services().config.storeUrl);
+    });
+    play_->SetKeepAcrossScenes(true);
+    play_->GetNode().SetSorting(kBannerLayer, 2);
 
     // The panel's parts carry their own sorting: a child does not inherit its parent's.
     video_ = &CreateNode(nullptr, engine::Space::Ui);
@@ -75,6 +86,7 @@ HouseAdHost::~HouseAdHost() {
 
 void HouseAdHost::OnDestroy() {
     if (close_) close_->Destroy();
+    if (play_) play_->Destroy();
 }
 
 void HouseAdHost::Update() {

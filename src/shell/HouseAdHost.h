@@ -1,11 +1,11 @@
 // Puts the house advertising on screen: the banner across the foot of the screen while the ad
-// service shows it (the top is taken by the scenes' title bar and the game screen's HUD, so the
-// game scene's board stops above the banner instead), and the rewarded-video panel while a video
-// plays (a dimmed screen, a bouncing candy, a filling bar, the seconds still to watch and a close
-// button). It steps the service once per fixed step, so the countdown runs on game time and the
-// window keeps stepping while a video plays. One host lives for the whole run (spawned by the app
-// after boot, kept across scenes). What a finished video pays is the dispatcher's; when the banner
-// shows is the screens'.
+// service shows it, its play button opening the configured store page (the top is taken by the
+// scenes' title bar and the game screen's HUD, so the game scene's board stops above the banner
+// instead), and the rewarded-video panel while a video plays (a dimmed screen, a bouncing candy, a
+// filling bar, the seconds still to watch and a close button). It steps the service once per fixed
+// step, so the countdown runs on game time and the window keeps stepping while a video plays. One
+// host lives for the whole run (spawned by the app after boot, kept across scenes). What a finished
+// video pays is the dispatcher's; when the banner shows is the screens'.
 #pragma once
 
 #include "engine/Geometry.h"
@@ -42,6 +42,8 @@ class HouseAdHost : public engine::SceneObject {
     const std::string& CountdownText() const;
     // The close button, as the player taps it.
     BtnAnimationBase& CloseButton() { return *close_; }
+    // The banner's play button (it opens the store page).
+    BtnAnimationBase& PlayButton() { return *play_; }
 
   protected:
     void OnDestroy() override;
@@ -58,6 +60,7 @@ class HouseAdHost : public engine::SceneObject {
     engine::Node* fill_ = nullptr;
     engine::Node* countdown_ = nullptr;
     BtnAnimationBase* close_ = nullptr;
+    BtnAnimationBase* play_ = nullptr;
 };
 
 }  // namespace bonbon

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "app/GameApp.h"
 #include "core/DataManager.h"
@@ -94,6 +95,39 @@ TEST_F(BootedApp, WiresTheDesktopServicesAndKeepsAnalyticsOffUntilTheTermsAreAcc
     EXPECT_EQ(DataManager::Get().GetDBKey("DB_Anewuser", 0), 1);
     services.analyticsStart.LogLevelStart(3);
     EXPECT_EQ(AnalyticsLog(), "{\"event\":\"level_up\",\"level\":3}\n");
+}
+
+// A system opener that keeps what it was asked to open.
+struct RecordingOpener final : UrlOpener {
+    bool Open(const std::string& url) override {
+        opened.push_back(url);
+        return true;
+    }
+    std::vector<std::string> opened;
+};
+
+// The addresses come from the shipped configuration, read at boot, and leave through the
+// https-only opener.
+TEST_F(BootedApp, TheBannersPlayButtonOpensTheConfiguredStorePage) {
+    ServicesState& services = Services();
+    EXPECT_EQ(services.config.storeUrl, "https://bonbon.example.org/store");
+    EXPECT_EQ(services.config.facebookUrl, "https://bonbon.example.org/social/facebook");
+    auto opener = std::make_unique<RecordingOpener>();
+    RecordingOpener& recorded = *opener;
+    services.urlOpener = std::move(opener);
+    UI::Instance().ClosePanel();  // the new player's terms prompt holds every tap under it
+    app_->Step(60);
+    services.ads->ShowBanner();
+    app_->Step(1);
+    ASSERT_TRUE(host_->BannerShown());
+    Tap({580, HouseAdHost::kBannerTop + HouseAdHost::kBannerHeight / 2});
+    EXPECT_EQ(recorded.opened, std::vector<std::string>{"https://bonbon.example.org/store"});
+    // A configured address that is not https never reaches the system.
+    engine::LogCapture log;
+    services.config.storeUrl = "file:///etc/passwd";
+    Tap({580, HouseAdHost::kBannerTop + HouseAdHost::kBannerHeight / 2});
+    EXPECT_EQ(recorded.opened.size(), 1u);
+    EXPECT_TRUE(log.Contains("OpenURL refused"));
 }
 
 TEST_F(BootedApp, AVideoWatchedToTheEndPaysOnceAndAClosedOneNothing) {
