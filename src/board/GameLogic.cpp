@@ -179,6 +179,10 @@ void GameLogic::CheckTarget() {
     CandyObj* pointer = Pointer.Get();
     CandyObj* selected = Selected.Get();
     if (pointer == nullptr || selected == nullptr) return;
+    // Which candy a drag took and where to: what a window session is checked against.
+    engine::LogDebug(
+        "drag: " + std::to_string(pointer->candy.row) + "," + std::to_string(pointer->candy.col) +
+        " to " + std::to_string(selected->candy.row) + "," + std::to_string(selected->candy.col));
     if (!Movable(*selected)) {
         Selected = {};
         return;
