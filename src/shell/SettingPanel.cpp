@@ -3,8 +3,10 @@
 #include "core/DataManager.h"
 #include "engine/Log.h"
 #include "shell/MusicController.h"
+#include "shell/ServicesState.h"
 #include "shell/ShellState.h"
 #include "shell/SoundController.h"
+#include "shell/StoreLinks.h"
 #include "shell/UI.h"
 
 namespace bonbon {
@@ -94,6 +96,13 @@ void SettingPanel::OnS_PrpButton() {
 }
 void SettingPanel::OnS_TosButton() {
     UI::Instance().OpenPanel(UIPanelType::TermsOfService);
+}
+
+void SettingPanel::OnFacebtn() {
+    OpenExternalLink(Services().urlOpener.get(), Services().config.facebookUrl);
+}
+void SettingPanel::OntwitterBtn() {
+    OpenExternalLink(Services().urlOpener.get(), Services().config.twitterUrl);
 }
 
 void SettingPanel::OnS_SaveButton() {

@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "ShellFixture.h"
 #include "shell/GameQuitPanel.h"
 #include "shell/MusicController.h"
 #include "shell/SelectLanguagePanel.h"
+#include "shell/ServicesState.h"
 #include "shell/SettingPanel.h"
 #include "shell/ShellLayouts.h"
 #include "shell/ShellState.h"
@@ -96,6 +101,35 @@ TEST_F(SettingPanelTest, LinkButtonsOpenTheirPanelsOnTop) {
         Seconds(1.0);
         EXPECT_EQ(Top(), panel);
     }
+}
+
+// The social buttons, tapped where they show, open the configured pages through the
+// https-only opener.
+TEST_F(SettingPanelTest, SocialButtonsOpenTheConfiguredPages) {
+    struct RecordingOpener final : UrlOpener {
+        bool Open(const std::string& url) override {
+            opened.push_back(url);
+            return true;
+        }
+        std::vector<std::string> opened;
+    };
+    ServicesState& services = Services();
+    services.config = ServiceConfig::Load();
+    auto opener = std::make_unique<RecordingOpener>();
+    const RecordingOpener& recorded = *opener;
+    services.urlOpener = std::move(opener);
+    engine::Input& input = runtime->GetInput();
+    for (const engine::Vec2 point : {engine::Vec2{146, 1010}, engine::Vec2{574, 1010}}) {
+        input.Press(point);
+        Steps(1);
+        input.Release(point);
+        Seconds(0.5);
+    }
+    EXPECT_EQ(recorded.opened,
+              (std::vector<std::string>{"https://bonbon.example.org/social/facebook",
+                                        "https://bonbon.example.org/social/twitter"}));
+    EXPECT_EQ(Top(), panel);  // no panel opened over the settings
+    ResetServices();
 }
 
 TEST_F(SettingPanelTest, SaveAndLoadOnlyTellThePlayer) {
