@@ -310,6 +310,12 @@ int GameApp::RunWindow(std::ostream& err) {
 
 int RunMain(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     if (!args.empty() && args.front() == "sim") {
+        // The usage covers both faces; any other option of the sim is the sim's to judge.
+        if (std::any_of(args.begin() + 1, args.end(),
+                        [](const std::string& a) { return a == "--help" || a == "-h"; })) {
+            out << kUsage;
+            return 0;
+        }
         return RunSim(std::vector<std::string>(args.begin() + 1, args.end()), out, err);
     }
     auto options = ParseAppOptions(args, err);

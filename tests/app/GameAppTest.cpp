@@ -72,6 +72,7 @@ TEST(CommandLine, AnswersHelpVersionAndUnknownOptionsAndRefusesADataFolderWithou
     const std::vector<Case> cases = {
         {{"--help"}, 0, {"usage: bonbon [", "bonbon sim --level FILE", "--verbose"}, {}},
         {{"-h"}, 0, {"usage: bonbon [", "bonbon sim --level FILE"}, {}},
+        {{"sim", "--help"}, 0, {"usage: bonbon [", "bonbon sim --level FILE"}, {}},
         {{"--version"}, 0, {"bonbon 0.1"}, {}},
         {{"--fast"}, 2, {}, {"unknown argument '--fast'", "bonbon --help"}},
         {{"--data", empty.string(), "--frames", "1", "--profile", profile},
