@@ -25,7 +25,7 @@ void TextPanelBase::Bind() {
 void TextPanelBase::InitUI() {
     const auto& language = Shell().language;
     language.SetLanguageFont(detail.title, TitleKey());
-    ShowParagraph(*this, *detail.body, Body(), 480);
+    ShowParagraph(*this, *detail.body, Body(), kTextPanelWidth, kTextPanelHeight);
     language.SetLanguageFont(detail.okText, "Notice_OK");
 }
 

@@ -97,37 +97,73 @@ TEST_F(BootedApp, WiresTheDesktopServicesAndKeepsAnalyticsOffUntilTheTermsAreAcc
     EXPECT_EQ(AnalyticsLog(), "{\"event\":\"level_up\",\"level\":3}\n");
 }
 
-// A system opener that keeps what it was asked to open.
-struct RecordingOpener final : UrlOpener {
+// Records the addresses the game asks the system to open.
+class RecordingOpener final : public UrlOpener {
+  public:
+    explicit RecordingOpener(std::vector<std::string>& opened) : opened_(opened) {}
     bool Open(const std::string& url) override {
-        opened.push_back(url);
+        opened_.push_back(url);
         return true;
     }
-    std::vector<std::string> opened;
+
+  private:
+    std::vector<std::string>& opened_;
 };
 
-// The addresses come from the shipped configuration, read at boot, and leave through the
-// https-only opener.
-TEST_F(BootedApp, TheBannersPlayButtonOpensTheConfiguredStorePage) {
+TEST_F(BootedApp, TheBannersPlayButtonOpensTheStorePageOrIsNotShown) {
     ServicesState& services = Services();
-    EXPECT_EQ(services.config.storeUrl, "https://bonbon.example.org/store");
-    EXPECT_EQ(services.config.facebookUrl, "https://bonbon.example.org/social/facebook");
-    auto opener = std::make_unique<RecordingOpener>();
-    RecordingOpener& recorded = *opener;
-    services.urlOpener = std::move(opener);
-    UI::Instance().ClosePanel();  // the new player's terms prompt holds every tap under it
-    app_->Step(60);
+    std::vector<std::string> opened;
+    services.urlOpener = std::make_unique<RecordingOpener>(opened);
+    // The first scene's terms prompt and its mask would take the taps.
+    while (UI::Instance().GetUICount() > 0)
+        UI::Instance().ClosePanel(true, true);
+    app_->Step(120);
+    // The game screen shows the banner: the button follows the address each time it shows.
+    services.ads->HideBanner();
+    app_->Step(1);
+    const engine::Vec2 play = host_->PlayButton().GetNode().Transform().position;
+    // An address that is missing or would be refused: the banner has no button, and a tap
+    // where it would be opens nothing.
+    for (const char* url : {"", "http://bonbon.example.org/store", "file:///etc/passwd"}) {
+        services.config.storeUrl = url;
+        services.ads->ShowBanner();
+        app_->Step(1);
+        ASSERT_TRUE(host_->BannerShown());
+        EXPECT_FALSE(host_->PlayButtonShown()) << "store address '" << url << "'";
+        Tap(play);
+        services.ads->HideBanner();
+        app_->Step(1);
+    }
+    EXPECT_TRUE(opened.empty());
+
+    services.config.storeUrl = "https://bonbon.example.org/store";
     services.ads->ShowBanner();
     app_->Step(1);
-    ASSERT_TRUE(host_->BannerShown());
-    Tap({580, HouseAdHost::kBannerTop + HouseAdHost::kBannerHeight / 2});
-    EXPECT_EQ(recorded.opened, std::vector<std::string>{"https://bonbon.example.org/store"});
-    // A configured address that is not https never reaches the system.
-    engine::LogCapture log;
-    services.config.storeUrl = "file:///etc/passwd";
-    Tap({580, HouseAdHost::kBannerTop + HouseAdHost::kBannerHeight / 2});
-    EXPECT_EQ(recorded.opened.size(), 1u);
-    EXPECT_TRUE(log.Contains("OpenURL refused"));
+    EXPECT_TRUE(host_->PlayButtonShown());
+    Tap(play);
+    EXPECT_EQ(opened, std::vector<std::string>{"https://bonbon.example.org/store"});
+    services.ads->HideBanner();
+    app_->Step(1);
+    Tap(play);  // a hidden banner takes no taps
+    EXPECT_EQ(opened.size(), 1u);
+}
+
+// The addresses of the shipped configuration are read at boot: the banner's button opens the
+// store page with nothing set by hand.
+TEST_F(BootedApp, ReadsTheServicesConfigurationAtBoot) {
+    ServicesState& services = Services();
+    EXPECT_EQ(services.config.facebookUrl, "https://bonbon.example.org/social/facebook");
+    EXPECT_EQ(services.config.twitterUrl, "https://bonbon.example.org/social/twitter");
+    std::vector<std::string> opened;
+    services.urlOpener = std::make_unique<RecordingOpener>(opened);
+    while (UI::Instance().GetUICount() > 0)
+        UI::Instance().ClosePanel(true, true);
+    app_->Step(120);
+    services.ads->ShowBanner();
+    app_->Step(1);
+    ASSERT_TRUE(host_->PlayButtonShown());
+    Tap(host_->PlayButton().GetNode().Transform().position);
+    EXPECT_EQ(opened, std::vector<std::string>{"https://bonbon.example.org/store"});
 }
 
 TEST_F(BootedApp, AVideoWatchedToTheEndPaysOnceAndAClosedOneNothing) {
