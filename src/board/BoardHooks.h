@@ -28,8 +28,6 @@ class BoardHooks {
     virtual void CreateScoreBubble(int row, int col, int score, int colour) {
         (void)row, (void)col, (void)score, (void)colour;
     }
-    // A matched piece's removal hits its matchable neighbours' ground (the matcher's check).
-    virtual void CheckCandyGroundRemove(int row, int col) { (void)row, (void)col; }
     // A daily-challenge counter grows ("skill", ...).
     virtual void SetChallenge(std::string_view counter, int amount) { (void)counter, (void)amount; }
 

@@ -5,6 +5,7 @@
 #include "board/GameLogic.h"
 #include "board/RemoveControlle.h"
 #include "board/RemoveControlleScan.h"
+#include "board/TopSpawner.h"
 
 namespace bonbon {
 
@@ -51,8 +52,12 @@ void RemoveControlle::_CheckRemove() {
     } else {
         ForEachPiece(idle);
     }
-    // Covers that are still landing or jumping hold the board once their rules exist.
     lastIdleBusy = busy;
+    // A flea still landing or jumping holds the input and the pass.
+    if (TopSpawner::spawn != nullptr && TopSpawner::spawn->AnyCoverBusy()) {
+        setTouch(false);
+        return;
+    }
     setTouch(true);
     if (pass) asRead = Pass();
     // Something in the pass took input away: the rest waits for the next check.
@@ -61,6 +66,7 @@ void RemoveControlle::_CheckRemove() {
         CheckStalemateGoIEnumerator(true);
         asRead = false;  // a shuffle deals the pieces anew
     }
+    ReleaseChains();
     ForEachPieceAsRead(asRead, [](CandyObj* piece) {
         piece->candy.isProtect = false;
         return false;

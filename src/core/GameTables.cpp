@@ -143,8 +143,11 @@ void GameTables::initKeyCache() {
     pieceRecords_.clear();
     for (const std::string& key : dDataGameObj.Keys()) {
         if (key.empty()) continue;
-        pieceRecords_.emplace(key, PieceRecord{dDataGameObj.Flag(key, "iscanmovedown"),
-                                               dDataGameObj.Flag(key, "remove")});
+        pieceRecords_.emplace(
+            key,
+            PieceRecord{dDataGameObj.Flag(key, "iscanmovedown"), dDataGameObj.Flag(key, "remove"),
+                        dDataGameObj.Flag(key, "effectsub"), dDataGameObj.Flag(key, "effectround"),
+                        dDataGameObj.Flag(key, "removebyeffect"), dDataGameObj.Int(key, "type")});
     }
 }
 

@@ -25,8 +25,12 @@ enum class dDataType { dDataGameObj = 0, dDataGameBarrier = 1, dDataIce = 2, dDa
 // The "Y" flags of a GameObj row that the board rules ask for every cell they walk, read once
 // when the key index is built. An unknown key has every flag off, as the table reads it.
 struct PieceRecord {
-    bool iscanmovedown = false;  // the piece falls
-    bool remove = false;         // the piece can be matched away
+    bool iscanmovedown = false;   // the piece falls
+    bool remove = false;          // the piece can be matched away
+    bool effectsub = false;       // its removal hits the blocker of its cell
+    bool effectround = false;     // removed by a match, it hits its four neighbours
+    bool removebyeffect = false;  // a match next to it hits it
+    int type = 0;                 // kind number (colours 1-6; the neighbour-hit rules read it)
 };
 
 // Values of the configuration's "MoveToConfig" (no behaviour depends on them).
