@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 
+#include "app/GameWiring.h"
 #include "board/BoardConstruction.h"
 #include "board/BoardText.h"
 #include "board/GameLogicDriver.h"
@@ -163,6 +164,7 @@ int Run(const SimOptions& options, std::ostream& out) {
 
     DataManager::Reset(options.dataDir, options.seed);
     LevelManager::Reset();
+    WireGame();
     DataManager& dm = DataManager::Get();
     dm.tables.LocalStaticLoadData(*dm.resources);
     dm.board.iSelectNowLv = options.number;

@@ -102,7 +102,7 @@ bool LevelManager::LoadLevelData(bool bwww, std::string_view swwwstr) {
         std::string problem;
         auto text = dm.resources->LoadText(loose, &problem);
         if (!text) return fail(loose + ": " + problem);
-        engine::Log(*text);
+        engine::LogDebug(*text);
         return LoadLevelData(true, *text);
     }
 

@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "core/DataTable.h"
 #include "engine/Resources.h"
@@ -47,6 +48,10 @@ struct MoveToConfig {
 // obtained elsewhere). `sPath` is not used. A missing resource gives an empty table and a line.
 DataTable LoadData(const engine::Resources& resources, std::string_view sPath,
                    std::string_view sName, bool bwww, std::string_view wwwStr);
+
+// The resource names ("Data/Level1", ...) of the configuration and of every table, in load order:
+// what a data folder must hold for the game to start.
+std::vector<std::string> GameTableResources();
 
 struct GameTables {
     DataTable dDataLevel1, dDataLevel1_1, dDataLevel2, dDataLevel2_1, dDataLevelSelect;

@@ -127,7 +127,7 @@ void PassLevel::EndFlyNew(size_t box, const std::string& key) {
     const bool allMet = std::all_of(AllTargetBubbles.begin(), AllTargetBubbles.end(),
                                     [](const Bubble& b) { return b.value < 1; });
     if (allMet) {
-        engine::Log("Win~~~2");
+        engine::LogDebug("Win~~~2");
         Win();
     }
 }
@@ -144,7 +144,7 @@ void PassLevel::CountFloor() {
     for (Bubble& box : AllTargetBubbles)
         box.SetBubbleNumber(open);
     if (open <= 0 && !isWinFlag()) {
-        engine::Log("Win~~~");
+        engine::LogDebug("Win~~~");
         Win();
     }
 }
