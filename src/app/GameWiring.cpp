@@ -6,6 +6,7 @@
 #include "board/BoardHooks.h"
 #include "board/LevelManager.h"
 #include "core/LevelsType.h"
+#include "play/CalcScore.h"
 #include "play/PassLevel.h"
 #include "shell/MusicController.h"
 #include "shell/SoundController.h"
@@ -37,6 +38,11 @@ void WireGame() {
     static BoardSounds sounds;
     BoardHooks::Install(&sounds);
     SoundController::IsWinFlag = [] { return PassLevel::isWinFlag(); };
+    // The sound's cascade counters start again with the score's (a swap, a bonus firing).
+    CalcScore::OnComboReset = [] {
+        SoundController::iSonudLv = 1;
+        SoundController::iCombonTime = 1;
+    };
     MusicController::IsBossLevel = [] { return LevelManager::Get().levelTpye == LevelsType::WOLF; };
 }
 

@@ -208,7 +208,7 @@ int Run(const SimOptions& options, std::ostream& out) {
             trace.push_back({{"action", move.text},
                              {"accepted", accepted},
                              {"moves_left", level.iNowMove},
-                             {"score", 0},
+                             {"score", level.LevelScore},
                              {"board", PieceLayerRows()}});
         }
     }
@@ -218,8 +218,8 @@ int Run(const SimOptions& options, std::ostream& out) {
     result["moves_left"] = level.iNowMove;
     result["moves_made"] = made;
     result["refused"] = refused;
-    result["score"] = 0;
-    result["stars"] = 0;
+    result["score"] = level.LevelScore;
+    result["stars"] = level.iStarResult;
     result["shuffles"] = PassLevel::action != nullptr ? PassLevel::action->iShuffleCount : 0;
     result["board"] = PieceLayerRows();
     result["top"] = TopLayerRows();

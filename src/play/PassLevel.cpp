@@ -14,6 +14,7 @@
 #include "play/HudLayout.h"
 #include "play/ObjectiveRules.h"
 #include "play/PlayHooks.h"
+#include "play/ScorePopup.h"
 
 namespace bonbon {
 namespace {
@@ -35,6 +36,8 @@ PassLevel::PassLevel(engine::Node* iconParent)
     : iconParent_(iconParent), hooks_(std::make_unique<PlayHooks>(*this)) {
     action = this;
     DataManager::Get().board.isWinFlag = false;
+    isLoseFlag = false;
+    flyCount = 0;
     isStartGame = false;
     isUpdate = true;
     iNowbCheckTipTime = 0;
@@ -56,17 +59,20 @@ void PassLevel::Update() {
 }
 
 void PassLevel::LoadPassLevellData() {
-    const LevelManager& level = LevelManager::Get();
+    LevelManager& level = LevelManager::Get();
     iMoveCount = 0;
-    if (level.levelTpye == LevelsType::WOLF) {
-        // Boss levels count their own objectives; their boxes still show what is asked.
-        AllTarget = level.ObjWolfTarget;
+    if (level.levelTpye == LevelsType::TIGER || level.levelTpye == LevelsType::WOLF) {
+        // Creatures and bosses are not in the game yet: such a level plays, and its removals
+        // are credited, as a common one (a boss level's objectives are its boss entries).
+        engine::Log("level lv" + std::to_string(level.iLevelIndex) +
+                    ": creature and boss levels play as common levels");
+        AllTarget = level.levelTpye == LevelsType::WOLF ? level.ObjWolfTarget : level.ObjTarget;
+        level.levelTpye = LevelsType::COMMON;
         iAllTarget = static_cast<int>(AllTarget.size());
         return;
     }
     AllTarget = level.ObjTarget;
-    iAllTarget = level.levelTpye == LevelsType::COMMON ? level.iAllTarget
-                                                       : static_cast<int>(AllTarget.size());
+    iAllTarget = level.iAllTarget;
 }
 
 void PassLevel::InitTarget() {
@@ -120,10 +126,12 @@ void PassLevel::ClearCommon(engine::Vec2 pos, int row, int col, const std::strin
 }
 
 void PassLevel::EndFlyNew(size_t box, const std::string& key) {
+    // A lost count would hold the out-of-moves check, the boosters and the pause for good.
+    flyCount = std::max(flyCount - 1, 0);
+    if (box >= AllTargetBubbles.size()) return;  // the boxes were built anew meanwhile
     Bubble& bubble = AllTargetBubbles[box];
     bubble.SetBubbleNumber(bubble.value - 1);
     BoardHooks::Current().PlaySound(key == "CO1" ? "ui_box2" : "fly_in", 200);
-    --flyCount;
     const bool allMet = std::all_of(AllTargetBubbles.begin(), AllTargetBubbles.end(),
                                     [](const Bubble& b) { return b.value < 1; });
     if (allMet) {
@@ -149,25 +157,30 @@ void PassLevel::CountFloor() {
     }
 }
 
-void PassLevel::Win() {
-    if (isWinFlag()) return;
-    DataManager::Get().board.isWinFlag = true;
-}
-
 void PassLevel::Lose() {
     isLoseFlag = true;
 }
 
 void PassLevel::SetMovesView(int n, double delay) {
+    auto show = [this, n] {
+        iMovesShown = std::max(n, 0);
+        if (n <= 0) OpenResultUI();
+    };
     if (delay > 0.1) {
-        After(delay, [this, n] { iMovesShown = n; });
+        After(delay, show);
     } else {
-        iMovesShown = n;
+        show();
     }
+}
+
+void PassLevel::CreateScoreBubble(int row, int col, int score, int colour) {
+    bonbon::CreateScoreBubble(*this, iconParent_, row, col, score, colour, pendingScore);
 }
 
 bool PassLevel::IsSettled() const {
     // A shuffle that ended the attempt keeps its flag set: the board is as settled as it gets.
+    // A won attempt is settled once its won-level sequence has reached the win screen.
+    if (isWinFlag()) return isWinSequenceOver;
     return flyCount <= 0 && isCanUseSkill(true) && (!isRestChange || isLoseFlag);
 }
 

@@ -144,11 +144,23 @@ TEST_F(ObjectiveTest, OutOfMovesWithBoxesOpenIsLostOnlyOnceNothingFlies) {
     EXPECT_EQ(objectives[0].remaining, 1);
 }
 
-TEST_F(ObjectiveTest, CreatureLevelsAreNotCreditedByRemovals) {
-    Start(PlayLevel(kBoard3x3, Json::array({Json{{"A", 2}}}), /*kind=*/2));
-    level_->RemoveTarget({}, 0, 0, "A", nullptr);
-    EXPECT_EQ(level_->flyCount, 0);
-    EXPECT_EQ(Values(), (std::vector<int>{2}));
+// Until creatures and bosses exist, their levels play and are credited as common levels.
+TEST_F(ObjectiveTest, CreatureAndBossLevelsAreCreditedAsCommonLevels) {
+    for (int kind : {2, 3}) {
+        Json level = PlayLevel(kBoard3x3, Json::array({Json{{"A", 2}}}), kind);
+        if (kind == 3) {
+            level["Objective"]["wolfHp"] = 10;
+            level["Objective"]["wolfbout"] = 3;
+            level["Objective"]["wolfskill"] = Json::object();
+            level["Objective"]["wolftarget"] = {{"A", 2}};
+        }
+        Start(level);
+        EXPECT_EQ(LevelManager::Get().levelTpye, LevelsType::COMMON) << kind;
+        level_->RemoveTarget({}, 0, 0, "A", nullptr);
+        EXPECT_EQ(level_->flyCount, 1) << kind;
+        StepUntilLanded(*runtime_, *level_);
+        EXPECT_EQ(Values(), (std::vector<int>{1})) << kind;
+    }
 }
 
 TEST_F(ObjectiveTest, AtRestOnlyWhileNoPieceIsBusy) {

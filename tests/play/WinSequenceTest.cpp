@@ -1,0 +1,132 @@
+// The end of an attempt: the won-level sequence on a small level (remaining moves turned into
+// specials and fired, the result saved at the banner and once more at the end with every pop-up
+// landed), the out-of-moves check opening the offer once, and the profile rules of the save.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "board/BoardText.h"
+#include "board/GameLogicDriver.h"
+#include "engine/KeyValueStore.h"
+#include "play/LevelResult.h"
+#include "play/PlayFixture.h"
+
+namespace bonbon::testing {
+namespace {
+
+// One swap (bottom row's B up) makes the level's only line of A; F refills cannot line up.
+Json OneLineLevel(int moves, int wantA) {
+    Json level = PlayLevel({"B # D E B", "C D E B C", "D E A C D", "A A B E A"},
+                           Json::array({Json{{"A", wantA}}}), 1, moves);
+    level["gemSpawnChance"] = {{"F", 1}};
+    return level;
+}
+
+class EndOfAttemptTest : public PlayTest {
+  protected:
+    void SwapToRest() {
+        GameLogicDriver driver(*runtime_, [this] { return level_->IsSettled(); });
+        ASSERT_TRUE(driver.RunToRest());
+        ASSERT_TRUE(driver.PlaySwap(0, 2, OrientationType::Up));
+        ASSERT_TRUE(driver.RunToRest());
+    }
+    static int Stored(const std::string& key) { return DataManager::Get().store->GetInt(key, -1); }
+};
+
+TEST_F(EndOfAttemptTest, WonLevelTurnsRemainingMovesIntoSpecialsFiresThemAndSavesTheShownScore) {
+    Start(OneLineLevel(/*moves=*/4, /*wantA=*/3));
+    SwapToRest();
+    const LevelManager& level = LevelManager::Get();
+    EXPECT_EQ(level_->ResultText(), "won");
+    EXPECT_TRUE(level_->isWinSequenceOver);
+    // 240 for the line, then three moves left: three conversions of 3000 shown, 6000 each, and
+    // the sweeps of what they became.
+    EXPECT_GT(level.LevelScore, 240 + 3 * 6000);
+    EXPECT_EQ(level.iStarResult, 3);
+    EXPECT_EQ(level_->iMovesShown, 0);
+    for (const std::string& row : PieceLayerRows())
+        EXPECT_EQ(row.find('/'), std::string::npos) << "a special left: " << row;
+    EXPECT_EQ(level_->iResultSaves, 2);  // the banner's and the end's
+    EXPECT_EQ(level_->pendingScore, 0);
+    EXPECT_EQ(Stored("DB_LevelScore_" + std::to_string(level.iLevelIndex)), level.LevelScore);
+    EXPECT_EQ(Stored("DB_LevelStar_" + std::to_string(level.iLevelIndex)), 3);
+    const int score = level.LevelScore;
+    for (int i = 0; i < 300; ++i)
+        runtime_->Step();
+    EXPECT_EQ(level.LevelScore, score) << "points added after the final save";
+}
+
+TEST_F(EndOfAttemptTest, MoreMovesThanPlainCandiesConvertsOnlyThoseThere) {
+    Start(OneLineLevel(/*moves=*/40, /*wantA=*/3));
+    SwapToRest();
+    // 19 cells hold plain candies at the bonus: 19 of the 39 moves left are converted, and the
+    // count steps down once more when the list is found empty.
+    EXPECT_TRUE(level_->isWinSequenceOver);
+    EXPECT_EQ(level_->iMovesShown, 39 - 1 - 19);
+}
+
+TEST_F(EndOfAttemptTest, OutOfMovesOpensTheOfferOnceUntilMovesAreBought) {
+    Start(OneLineLevel(/*moves=*/1, /*wantA=*/10));
+    int offers = 0;
+    level_->openLoseBuyStep = [&offers](PassLevel&) { ++offers; };
+    SwapToRest();
+    for (int i = 0; i < 120; ++i)
+        runtime_->Step();
+    EXPECT_EQ(offers, 1);
+    level_->SetMovesView(0, 0);  // every count shown as 0 starts the check again
+    for (int i = 0; i < 120; ++i)
+        runtime_->Step();
+    EXPECT_EQ(offers, 1);
+    level_->UpdateMove(5);  // bought: a later out-of-moves state may offer again
+    EXPECT_EQ(level_->ResultText(), "playing");
+    LevelManager::Get().iNowMove = 0;
+    level_->SetMovesView(0, 0);
+    for (int i = 0; i < 120; ++i)
+        runtime_->Step();
+    EXPECT_EQ(offers, 2);
+}
+
+TEST_F(EndOfAttemptTest, WithoutAnOfferTheAttemptIsLost) {
+    Start(OneLineLevel(/*moves=*/1, /*wantA=*/10));
+    SwapToRest();
+    for (int i = 0; i < 120; ++i)
+        runtime_->Step();
+    EXPECT_TRUE(level_->isLoseFlag);
+    EXPECT_EQ(level_->iOfferOpened, 1);
+}
+
+TEST(LevelResultTest, SaveKeepsTheBestAndCountsPassThreeOnce) {
+    engine::MemoryStore store;
+    bool pass3 = false;
+    SetLevelStarAndScore(store, 12, 3, 5000, pass3);
+    EXPECT_TRUE(pass3);
+    SetLevelStarAndScore(store, 12, 2, 6000, pass3);  // a better score with fewer stars
+    EXPECT_EQ(store.GetInt("DB_LevelScore_12", 0), 6000);
+    EXPECT_EQ(store.GetInt("DB_LevelStar_12", 0), 3);
+    SetLevelStarAndScore(store, 12, 3, 100, pass3);  // not better: nothing changes
+    EXPECT_EQ(store.GetInt("DB_LevelScore_12", 0), 6000);
+    EXPECT_EQ(store.GetInt("DB_iNowPassLevelID", 0), 12);
+    EXPECT_EQ(store.GetInt("DB_AllLevelStar", 0), 3);
+    for (int outside : {0, -3, 664}) {
+        SetLevelStarAndScore(store, outside, 3, 9000, pass3);
+        EXPECT_EQ(store.GetInt("DB_LevelScore_" + std::to_string(outside), -1), -1) << outside;
+    }
+    EXPECT_EQ(store.GetInt("DB_iNowPassLevelID", 0), 12);
+    SetLevelStarAndScore(store, 13, 7, 9000, pass3);  // stars clamped to 3
+    EXPECT_EQ(store.GetInt("DB_LevelStar_13", 0), 3);
+}
+
+TEST(LevelResultTest, FirstPassOfAnUnlockLevelUnlocksItsBoosterOnce) {
+    engine::MemoryStore store;
+    for (int flag = 1; flag <= 5; ++flag)
+        store.SetInt("DB_SkillOpen_" + std::to_string(flag), 1);
+    EXPECT_EQ(open_skill(store, 5), 2);  // the shuffle, lock flag 4, second in the panel
+    EXPECT_EQ(store.GetInt("DB_SkillOpen_4", 1), 0);
+    EXPECT_EQ(open_skill(store, 5), 0);
+    EXPECT_EQ(open_skill(store, 11), 4);  // the dropper, lock flag 2
+    EXPECT_EQ(open_skill(store, 7), 0);   // a pre-level booster: the map's
+    EXPECT_EQ(open_skill(store, 6), 0);
+}
+
+}  // namespace
+}  // namespace bonbon::testing
