@@ -35,6 +35,18 @@ SkillLevel::~SkillLevel() {
     if (action == this) action = nullptr;
 }
 
+engine::Node* SkillLevel::FigureRoot() {
+    if (!figureRoot_) {
+        engine::Node& root = CreateNode(nullptr, engine::Space::World);
+        if (boardRoot_ != nullptr) {
+            root.SetPosition(boardRoot_->Transform().position);
+            root.SetScale(boardRoot_->Transform().scale);
+        }
+        figureRoot_ = root.GetHandle();
+    }
+    return figureRoot_.Get();
+}
+
 void SkillLevel::SetInventory(std::shared_ptr<BoosterInventory> inventory) {
     if (inventory) inventory_ = std::move(inventory);
 }

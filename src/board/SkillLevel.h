@@ -123,6 +123,9 @@ class SkillLevel : public engine::SceneObject {
     // Under a cover that keeps it out of lines: the aim passes over it.
     static bool UnderLineCover(const CandyObj& piece);
     void SetCellTip(int row, int col, bool show);
+    // The parent of the figures, drops and splashes: placed as the board root but not clipped
+    // at the board's top edge, since figures rise above the aimed piece.
+    engine::Node* FigureRoot();
     void HandBack();
 
     // --- the effects (SkillLevelEffects.cpp) ---------------------------------------------
@@ -138,6 +141,7 @@ class SkillLevel : public engine::SceneObject {
     void EffectEnds() { --effectsRunning_; }
 
     engine::Node* boardRoot_ = nullptr;
+    engine::Handle<engine::Node> figureRoot_;
     std::shared_ptr<BoosterInventory> inventory_;
     std::vector<engine::Handle<engine::Node>> cellTips_;  // per cell, row-major
     int tipsWidth_ = 0;

@@ -73,7 +73,7 @@ void SkillLevel::Spoon(const Target& target) {
     EffectBegins();
     const double motion = kSpoonEnd;
     engine::Handle<engine::Node> figure =
-        booster_view::Figure(*this, boardRoot_, Put_SkillType::skill_spoon,
+        booster_view::Figure(*this, FigureRoot(), Put_SkillType::skill_spoon,
                              target.finger + engine::Vec2{0, 1.0f}, motion);
     CloseSkill();
     StartRoutine([](SkillLevel* self, Target target,
@@ -83,7 +83,7 @@ void SkillLevel::Spoon(const Target& target) {
         hooks.SetChallenge("useskill", 1);
         hooks.PlaySound("item_spoon", 0);
         if (CandyObj* piece = target.piece.Get()) {
-            booster_view::Splash(*self, self->boardRoot_, PlaceOf(*piece));
+            booster_view::Splash(*self, self->FigureRoot(), PlaceOf(*piece));
             hooks.CreateScoreBubble(piece->candy.row, piece->candy.col, iCandyBase,
                                     piece->candy.CandyType);
             piece->Destroy();
@@ -100,7 +100,7 @@ void SkillLevel::Dropper(const Target& target) {
     EffectBegins();
     oldSkillClick = target.finger;
     engine::Handle<engine::Node> figure =
-        booster_view::Figure(*this, boardRoot_, Put_SkillType::skill_dropper,
+        booster_view::Figure(*this, FigureRoot(), Put_SkillType::skill_dropper,
                              target.finger + engine::Vec2{0, 0.8f}, kDropperUse + 0.3);
     CloseSkill();
     BoardHooks::Current().PlaySound("item_straw", 0);
@@ -127,7 +127,7 @@ engine::Routine SkillLevel::DropperFlyCandy(Target target, engine::Handle<engine
         co_await engine::WaitSeconds{kDropGap};
         CandyObj* piece = handle.Get();
         if (piece == nullptr) continue;
-        booster_view::Drop(*this, boardRoot_, oldSkillClick, PlaceOf(*piece), target.colour,
+        booster_view::Drop(*this, FigureRoot(), oldSkillClick, PlaceOf(*piece), target.colour,
                            kDropFlight);
         sum += iCandyBase;
         BoardHooks::Current().KillOneCandy();
@@ -136,7 +136,7 @@ engine::Routine SkillLevel::DropperFlyCandy(Target target, engine::Handle<engine
                         int colour) -> engine::Routine {
             co_await engine::WaitSeconds{kDropFlight};
             if (CandyObj* piece = handle.Get()) {
-                booster_view::Jam(*self, self->boardRoot_, PlaceOf(*piece), colour);
+                booster_view::Jam(*self, self->FigureRoot(), PlaceOf(*piece), colour);
                 if (laying) piece->candy.islaying = true;
             }
             co_await engine::WaitSeconds{kDropToRemoval};
@@ -173,9 +173,9 @@ void SkillLevel::Brush(const Target& target) {
     const engine::Vec2 rowTo{GetPositionByRowCol(0, right).x + kCandySzie, cell.y};
     const engine::Vec2 colFrom{cell.x, GetPositionByRowCol(top, 0).y + kCandySzie};
     const engine::Vec2 colTo{cell.x, GetPositionByRowCol(bottom, 0).y - kCandySzie};
-    booster_view::BrushPass(*this, boardRoot_, rowFrom, rowTo, kBrushWait,
+    booster_view::BrushPass(*this, FigureRoot(), rowFrom, rowTo, kBrushWait,
                             kBrushStepSeconds * (right - left + 2));
-    booster_view::BrushPass(*this, boardRoot_, colFrom, colTo, kBrushWait,
+    booster_view::BrushPass(*this, FigureRoot(), colFrom, colTo, kBrushWait,
                             kBrushStepSeconds * (top - bottom + 2));
     HideAllSkillBg();
     EffectBegins();
@@ -245,7 +245,7 @@ void SkillLevel::Shuffle() {
 void SkillLevel::Cream(const Target& target) {
     EffectBegins();
     engine::Handle<engine::Node> figure =
-        booster_view::Figure(*this, boardRoot_, Put_SkillType::skill_cream,
+        booster_view::Figure(*this, FigureRoot(), Put_SkillType::skill_cream,
                              target.finger + engine::Vec2{0, 0.8f}, kCreamEnd);
     CloseSkill();
     BoardHooks::Current().PlaySound("item_spray", 0);
@@ -253,7 +253,7 @@ void SkillLevel::Cream(const Target& target) {
                     engine::Handle<engine::Node> figure) -> engine::Routine {
         co_await engine::WaitSeconds{booster_view::kFigureHidden + kCreamEnd};
         if (CandyObj* piece = target.piece.Get()) {
-            booster_view::Splash(*self, self->boardRoot_, PlaceOf(*piece));
+            booster_view::Splash(*self, self->FigureRoot(), PlaceOf(*piece));
             piece->ChangeToSkill_daoju(GetRSkill(DataManager::Get().random), true, false);
             if (engine::Node* node = piece->GetNode()) {
                 engine::Runtime::Current()

@@ -8,6 +8,7 @@
 #include "engine/Log.h"
 #include "engine/Runtime.h"
 #include "engine/Ui.h"
+#include "play/BoosterBar.h"
 #include "play/GameHud.h"
 #include "play/PassLevel.h"
 #include "shell/HouseAdHost.h"
@@ -51,9 +52,10 @@ GameScene::GameScene() {
             // and centre it in the space between the HUD and the bottom edge.
             const float width = static_cast<float>(level.GribVisibleSize.width);
             const float height = static_cast<float>(level.GribVisibleSize.height);
-            // The board stops above the house banner at the foot of the screen.
+            // The booster bar sits on the house banner at the foot of the screen; the board
+            // stops above it.
             constexpr float kBoardTop = 370.0f, kMargin = 24.0f;
-            constexpr float kBoardBottom = HouseAdHost::kBannerTop - 12.0f;
+            constexpr float kBoardBottom = HouseAdHost::kBannerTop - BoosterBar::kHeight - 8.0f;
             constexpr float kMaxCellPixels = 88.0f;
             auto& camera = GetRuntime().GetCamera();
             camera.pixelsPerUnit = std::min(
@@ -65,6 +67,7 @@ GameScene::GameScene() {
                 board.Transform().position + GetPositionByRowCol(0, 0) +
                 engine::Vec2{kCandySzie * (width - 1) / 2, kCandySzie * (height - 1) / 2};
             camera.center = boardCentre + engine::Vec2{0, belowMiddle};
+            GetRuntime().Spawn<BoosterBar>(HouseAdHost::kBannerTop);
         } else {
             problem_ = "level " + std::to_string(number) + ": no board could be dealt";
         }
