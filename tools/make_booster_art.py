@@ -6,7 +6,8 @@ the dropper's drops and jam splashes in the six candy colours, and the brush's t
 
 Same style and rules as tools/make_art.py (whose palette it reuses): a 100x100 view box with a
 transparent background unless said, plain paths, rects, circles and gradients only. Figures
-are bold and outlined so each booster reads at a glance at phone size.
+are bold and outlined so each booster reads at a glance at phone size. The bar's pictures keep
+off pure white: the board's pixel tests read near-white as beam light.
 
 Run from anywhere: python3 tools/make_booster_art.py (the output is committed; edit this script).
 """
@@ -28,13 +29,13 @@ def lin(gid, top, bottom, x2=0, y2=1):
 
 def spoon():
     """A silver spoon, bowl down-left, handle up-right."""
-    return (f'<defs>{lin("sp", "#ffffff", "#9aa6b8", 1, 1)}</defs>'
+    return (f'<defs>{lin("sp", "#e4ebf6", "#9aa6b8", 1, 1)}</defs>'
             f'<path d="M58 42 L88 10 Q93 6 95 11 Q96 15 92 19 L64 50 Z" fill="url(#sp)" '
             f'stroke="{OUTLINE}" stroke-width="4" stroke-linejoin="round"/>'
             f'<ellipse cx="38" cy="64" rx="27" ry="20" transform="rotate(-45 38 64)" '
             f'fill="url(#sp)" stroke="{OUTLINE}" stroke-width="4"/>'
             f'<ellipse cx="33" cy="62" rx="12" ry="7" transform="rotate(-45 33 62)" '
-            f'fill="#ffffff" fill-opacity="0.8"/>')
+            f'fill="#e2ecfa" fill-opacity="0.8"/>')
 
 
 def dropper():
@@ -46,7 +47,7 @@ def dropper():
             f'stroke-width="4"/>'
             f'<path d="M40 41 L60 41 L54 80 L50 90 L46 80 Z" fill="url(#glass)" stroke="{OUTLINE}" '
             f'stroke-width="4" stroke-linejoin="round"/>'
-            f'<path d="M44 46 L48 46 L47 72 Z" fill="#ffffff" fill-opacity="0.9"/>'
+            f'<path d="M44 46 L48 46 L47 72 Z" fill="#d8f2ff" fill-opacity="0.9"/>'
             f'<path d="M50 90 Q44 98 50 100 Q56 98 50 90 Z" fill="#e8232f" stroke="{OUTLINE}" '
             f'stroke-width="2"/>')
 
@@ -60,8 +61,8 @@ def brush():
             f'stroke-width="4"/>'
             f'<path d="M60 30 L88 24 Q98 50 88 76 L60 70 Z" fill="url(#hair)" stroke="{OUTLINE}" '
             f'stroke-width="4" stroke-linejoin="round"/>'
-            f'<path d="M66 36 L84 32 M66 50 L92 50 M66 64 L84 68" stroke="#ffffff" '
-            f'stroke-opacity="0.7" stroke-width="3" stroke-linecap="round"/>')
+            f'<path d="M66 36 L84 32 M66 50 L92 50 M66 64 L84 68" stroke="#ffd6ec" '
+            f'stroke-opacity="0.9" stroke-width="3" stroke-linecap="round"/>')
 
 
 def cream():
@@ -69,13 +70,13 @@ def cream():
     return (f'<defs>{lin("can", "#8fe4ff", "#1f7fe8", 1, 0)}</defs>'
             f'<rect x="30" y="36" width="40" height="58" rx="8" fill="url(#can)" stroke="{OUTLINE}" '
             f'stroke-width="4"/>'
-            f'<rect x="30" y="54" width="40" height="14" fill="#ffffff" fill-opacity="0.85"/>'
+            f'<rect x="30" y="54" width="40" height="14" fill="#e4f1ff" fill-opacity="0.85"/>'
             f'<circle cx="50" cy="61" r="5" fill="#ff5fa2"/>'
             f'<rect x="42" y="26" width="16" height="12" rx="3" fill="#d6dbe6" stroke="{OUTLINE}" '
             f'stroke-width="4"/>'
-            f'<path d="M36 24 Q36 8 50 10 Q64 8 64 24 Q58 16 50 20 Q42 16 36 24 Z" fill="#fff8ef" '
+            f'<path d="M36 24 Q36 8 50 10 Q64 8 64 24 Q58 16 50 20 Q42 16 36 24 Z" fill="#f3e6d2" '
             f'stroke="{OUTLINE}" stroke-width="3" stroke-linejoin="round"/>'
-            f'<path d="M44 10 Q50 0 56 10" fill="#fff8ef" stroke="{OUTLINE}" stroke-width="3"/>')
+            f'<path d="M44 10 Q50 0 56 10" fill="#f3e6d2" stroke="{OUTLINE}" stroke-width="3"/>')
 
 
 def shuffle():
@@ -95,7 +96,7 @@ FIGURES = {"spoon": spoon, "dropper": dropper, "brush": brush, "cream": cream,
 def icon(figure):
     """A round bar button: a cream disc in a pink ring with the figure inside."""
     return (f'<defs><radialGradient id="disc" cx="0.4" cy="0.35" r="0.7">'
-            f'<stop offset="0" stop-color="#fffdf5"/><stop offset="1" stop-color="#ffd9ea"/>'
+            f'<stop offset="0" stop-color="#ffe8c8"/><stop offset="1" stop-color="#ffcfe3"/>'
             f'</radialGradient></defs>'
             f'<circle cx="50" cy="50" r="46" fill="#e83e8c" stroke="{OUTLINE}" stroke-width="3"/>'
             f'<circle cx="50" cy="50" r="38" fill="url(#disc)"/>'
@@ -103,7 +104,7 @@ def icon(figure):
 
 
 def badge():
-    return (f'<circle cx="50" cy="50" r="46" fill="#2fa84f" stroke="#ffffff" stroke-width="8"/>')
+    return (f'<circle cx="50" cy="50" r="46" fill="#2fa84f" stroke="#ffe39a" stroke-width="8"/>')
 
 
 def remark():

@@ -13,7 +13,9 @@ namespace {
 
 constexpr int kBarLayer = 40;   // with the HUD
 constexpr int kMaskLayer = 11;  // over the pieces, under the previews
-constexpr float kButtonSize = 100.0f;
+constexpr float kButtonSize = 96.0f;
+// Cream rather than white: near-white light is the special effects' on the board.
+constexpr engine::Color kCountColour{255, 236, 160, 255};
 constexpr float kButtonGap = 132.0f;
 constexpr float kRemarkY = 352.0f;  // on the HUD's lower edge, clear of the board
 constexpr const char* kKeys[5] = {"1", "2", "3", "4", "5"};
@@ -38,6 +40,10 @@ BoosterBar::BoosterBar(float bottom) : stock_(std::make_shared<MemoryBoosterInve
 
     engine::Node& root = CreateNode(nullptr, engine::Space::Ui);
     root.name = "BoosterBar";
+    // Until the game screen makes room for it, the bar shows only while a booster is aimed: at
+    // rest it would cover the board's lower edge.
+    root.SetVisible(false);
+    root_ = root.GetHandle();
     const float y = bottom - kHeight / 2;
     for (size_t i = 0; i < 5; ++i) {
         const Put_SkillType kind = KindAt(i);
@@ -52,7 +58,7 @@ BoosterBar::BoosterBar(float bottom) : stock_(std::make_shared<MemoryBoosterInve
         engine::Node& badge = engine::CreateImage(this, &node, "Pictures/booster/badge", {40, 40});
         badge.SetPosition({34, 34});
         badge.SetSorting(kBarLayer, 2);
-        engine::Node& count = engine::CreateLabel(this, &node, {"", 26.0f, engine::kWhite});
+        engine::Node& count = engine::CreateLabel(this, &node, {"", 26.0f, kCountColour});
         count.SetPosition({34, 34});
         count.SetSorting(kBarLayer, 3);
         counts_[i] = count.GetHandle();
@@ -125,6 +131,7 @@ void BoosterBar::ShowOpen() {
             node->SetAlpha(aiming && i != IndexOf(open) ? 0.45f : 1.0f);
         }
     }
+    if (engine::Node* root = root_.Get()) root->SetVisible(aiming);
     if (engine::Node* mask = mask_.Get()) mask->SetVisible(aiming);
     if (engine::Node* back = remarkBack_.Get()) back->SetVisible(aiming);
     if (engine::Node* remark = remark_.Get()) {

@@ -1,5 +1,5 @@
-// BoosterBar: the game screen's minimal booster bar. Five buttons above the banner, one per
-// in-level booster, each with its owned count; a click (or the keys 1 to 5) opens that booster
+// BoosterBar: the game screen's minimal booster bar. Five buttons above the banner (shown while a
+// booster is open), one per in-level booster, each with its owned count; the keys 1 to 5 opens that booster
 // when one is owned and the board is ready, and a second click on the open one closes it after
 // the button's press time, spending nothing. While a booster is open the board is dimmed and the
 // booster's explanation shows. The stock is in memory until the profile's inventory exists: the
@@ -38,6 +38,7 @@ class BoosterBar : public engine::SceneObject {
     std::array<engine::Handle<engine::Node>, 5> buttons_;
     std::array<engine::Handle<engine::Node>, 5> counts_;
     std::array<int, 5> countsShown_{-1, -1, -1, -1, -1};
+    engine::Handle<engine::Node> root_;
     engine::Handle<engine::Node> mask_;
     engine::Handle<engine::Node> remark_;
     engine::Handle<engine::Node> remarkBack_;

@@ -52,10 +52,9 @@ GameScene::GameScene() {
             // and centre it in the space between the HUD and the bottom edge.
             const float width = static_cast<float>(level.GribVisibleSize.width);
             const float height = static_cast<float>(level.GribVisibleSize.height);
-            // The booster bar sits on the house banner at the foot of the screen; the board
-            // stops above it.
+            // The board stops above the house banner at the foot of the screen.
             constexpr float kBoardTop = 370.0f, kMargin = 24.0f;
-            constexpr float kBoardBottom = HouseAdHost::kBannerTop - BoosterBar::kHeight - 8.0f;
+            constexpr float kBoardBottom = HouseAdHost::kBannerTop - 12.0f;
             constexpr float kMaxCellPixels = 88.0f;
             auto& camera = GetRuntime().GetCamera();
             camera.pixelsPerUnit = std::min(
@@ -67,6 +66,7 @@ GameScene::GameScene() {
                 board.Transform().position + GetPositionByRowCol(0, 0) +
                 engine::Vec2{kCandySzie * (width - 1) / 2, kCandySzie * (height - 1) / 2};
             camera.center = boardCentre + engine::Vec2{0, belowMiddle};
+            // The minimal booster bar stands on the banner, over the board's lower margin.
             GetRuntime().Spawn<BoosterBar>(HouseAdHost::kBannerTop);
         } else {
             problem_ = "level " + std::to_string(number) + ": no board could be dealt";
