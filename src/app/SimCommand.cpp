@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 
+#include "app/GameWiring.h"
 #include "board/BoardConstruction.h"
 #include "board/BoardText.h"
 #include "board/BoosterHand.h"
@@ -30,7 +31,7 @@ namespace {
 constexpr int kBadInput = 2;
 constexpr int kNoRest = 3;
 
-// One player action of --moves.
+// One player action of --moves: a swap, or the shuffle booster.
 struct SimMove {
     std::string text;  // as given, for the trace
     int row = 0;
@@ -181,6 +182,7 @@ int Run(const SimOptions& options, std::ostream& out) {
 
     DataManager::Reset(options.dataDir, options.seed);
     LevelManager::Reset();
+    WireGame();
     DataManager& dm = DataManager::Get();
     dm.tables.LocalStaticLoadData(*dm.resources);
     dm.board.iSelectNowLv = options.number;
@@ -243,7 +245,7 @@ int Run(const SimOptions& options, std::ostream& out) {
     result["refused"] = refused;
     result["score"] = 0;
     result["stars"] = 0;
-    result["shuffles"] = 0;
+    result["shuffles"] = PassLevel::action != nullptr ? PassLevel::action->iShuffleCount : 0;
     result["board"] = PieceLayerRows();
     result["top"] = TopLayerRows();
     result["barrier"] = BarrierLayerRows();

@@ -1,14 +1,12 @@
 #include "board/BoosterBoardCalls.h"
 
-#include "engine/Log.h"
+#include "board/BoardHooks.h"
 
 namespace bonbon {
 
 bool StartBoardShuffle() {
-    // Not connected yet: the stalemate shuffle is being built on its own; until then the
-    // booster refuses and nothing is spent.
-    engine::Log("shuffle booster: this board has no shuffle routine yet; nothing spent");
-    return false;
+    BoardHooks::Current().StartCheckStalemate(false);
+    return true;
 }
 
 void SweepLockCover(int row, int col) {

@@ -33,7 +33,11 @@ size_t IndexOf(Put_SkillType kind) {
 
 }  // namespace
 
-BoosterBar::BoosterBar(float bottom) : stock_(std::make_shared<MemoryBoosterInventory>()) {
+BoosterBar::BoosterBar(float bottom, std::function<std::string(int)> remarkText,
+                       double pressSeconds)
+    : stock_(std::make_shared<MemoryBoosterInventory>()),
+      remarkText_(std::move(remarkText)),
+      pressSeconds_(pressSeconds) {
     for (size_t i = 0; i < 5; ++i)
         stock_->Add(KindAt(i), kStartingStock);
     if (SkillLevel::action != nullptr) SkillLevel::action->SetInventory(stock_);
@@ -89,7 +93,7 @@ void BoosterBar::Click(Put_SkillType kind) {
         // The open booster's own button closes it once its press has shown.
         if (kind != boosters->put_SkillType || closing_) return;
         closing_ = true;
-        After(DataManager::Get().shell.btnAnimationTime, [this] {
+        After(pressSeconds_, [this] {
             closing_ = false;
             if (SkillLevel::action != nullptr && SkillLevel::action->bskill_spoon) {
                 SkillLevel::action->CloseSkill();
@@ -137,8 +141,7 @@ void BoosterBar::ShowOpen() {
     if (engine::Node* remark = remark_.Get()) {
         remark->SetVisible(aiming);
         const int number = aiming ? static_cast<int>(open) : 0;
-        remark->SetTextString(
-            DataManager::Get().language.Text("SKILLREMARK" + std::to_string(number)));
+        if (remarkText_) remark->SetTextString(remarkText_(number));
     }
 }
 

@@ -97,8 +97,8 @@ TEST_F(SimCommandTest, MovesArePlayedThroughTheSwapInputAndTraced) {
 }
 
 TEST_F(SimCommandTest, BoostersArePlayedOwnedAndCostNoMove) {
-    // Each booster is added before its use; an aim at a stone-free colour piece fires. The
-    // shuffle is refused while the board has no shuffle routine.
+    // Each booster is added before its use; an aim at a colour piece fires, and so does the
+    // shuffle on a board at rest.
     const std::vector<std::string> args = {
         "--level", level_,    "--number",
         "1",       "--moves", "skill_spoon@0,0;skill_brush@2,2;skill_xipai",
@@ -107,14 +107,33 @@ TEST_F(SimCommandTest, BoostersArePlayedOwnedAndCostNoMove) {
     const std::string first = out_.str();
     auto result = nlohmann::ordered_json::parse(first);
     EXPECT_EQ(result["moves_made"], 0);
-    EXPECT_EQ(result["refused"], 1);
+    EXPECT_EQ(result["refused"], 0);
+    EXPECT_EQ(result["shuffles"], 1);
     ASSERT_EQ(result["trace"].size(), 3u);
     EXPECT_TRUE(result["trace"][0]["accepted"].get<bool>());
     EXPECT_TRUE(result["trace"][1]["accepted"].get<bool>());
-    EXPECT_FALSE(result["trace"][2]["accepted"].get<bool>());
+    EXPECT_TRUE(result["trace"][2]["accepted"].get<bool>());
     EXPECT_EQ(result["trace"][2]["moves_left"], result["trace"][0]["moves_left"]);
     ASSERT_EQ(Run(args), 0);
     EXPECT_EQ(out_.str(), first);
+}
+
+TEST_F(SimCommandTest, ShuffleBoosterDealsTheBoardAnewAndCountsIt) {
+    ASSERT_EQ(Run({"--level", level_, "--number", "1"}), 0) << err_.str();
+    const auto dealt = nlohmann::ordered_json::parse(out_.str());
+    const std::vector<std::string> args = {
+        "--level", level_, "--number", "1", "--moves", "skill_xipai;skill_xipai", "--trace"};
+    ASSERT_EQ(Run(args), 0) << err_.str();
+    const std::string first = out_.str();
+    const auto result = nlohmann::ordered_json::parse(first);
+    EXPECT_EQ(result["shuffles"], 2);
+    EXPECT_EQ(result["refused"], 0);
+    EXPECT_EQ(result["moves_made"], 0);  // a booster is no swap
+    EXPECT_EQ(result["moves_left"], dealt["moves_left"]);
+    EXPECT_NE(result["trace"][0]["board"], dealt["board"]);
+    EXPECT_TRUE(result["trace"][1]["accepted"].get<bool>());
+    ASSERT_EQ(Run(args), 0);
+    EXPECT_EQ(out_.str(), first);  // byte for byte
 }
 
 }  // namespace
