@@ -1,6 +1,8 @@
 #include "board/BoosterBoardCalls.h"
 
 #include "board/BoardHooks.h"
+#include "board/TopObj.h"
+#include "board/TopSpawner.h"
 
 namespace bonbon {
 
@@ -10,8 +12,8 @@ bool StartBoardShuffle() {
 }
 
 void SweepLockCover(int row, int col) {
-    // Lock covers have no hit rule yet; a sweep leaves them as they are.
-    (void)row, (void)col;
+    if (TopSpawner::spawn == nullptr) return;
+    TopObj::RemoveTopBySuo(TopSpawner::spawn->TopObjArray.At(row, col));
 }
 
 }  // namespace bonbon
