@@ -9,6 +9,7 @@
 #include "core/DataManager.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"
+#include "play/CalcScore.h"
 #include "play/FloorCount.h"
 #include "play/FlyingIcon.h"
 #include "play/HudLayout.h"
@@ -38,6 +39,7 @@ PassLevel::PassLevel(engine::Node* iconParent)
     DataManager::Get().board.isWinFlag = false;
     isLoseFlag = false;
     flyCount = 0;
+    CalcScore::ResetCombo();  // an attempt never starts on the last one's cascade step
     isStartGame = false;
     isUpdate = true;
     iNowbCheckTipTime = 0;
