@@ -237,6 +237,34 @@ void SdlWindow::Run(Runtime& runtime, const std::function<void()>& onQuit) {
     if (onQuit) onQuit();
 }
 
+namespace {
+
+// Reads `rect` of the whole output (not the logical viewport only) in window pixels.
+int ReadOutput(SDL_Renderer* renderer, const SDL_Rect* rect, void* pixels, int pitch) {
+    SDL_Rect viewport;
+    SDL_RenderGetViewport(renderer, &viewport);
+    SDL_RenderSetViewport(renderer, nullptr);
+    float sx = 1.0f;
+    float sy = 1.0f;
+    SDL_RenderGetScale(renderer, &sx, &sy);
+    SDL_RenderSetScale(renderer, 1.0f, 1.0f);
+    const int read = SDL_RenderReadPixels(renderer, rect, SDL_PIXELFORMAT_ARGB8888, pixels, pitch);
+    SDL_RenderSetScale(renderer, sx, sy);
+    SDL_RenderSetViewport(renderer, &viewport);
+    return read;
+}
+
+}  // namespace
+
+bool SdlWindow::ReadPixel(int x, int y, uint32_t* argb) {
+    const SDL_Rect one{x, y, 1, 1};
+    return impl_->renderer && ReadOutput(impl_->renderer, &one, argb, 4) == 0;
+}
+
+size_t SdlWindow::CachedTextures() const {
+    return impl_->drawer ? impl_->drawer->CachedTextures() : 0;
+}
+
 bool SdlWindow::Screenshot(const std::filesystem::path& file) {
     if (!impl_->renderer) {
         Log("screenshot " + file.string() + ": no window");
@@ -250,18 +278,7 @@ bool SdlWindow::Screenshot(const std::filesystem::path& file) {
         Log("screenshot " + file.string() + ": " + SDL_GetError());
         return false;
     }
-    // Read the whole output, not the logical viewport only.
-    SDL_Rect viewport;
-    SDL_RenderGetViewport(impl_->renderer, &viewport);
-    SDL_RenderSetViewport(impl_->renderer, nullptr);
-    float sx = 1.0f;
-    float sy = 1.0f;
-    SDL_RenderGetScale(impl_->renderer, &sx, &sy);
-    SDL_RenderSetScale(impl_->renderer, 1.0f, 1.0f);
-    const int read = SDL_RenderReadPixels(impl_->renderer, nullptr, SDL_PIXELFORMAT_ARGB8888,
-                                          surface->pixels, surface->pitch);
-    SDL_RenderSetScale(impl_->renderer, sx, sy);
-    SDL_RenderSetViewport(impl_->renderer, &viewport);
+    const int read = ReadOutput(impl_->renderer, nullptr, surface->pixels, surface->pitch);
     bool ok = read == 0 && IMG_SavePNG(surface, file.c_str()) == 0;
     if (!ok) Log("screenshot " + file.string() + ": " + (read ? SDL_GetError() : IMG_GetError()));
     SDL_FreeSurface(surface);

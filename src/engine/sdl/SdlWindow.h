@@ -7,6 +7,8 @@
 // with the software renderer. The game's scenes and saving are the caller's (onQuit).
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -53,6 +55,10 @@ class SdlWindow {
     void Draw(const Runtime& runtime);
     // Writes what the window shows (its pixels) to a PNG file; false and a log line on failure.
     bool Screenshot(const std::filesystem::path& file);
+    // Reads one window pixel (ARGB) of what was last drawn; waits for every queued copy.
+    bool ReadPixel(int x, int y, uint32_t* argb);
+    // Pictures and texts the renderer holds as textures.
+    size_t CachedTextures() const;
     // Number of frames drawn since Open (draws are skipped while nothing changes).
     uint64_t FramesDrawn() const;
 
