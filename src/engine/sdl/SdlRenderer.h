@@ -1,21 +1,34 @@
 // Draws a runtime's node tree with an SDL_Renderer: World nodes through the camera, then Ui
 // nodes, each space bottom first by sorting layer, order and creation. Pictures are SVG resources
-// rasterised once per (resource, drawn pixel size) with IMG_LoadSizedSVG_RW and kept as
+// rasterised once per (resource, window pixel size) with IMG_LoadSizedSVG_RW and kept as
 // textures; texts are rendered with SDL2_ttf and kept per (string, pixel size, colour); tint and
 // alpha go through texture colour and alpha mod, rotation through SDL_RenderCopyEx. A missing or
 // broken picture logs one line naming it and draws nothing.
 //
+// What a frame costs on the software renderer is mostly stretching and format conversion, so a
+// picture or text at rest is rasterised at exactly the window pixels it covers and copied
+// unscaled, in a texture of the window's own channel layout. Only one whose size is animating
+// (Node::ResizedThisStep while the runtime is awake) is rasterised in steps of about 6 % and
+// stretched, so a growing candy does not rasterise once per frame; Settling() tells the window to
+// draw again after the next step so such a picture comes back sharp once it stops.
+//
 // DrawChanged redraws only the screen rectangles that changed since the last draw (the old and
-// new bounds of every node changed, added or removed), clipped to them, on renderers that keep
-// their back buffer between presents; it falls back to a full redraw on the first draw, after
-// the camera or the output scale changed, on other renderers, and when the changed part is large.
-// Deciding when to draw and when the window was exposed is the window's (SdlWindow).
+// new bounds of every node changed, added, removed or drawn from another texture), clipped to
+// them, on renderers that keep their back buffer between presents; it falls back to a full
+// redraw on the first draw, after the camera or the output scale changed, on other renderers,
+// when more than a handful of rectangles changed (merging them costs more than it saves) and when
+// the changed part is large.
+//
+// Textures are kept for the scene that drew them: the first draw after Runtime::ClearScene drops
+// every texture that scene's frame did not use. Deciding when to draw and when the window was
+// exposed is the window's (SdlWindow).
 #pragma once
 
 #include <cstdint>
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <tuple>
 #include <unordered_map>
@@ -45,11 +58,19 @@ class SdlRenderer {
     // cheaper (see above). Returns whether it drew the whole screen. Does not present.
     bool DrawChanged(const Runtime& runtime, Color background = kBackground);
     size_t CachedTextures() const { return pictures_.size() + texts_.size(); }
+    // The pixel format of every texture it creates: the window's channel layout with alpha.
+    uint32_t TextureFormat() const { return textureFormat_; }
+    // The formats of the textures it holds.
+    std::set<uint32_t> HeldFormats() const;
+    // Whether the last draw stretched a picture or text whose size is animating: drawing again
+    // after the next step brings it back to its exact raster once it rests.
+    bool Settling() const { return settling_; }
 
   private:
     // One texture copy of a node, with its screen bounds (logical pixels, rotation included).
     struct Sprite {
         SDL_Texture* texture = nullptr;
+        uint64_t textureId = 0;  // never reused, unlike the pointer
         SDL_FRect dst{};
         double angle = 0.0;
         SDL_RendererFlip flip = SDL_FLIP_NONE;
@@ -62,40 +83,62 @@ class SdlRenderer {
         uint64_t changedAt = 0;
         std::vector<Sprite> sprites;
         SDL_Rect bounds{};  // of all its sprites
+        uint64_t look = 0;  // the textures it is drawn from, combined
+    };
+    // What a node left on screen at the last draw.
+    struct Drawn {
+        SDL_Rect bounds{};
+        uint64_t look = 0;
+    };
+    // A cached texture (null: the picture could not be made; not tried again in this scene).
+    struct Entry {
+        SDL_Texture* texture = nullptr;
+        uint64_t id = 0;
+        uint64_t scene = 0;  // the runtime scene that last drew it
+        int width = 0;
+        int height = 0;
     };
 
     // Reads the output scale and builds every visible node's sprites, bottom first.
     void Prepare(const Runtime& runtime);
-    void AddSprites(const Node& node, const Camera& camera, NodeSprites* out);
+    void AddSprites(const Node& node, const Camera& camera, bool animating, NodeSprites* out);
+    // Destroys the textures the current scene has not drawn.
+    void DropOtherScenes();
     // Draws every prepared sprite that meets `region` (null: the whole screen) over `background`.
     void Paint(const SDL_Rect* region, Color background);
     // Rectangles that changed since the last draw, or none when everything must be redrawn.
     std::optional<std::vector<SDL_Rect>> ChangedRegions(const Runtime& runtime) const;
     void Remember(const Runtime& runtime);
-    SDL_Texture* PictureTexture(const std::string& resource, int width, int height);
-    // The texture of a picture drawn `w` x `h` logical pixels, at its raster step.
-    SDL_Texture* RasteredPicture(const std::string& resource, float w, float h);
-    SDL_Texture* TextTexture(const TextStyle& style, int pixelSize, int* width, int* height);
+    const Entry& PictureTexture(const std::string& resource, int width, int height);
+    // The texture of a picture drawn `w` x `h` logical pixels: at exactly those window pixels,
+    // or at its raster step when `stepped`.
+    const Entry& RasteredPicture(const std::string& resource, float w, float h, bool stepped);
+    const Entry& TextTexture(const TextStyle& style, int pixelSize);
+    // A texture of `surface` in TextureFormat(), or null; frees the surface.
+    SDL_Texture* TextureOf(SDL_Surface* surface);
+    // A logical span the renderer's scale turns into exactly `pixels` window pixels, and the
+    // logical coordinate it turns into the window pixel nearest `logical` (it truncates toward
+    // zero), so a texture of that many pixels is copied unstretched onto whole pixels.
+    float LogicalSpan(int pixels) const;
+    float LogicalPixel(float logical) const;
     TTF_Font* FontAt(int pixelSize);
-
-    struct TextEntry {
-        SDL_Texture* texture = nullptr;
-        int width = 0;
-        int height = 0;
-    };
 
     SDL_Renderer* renderer_;
     const Resources& resources_;
     std::filesystem::path fontFile_;
-    std::map<std::tuple<std::string, int, int>, SDL_Texture*> pictures_;
-    std::map<std::tuple<std::string, int, uint32_t>, TextEntry> texts_;
+    uint32_t textureFormat_;
+    uint64_t nextTextureId_ = 1;
+    uint64_t scene_ = 0;  // the runtime scene being drawn
+    bool settling_ = false;
+    std::map<std::tuple<std::string, int, int>, Entry> pictures_;
+    std::map<std::tuple<std::string, int, uint32_t>, Entry> texts_;
     TTF_Font* font_ = nullptr;  // the one face, set to each text's size before rendering
     bool fontFailed_ = false;
     float outputScale_ = 1.0f;     // window pixels per logical pixel, read at each draw
     size_t rastersRequested_ = 0;  // raster requests of the node tree already done
     // The frame being drawn, and what the previous one left on screen.
     std::vector<NodeSprites> frame_;
-    std::unordered_map<uint64_t, SDL_Rect> drawnBounds_;  // by node creation index
+    std::unordered_map<uint64_t, Drawn> drawn_;  // by node creation index
     uint64_t drawnRevision_ = 0;
     bool drawnOnce_ = false;
     Camera drawnCamera_;

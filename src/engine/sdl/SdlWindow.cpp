@@ -227,7 +227,10 @@ void SdlWindow::Run(Runtime& runtime, const std::function<void()>& onQuit) {
         }
         // Falling behind (a slow machine, a debugger): drop the backlog rather than spiral.
         if (steps == maxSteps) accumulated = std::min(accumulated, kStepSeconds);
-        if (impl_->exposed || runtime.Nodes().Revision() != impl_->drawnRevision) Draw(runtime);
+        // A picture stretched while its size animated is drawn again, sharp, once it rests.
+        if (impl_->exposed || runtime.Nodes().Revision() != impl_->drawnRevision ||
+            (steps > 0 && impl_->drawer->Settling()))
+            Draw(runtime);
         // Sleep until the next step is due. A plain delay, not SDL_WaitEventTimeout, which polls
         // every millisecond on these drivers; input waits at most one step.
         const double untilNext = std::max(0.0, kStepSeconds - accumulated);
