@@ -1,11 +1,12 @@
 // How the renderer turns pictures into textures: a picture at rest is copied at exactly the window
 // pixels it covers, one whose size animates shares a few stepped rasters and comes back sharp when
-// it stops, textures have the window's channel layout, and a scene change drops what only the
-// left scene drew.
+// it stops, textures have the window's channel layout, a scene change drops what only the left
+// scene drew, and a scene drops what it has not drawn for a while.
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include "OffscreenRenderer.h"
+#include "engine/FrameTime.h"
 
 namespace bonbon::engine {
 namespace {
@@ -137,6 +138,40 @@ TEST_F(RasterTest, ASceneChangeDropsTexturesOnlyTheLeftSceneDrew) {
     scene("Level 1");
     renderer.DrawChanged(runtime);
     EXPECT_EQ(renderer.CachedTextures(), 2u) << "the dot stays, the back and \"Map\" go";
+}
+
+TEST_F(RasterTest, TexturesNotDrawnLatelyAreDroppedButRastersAskedAheadWait) {
+    Resources resources(dir_);
+    Runtime runtime;
+    runtime.Nodes().Create().SetPicture("Pictures/back", {9.0f, 16.0f});
+    Node& panel = runtime.Nodes().Create(nullptr, Space::Ui);
+    panel.SetPicture("Pictures/dot", {300.0f, 300.0f});
+    panel.SetPosition({360, 640});
+    Node& caption = runtime.Nodes().Create(&panel);
+    caption.SetText({"Your privacy", 48.0f, kWhite, TextAlign::Center});
+    runtime.Nodes().RequestRaster(Picture{"Pictures/stripes", {2.0f, 2.0f}});
+    SdlRenderer renderer(sdl_, resources);
+    renderer.Draw(runtime);
+    ASSERT_EQ(renderer.CachedTextures(), 4u);
+    // Draws `seconds` of game time, a frame a step.
+    auto play = [&](double seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * kStepsPerSecond); ++i) {
+            runtime.Step();
+            renderer.DrawChanged(runtime);
+        }
+    };
+
+    panel.SetVisible(false);
+    play(SdlRenderer::kUnusedSeconds - 0.5);
+    EXPECT_EQ(renderer.CachedTextures(), 4u) << "hidden for a moment: kept";
+    panel.SetVisible(true);
+    play(0.5);
+    panel.SetVisible(false);
+    play(SdlRenderer::kUnusedSeconds - 0.5);
+    EXPECT_EQ(renderer.CachedTextures(), 4u) << "drawn again since: kept";
+    play(1.0);
+    EXPECT_EQ(renderer.CachedTextures(), 2u) << "the panel and its caption go, the back and the "
+                                                "raster asked for ahead stay";
 }
 
 }  // namespace

@@ -5,6 +5,9 @@
 #include <cmath>
 #include <cstring>
 #include <optional>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <unordered_set>
 
 #include "engine/Log.h"
@@ -58,6 +61,14 @@ uint32_t WindowTextureFormat(SDL_Renderer* renderer) {
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const Resources& resources)
     : renderer_(renderer), resources_(resources), textureFormat_(WindowTextureFormat(renderer)) {
+#ifdef __GLIBC__
+    // Texture pixels are the few large blocks of the game, made and freed as screens come and
+    // go. glibc raises its mapping threshold to the largest block freed (a full-screen
+    // background), after which they all land in the heap between small long-lived blocks and a
+    // freed one stays resident. A fixed threshold keeps each in a mapping of its own, returned
+    // whole when its texture goes.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
     if (!TTF_WasInit() && TTF_Init() != 0)
         Log(std::string("text: TTF_Init failed: ") + TTF_GetError());
     if (auto font = resources_.FindFont()) {
@@ -70,10 +81,10 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const Resources& resources)
 
 namespace {
 
-// Destroys the textures of the cache entries `drop` picks and forgets them.
+// Destroys the textures of the cache entries `drop` picks and forgets them; returns how many.
 template <class Cache, class Pick>
-void DropEntries(Cache& cache, Pick drop) {
-    std::erase_if(cache, [&drop](const auto& item) {
+size_t DropEntries(Cache& cache, Pick drop) {
+    return std::erase_if(cache, [&drop](const auto& item) {
         if (!drop(item.second)) return false;
         if (item.second.texture) SDL_DestroyTexture(item.second.texture);
         return true;
@@ -109,7 +120,7 @@ SDL_Texture* SdlRenderer::TextureOf(SDL_Surface* surface) {
     return texture;
 }
 
-const SdlRenderer::Entry& SdlRenderer::PictureTexture(const std::string& resource, int width,
+SdlRenderer::Entry& SdlRenderer::PictureTexture(const std::string& resource, int width,
                                                       int height) {
     const auto key = std::make_tuple(resource, width, height);
     auto it = pictures_.find(key);
@@ -137,6 +148,7 @@ const SdlRenderer::Entry& SdlRenderer::PictureTexture(const std::string& resourc
         it = pictures_.emplace(key, entry).first;
     }
     it->second.scene = scene_;
+    it->second.lastUsed = now_;
     return it->second;
 }
 
@@ -171,6 +183,7 @@ const SdlRenderer::Entry& SdlRenderer::TextTexture(const TextStyle& style, int p
         it = texts_.emplace(key, entry).first;
     }
     it->second.scene = scene_;
+    it->second.lastUsed = now_;
     return it->second;
 }
 
@@ -320,7 +333,7 @@ void SdlRenderer::AddSprites(const Node& node, const Camera& camera, bool animat
     }
 }
 
-const SdlRenderer::Entry& SdlRenderer::RasteredPicture(const std::string& resource, float w,
+SdlRenderer::Entry& SdlRenderer::RasteredPicture(const std::string& resource, float w,
                                                        float h, bool stepped) {
     float k = outputScale_;
     if (stepped) {
@@ -331,8 +344,8 @@ const SdlRenderer::Entry& SdlRenderer::RasteredPicture(const std::string& resour
 }
 
 void SdlRenderer::Prepare(const Runtime& runtime) {
-    const bool newScene = runtime.SceneIndex() != scene_;
     scene_ = runtime.SceneIndex();
+    now_ = runtime.Time();
     float scaleX = 1.0f;
     float scaleY = 1.0f;
     SDL_RenderGetScale(renderer_, &scaleX, &scaleY);
@@ -342,7 +355,8 @@ void SdlRenderer::Prepare(const Runtime& runtime) {
         const Picture& picture = requests[rastersRequested_];
         const float scale = picture.rasterScale > 0.0f ? picture.rasterScale : 1.0f;
         const float unit = runtime.GetCamera().pixelsPerUnit * scale;
-        RasteredPicture(picture.resource, picture.size.x * unit, picture.size.y * unit, false);
+        RasteredPicture(picture.resource, picture.size.x * unit, picture.size.y * unit, false)
+            .requested = true;
     }
     // A size changed by the last step animates only while the runtime runs on: once it sleeps,
     // the size is final.
@@ -359,7 +373,7 @@ void SdlRenderer::Prepare(const Runtime& runtime) {
             frame_.push_back(std::move(entry));
         }
     }
-    if (newScene) DropOtherScenes();
+    DropUnused();
 }
 
 std::set<uint32_t> SdlRenderer::HeldFormats() const {
@@ -377,10 +391,17 @@ std::set<uint32_t> SdlRenderer::HeldFormats() const {
     return formats;
 }
 
-void SdlRenderer::DropOtherScenes() {
-    const auto other = [this](const Entry& entry) { return entry.scene != scene_; };
-    DropEntries(pictures_, other);
-    DropEntries(texts_, other);
+void SdlRenderer::DropUnused() {
+    const auto unused = [this](const Entry& entry) {
+        return entry.scene != scene_ ||
+               (!entry.requested && now_ - entry.lastUsed > kUnusedSeconds);
+    };
+    if (DropEntries(pictures_, unused) + DropEntries(texts_, unused) == 0) return;
+#ifdef __GLIBC__
+    // Texture pixels are large blocks in the middle of the heap: without a trim the freed pages
+    // stay resident.
+    malloc_trim(0);
+#endif
 }
 
 void SdlRenderer::Paint(const SDL_Rect* region, Color background) {

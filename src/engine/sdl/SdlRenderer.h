@@ -20,8 +20,11 @@
 // the changed part is large.
 //
 // Textures are kept for the scene that drew them: the first draw after Runtime::ClearScene drops
-// every texture that scene's frame did not use. Deciding when to draw and when the window was
-// exposed is the window's (SdlWindow).
+// every texture that scene's frame did not use. Within a scene, a texture no frame drew for
+// kUnusedSeconds of game time goes too (a closed panel, the stepped rasters of an animation that
+// ended), except the rasters asked for ahead (NodeTree::RequestRaster), which wait for their
+// first use as long as the scene lasts. Deciding when to draw and when the window was exposed is
+// the window's (SdlWindow).
 #pragma once
 
 #include <cstdint>
@@ -50,6 +53,10 @@ class SdlRenderer {
     SdlRenderer& operator=(const SdlRenderer&) = delete;
 
     static constexpr Color kBackground{24, 20, 40, 255};
+    // Game time after which a texture no frame drew is dropped: long enough that a picture
+    // blinking or a panel hidden for a moment is not rasterised again, short enough that a
+    // screen at rest holds about what it shows.
+    static constexpr double kUnusedSeconds = 3.0;
 
     // Clears to `background` and draws every visible node (does not present).
     void Draw(const Runtime& runtime, Color background = kBackground);
@@ -94,7 +101,9 @@ class SdlRenderer {
     struct Entry {
         SDL_Texture* texture = nullptr;
         uint64_t id = 0;
-        uint64_t scene = 0;  // the runtime scene that last drew it
+        uint64_t scene = 0;     // the runtime scene that last drew it
+        double lastUsed = 0.0;  // the game time it was last drawn or asked for
+        bool requested = false;  // rasterised ahead of use: kept for the whole scene
         int width = 0;
         int height = 0;
     };
@@ -102,17 +111,17 @@ class SdlRenderer {
     // Reads the output scale and builds every visible node's sprites, bottom first.
     void Prepare(const Runtime& runtime);
     void AddSprites(const Node& node, const Camera& camera, bool animating, NodeSprites* out);
-    // Destroys the textures the current scene has not drawn.
-    void DropOtherScenes();
+    // Destroys the textures the current scene has not drawn, and those it has not drawn lately.
+    void DropUnused();
     // Draws every prepared sprite that meets `region` (null: the whole screen) over `background`.
     void Paint(const SDL_Rect* region, Color background);
     // Rectangles that changed since the last draw, or none when everything must be redrawn.
     std::optional<std::vector<SDL_Rect>> ChangedRegions(const Runtime& runtime) const;
     void Remember(const Runtime& runtime);
-    const Entry& PictureTexture(const std::string& resource, int width, int height);
+    Entry& PictureTexture(const std::string& resource, int width, int height);
     // The texture of a picture drawn `w` x `h` logical pixels: at exactly those window pixels,
     // or at its raster step when `stepped`.
-    const Entry& RasteredPicture(const std::string& resource, float w, float h, bool stepped);
+    Entry& RasteredPicture(const std::string& resource, float w, float h, bool stepped);
     const Entry& TextTexture(const TextStyle& style, int pixelSize);
     // A texture of `surface` in TextureFormat(), or null; frees the surface.
     SDL_Texture* TextureOf(SDL_Surface* surface);
@@ -129,6 +138,7 @@ class SdlRenderer {
     uint32_t textureFormat_;
     uint64_t nextTextureId_ = 1;
     uint64_t scene_ = 0;  // the runtime scene being drawn
+    double now_ = 0.0;    // its game time
     bool settling_ = false;
     std::map<std::tuple<std::string, int, int>, Entry> pictures_;
     std::map<std::tuple<std::string, int, uint32_t>, Entry> texts_;
