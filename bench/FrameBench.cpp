@@ -81,8 +81,14 @@ void BM_FrameOnBombCascade(benchmark::State& state) {
     state.counters["over_3ms"] = static_cast<double>(slow);
     state.counters["textures"] = static_cast<double>(window.CachedTextures());
 }
-// One pass over the cascade, frame by frame, until the board rests.
-BENCHMARK(BM_FrameOnBombCascade)->Iterations(1)->Unit(benchmark::kMillisecond);
+// One pass over the cascade, frame by frame, until the board rests. Time is the wall clock of the
+// pass; CPU is the whole process's over it (every thread), so work done outside the timed frames
+// or on another thread would show as a gap between the two.
+BENCHMARK(BM_FrameOnBombCascade)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
 
 }  // namespace
 }  // namespace bonbon

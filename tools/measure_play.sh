@@ -3,8 +3,9 @@
 # its default 405 x 720 window on a new player's profile, which opens level 1 under the
 # first-start terms; accepts them, reads the resident memory on the board (VmRSS), then drags one
 # candy a second (xdotool, a cell to the right, over about 100 ms as a finger would) and reads
-# the process's CPU time (utime+stime from /proc) over those seconds.
-# Usage: DISPLAY=:99 tools/measure_play.sh [build-dir] [seconds]
+# the process's CPU time (utime+stime from /proc) over those seconds. With IDLE=1 it drags
+# nothing: the CPU of the board at rest.
+# Usage: DISPLAY=:99 [IDLE=1] tools/measure_play.sh [build-dir] [seconds]
 # With SHOT=file.png it also writes the window at the end (xwd, ImageMagick), to see the moves used.
 set -eu
 build=${1:-build}
@@ -13,7 +14,9 @@ profile=$(mktemp -d)/profile.db
 tick=$(getconf CLK_TCK)
 SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy} "$build/bonbon" --profile "$profile" 2>/dev/null &
 pid=$!
-window=$(xdotool search --sync --pid "$pid" --name Bonbon | head -1)
+# The game never outlives the measurement, whatever step fails.
+trap 'kill "$pid" 2>/dev/null || true' EXIT
+window=$(xdotool search --sync --onlyvisible --pid "$pid" --name Bonbon | head -1)
 sleep 5
 # The Accept button of the terms prompt, in window pixels of the 405 x 720 layout.
 xdotool mousemove --window "$window" 202 580 click 1
@@ -33,6 +36,11 @@ drag() {
 before=$(cpu)
 i=0
 while [ "$i" -lt "$seconds" ]; do
+    if [ -n "${IDLE:-}" ]; then
+        sleep 1
+        i=$((i + 1))
+        continue
+    fi
     # Cells scattered over the board, dragged right and down in turn: some swap, some are refused.
     if [ $((i % 2)) -eq 0 ]; then
         drag $((i * 3 % 7)) $((i * 5 % 6)) 1 0
@@ -43,9 +51,15 @@ while [ "$i" -lt "$seconds" ]; do
     i=$((i + 1))
 done
 after=$(cpu)
-[ -n "${SHOT:-}" ] && xwd -id "$window" -silent | convert xwd:- "$SHOT"
+if [ -n "${SHOT:-}" ]; then
+    # Cut from the screen: the window's own image is not kept off screen.
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    xwd -root -silent | convert xwd:- -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$SHOT"
+fi
 kill "$pid"
 wait "$pid" 2>/dev/null || true
-awk -v b="$before" -v a="$after" -v t="$tick" -v s="$seconds" -v r="$rss" 'BEGIN {
-    printf "playing CPU %.2f %% of a core over %d s (a drag a second); VmRSS on the board %d kB\n",
-        (a - b) / t / s * 100, s, r }'
+mode="playing (a drag a second)"
+[ -n "${IDLE:-}" ] && mode="idle"
+awk -v m="$mode" -v b="$before" -v a="$after" -v t="$tick" -v s="$seconds" -v r="$rss" 'BEGIN {
+    printf "%s CPU %.2f %% of a core over %d s; VmRSS on the board %d kB\n",
+        m, (a - b) / t / s * 100, s, r }'
