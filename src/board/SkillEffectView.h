@@ -17,7 +17,8 @@ namespace effects {
 // Asks the window to rasterise, before the first cascade, the effect pictures that are large
 // at their end (area rings, colour-bomb glows), so their first use does not stall a frame.
 void PreloadPictures();
-// A beam along the row (or column) through the cell that spreads to the board edges.
+// Beams along the row (or column) through the cell that run out to both board edges in
+// `seconds` for the full board length, then fade.
 void Sweep(int row, int col, bool horizontal, double seconds);
 // A ring that grows from the cell to `cells` cells across and fades.
 void Blast(int row, int col, float cells);

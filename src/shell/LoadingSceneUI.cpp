@@ -1,6 +1,7 @@
 #include "shell/LoadingSceneUI.h"
 
 #include "core/DataManager.h"
+#include "engine/Runtime.h"
 #include "engine/Ui.h"
 #include "shell/MusicController.h"
 #include "shell/SceneChrome.h"
@@ -84,12 +85,27 @@ void LoadingSceneUI::RandImg() {
 }
 
 void LoadingSceneUI::ShowLoadingSceneUI() {
+    GetRuntime().Tweens().Kill(pendingHide_);
     RandImg();
     image_->SetVisible(true);
+    shownAt_ = GetRuntime().Time();
     if (MusicController::Music) MusicController::Music->LoadingOFF();
 }
 
 void LoadingSceneUI::HideLoadingSceneUI() {
+    auto& tweens = GetRuntime().Tweens();
+    if (tweens.IsActive(pendingHide_)) return;
+    // A scene that loads at once would flash the tip too briefly to read: it stays up for
+    // kLoadingReadSeconds, covering the new scene (built and running underneath).
+    const double left = shownAt_ + kLoadingReadSeconds - GetRuntime().Time();
+    if (Showing() && left > 0.0) {
+        pendingHide_ = tweens.DelayedCall(left, [this] { HideNow(); }).SetOwner(this).Id();
+        return;
+    }
+    HideNow();
+}
+
+void LoadingSceneUI::HideNow() {
     RandImg();
     image_->SetVisible(false);
     if (MusicController::Music) {

@@ -1,5 +1,7 @@
 #include "shell/SelectLanguagePanel.h"
 
+#include <string>
+
 #include "core/DataManager.h"
 #include "engine/Log.h"
 
@@ -35,7 +37,10 @@ void SelectLanguagePanelBase::Bind() {
     for (size_t i = 0; i < kAllLanguages.size(); ++i) {
         const LanguageType type = kAllLanguages[i];
         const float y = -330.0f + 110.0f * static_cast<float>(i);
-        AddImage(nullptr, "Pictures/ui/row", {540, 96}, {0, y});
+        // The whole row is the language's button, as a player taps it; the radio circle at
+        // its end shows the choice and takes a tap the same way.
+        AddButton(nullptr, "S_Language" + std::string(LanguageName(type)), "Pictures/ui/row",
+                  {540, 96}, {0, y}, [this, type] { OnLanguageToggle(type, true); });
         AddLabel(nullptr, {NativeLanguageName(type), 40.0f, kPanelInk, engine::TextAlign::Left},
                  {-220, y});
         engine::Toggle& toggle = AddToggle(nullptr, {72, 72}, {200, y});

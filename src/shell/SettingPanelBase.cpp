@@ -30,7 +30,7 @@ engine::Node* SettingPanelBase::BindLinkButton(engine::Vec2 position, const char
                                                void (SettingPanelBase::*handler)()) {
     auto& button = AddButton(nullptr, name, picture, {270, 96}, position,
                              [this, handler] { (this->*handler)(); });
-    return &AddCaption(button, 32.0f, 236);
+    return &AddCaption(button, 32.0f, 220);
 }
 
 void SettingPanelBase::Bind() {

@@ -19,7 +19,7 @@ void TermsPromptPanel::InitUI() {
     language.SetLanguageFont(detail.title, "Terms_PromptTitle");
     ShowParagraph(*this, *detail.body,
                   language.Text("Terms_Prompt") + "\n\n" + language.Text("Terms_KeptHere"),
-                  kBodyWidth);
+                  kBodyWidth, kBodyHeight);
     language.SetLanguageFont(detail.prpText, "Setting_PrpText");
     language.SetLanguageFont(detail.tosText, "Setting_TosText");
     language.SetLanguageFont(detail.acceptText, "Terms_Accept");

@@ -42,7 +42,11 @@ TEST_F(SceneFlowTest, ChangeSceneGoesThroughTheTransitionScene) {
     EXPECT_EQ(Current(), "GameScene");
     EXPECT_EQ(ui().GetUICount(), 0);  // the transition emptied stack and queue
     EXPECT_TRUE(ui().GetListUIType().empty());
-    EXPECT_FALSE(overlay.Showing());  // hidden on arrival outside the map
+    // Outside the map the arrival hides the overlay, once its tip has shown long enough to read.
+    Seconds(kLoadingReadSeconds - 0.1 - 1.0 / 60);
+    EXPECT_TRUE(overlay.Showing());
+    Steps(1);
+    EXPECT_FALSE(overlay.Showing());
 
     SceneManager::Instance().ChangeScene(EnumSceneType::LevelScene);
     Seconds(0.1);
