@@ -1,7 +1,8 @@
 // How the renderer turns pictures into textures: a picture at rest is copied at exactly the window
 // pixels it covers, one whose size animates shares a few stepped rasters and comes back sharp when
 // it stops, textures have the window's channel layout, a scene change drops what only the left
-// scene drew, and a scene drops what it has not drawn for a while.
+// scene drew, and a scene drops what it has not drawn for a while, or at once when the screen
+// rests.
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
@@ -140,16 +141,27 @@ TEST_F(RasterTest, ASceneChangeDropsTexturesOnlyTheLeftSceneDrew) {
     EXPECT_EQ(renderer.CachedTextures(), 2u) << "the dot stays, the back and \"Map\" go";
 }
 
-TEST_F(RasterTest, TexturesNotDrawnLatelyAreDroppedButRastersAskedAheadWait) {
-    Resources resources(dir_);
-    Runtime runtime;
+// A background, a panel with its caption over it, and a raster asked for ahead: four textures
+// once drawn.
+struct PanelScreen {
+    Node& panel;
+    Node& caption;
+};
+PanelScreen AddPanelScreen(Runtime& runtime) {
     runtime.Nodes().Create().SetPicture("Pictures/back", {9.0f, 16.0f});
     Node& panel = runtime.Nodes().Create(nullptr, Space::Ui);
     panel.SetPicture("Pictures/dot", {300.0f, 300.0f});
     panel.SetPosition({360, 640});
-    Node& caption = runtime.Nodes().Create(&panel);
+    Node& caption = runtime.Nodes().Create(nullptr, Space::Ui);
     caption.SetText({"Your privacy", 48.0f, kWhite, TextAlign::Center});
     runtime.Nodes().RequestRaster(Picture{"Pictures/stripes", {2.0f, 2.0f}});
+    return {panel, caption};
+}
+
+TEST_F(RasterTest, TexturesNotDrawnLatelyAreDroppedButRastersAskedAheadWait) {
+    Resources resources(dir_);
+    Runtime runtime;
+    auto [panel, caption] = AddPanelScreen(runtime);
     SdlRenderer renderer(sdl_, resources);
     renderer.Draw(runtime);
     ASSERT_EQ(renderer.CachedTextures(), 4u);
@@ -161,17 +173,58 @@ TEST_F(RasterTest, TexturesNotDrawnLatelyAreDroppedButRastersAskedAheadWait) {
         }
     };
 
-    panel.SetVisible(false);
+    auto show = [&](bool shown) {
+        panel.SetVisible(shown);
+        caption.SetVisible(shown);
+    };
+    show(false);
     play(SdlRenderer::kUnusedSeconds - 0.5);
     EXPECT_EQ(renderer.CachedTextures(), 4u) << "hidden for a moment: kept";
-    panel.SetVisible(true);
+    show(true);
     play(0.5);
-    panel.SetVisible(false);
+    show(false);
     play(SdlRenderer::kUnusedSeconds - 0.5);
     EXPECT_EQ(renderer.CachedTextures(), 4u) << "drawn again since: kept";
     play(1.0);
     EXPECT_EQ(renderer.CachedTextures(), 2u) << "the panel and its caption go, the back and the "
                                                 "raster asked for ahead stay";
+}
+
+TEST_F(RasterTest, StepsNotDrawnAgeTexturesAndAnIdleScreenKeepsOnlyWhatItShows) {
+    Resources resources(dir_);
+    Runtime runtime;
+    auto [panel, caption] = AddPanelScreen(runtime);
+    // Something that moves off screen for a while: the runtime is not idle, nothing is drawn.
+    Node& hidden = runtime.Nodes().Create();
+    hidden.SetVisible(false);
+    runtime.Tweens().MoveTo(hidden, {5.0f, 5.0f}, 3.0 * SdlRenderer::kUnusedSeconds);
+    SdlRenderer renderer(sdl_, resources);
+    renderer.Draw(runtime);
+    // Steps `seconds` of game time the way the window does when nothing visible changes.
+    auto undrawn = [&](double seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * kStepsPerSecond); ++i) {
+            runtime.Step();
+            renderer.Rest(runtime);
+        }
+    };
+
+    undrawn(SdlRenderer::kUnusedSeconds + 1.0);
+    ASSERT_FALSE(runtime.IsIdle());
+    EXPECT_EQ(renderer.CachedTextures(), 4u) << "on screen, however long ago it was drawn";
+    runtime.Nodes().Destroy(&panel);
+    runtime.Step();
+    renderer.DrawChanged(runtime);
+    undrawn(SdlRenderer::kUnusedSeconds - 0.5);
+    EXPECT_EQ(renderer.CachedTextures(), 4u) << "the closed panel's: kept for a while";
+    undrawn(1.0);
+    EXPECT_EQ(renderer.CachedTextures(), 3u) << "then dropped, though nothing was drawn";
+
+    runtime.Nodes().Destroy(&caption);
+    runtime.Step();
+    renderer.DrawChanged(runtime);
+    undrawn(2.0 * SdlRenderer::kUnusedSeconds);  // the mover stops: the screen is still
+    ASSERT_TRUE(runtime.IsIdle());
+    EXPECT_EQ(renderer.CachedTextures(), 2u) << "the back and the raster asked for ahead stay";
 }
 
 }  // namespace

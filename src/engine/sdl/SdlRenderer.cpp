@@ -346,6 +346,7 @@ SdlRenderer::Entry& SdlRenderer::RasteredPicture(const std::string& resource, fl
 void SdlRenderer::Prepare(const Runtime& runtime) {
     scene_ = runtime.SceneIndex();
     now_ = runtime.Time();
+    drawnAt_ = now_;
     float scaleX = 1.0f;
     float scaleY = 1.0f;
     SDL_RenderGetScale(renderer_, &scaleX, &scaleY);
@@ -373,7 +374,22 @@ void SdlRenderer::Prepare(const Runtime& runtime) {
             frame_.push_back(std::move(entry));
         }
     }
-    DropUnused();
+    DropUnused(kUnusedSeconds);
+}
+
+void SdlRenderer::Rest(const Runtime& runtime) {
+    if (runtime.SceneIndex() != scene_) return;  // the next draw starts the new scene
+    // What the last draw used is still on screen, so in use until now.
+    now_ = runtime.Time();
+    const auto onScreenUntilNow = [this](auto& cache) {
+        for (auto& [key, entry] : cache) {
+            if (entry.lastUsed >= drawnAt_) entry.lastUsed = now_;
+        }
+    };
+    onScreenUntilNow(pictures_);
+    onScreenUntilNow(texts_);
+    drawnAt_ = now_;
+    DropUnused(runtime.IsIdle() ? 0.0 : kUnusedSeconds);
 }
 
 std::set<uint32_t> SdlRenderer::HeldFormats() const {
@@ -391,10 +407,10 @@ std::set<uint32_t> SdlRenderer::HeldFormats() const {
     return formats;
 }
 
-void SdlRenderer::DropUnused() {
-    const auto unused = [this](const Entry& entry) {
-        return entry.scene != scene_ ||
-               (!entry.requested && now_ - entry.lastUsed > kUnusedSeconds);
+void SdlRenderer::DropUnused(double keepSeconds) {
+    const auto unused = [this, keepSeconds](const Entry& entry) {
+        return entry.scene != scene_ || (!entry.requested && entry.lastUsed < drawnAt_ &&
+                                         now_ - entry.lastUsed > keepSeconds);
     };
     if (DropEntries(pictures_, unused) + DropEntries(texts_, unused) == 0) return;
 #ifdef __GLIBC__

@@ -23,8 +23,10 @@
 // every texture that scene's frame did not use. Within a scene, a texture no frame drew for
 // kUnusedSeconds of game time goes too (a closed panel, the stepped rasters of an animation that
 // ended), except the rasters asked for ahead (NodeTree::RequestRaster), which wait for their
-// first use as long as the scene lasts. Deciding when to draw and when the window was exposed is
-// the window's (SdlWindow).
+// first use as long as the scene lasts. The window tells it about the steps it does not draw
+// (Rest), so textures age on a screen that only breathes too; once nothing moves until input,
+// only what the last frame drew and those rasters stay. Deciding when to draw and when the
+// window was exposed is the window's (SdlWindow).
 #pragma once
 
 #include <cstdint>
@@ -64,6 +66,12 @@ class SdlRenderer {
     // redrawing the changed rectangles only, or everything when that is not possible or not
     // cheaper (see above). Returns whether it drew the whole screen. Does not present.
     bool DrawChanged(const Runtime& runtime, Color background = kBackground);
+    // The window stepped `runtime` without drawing: drops the textures not drawn for
+    // kUnusedSeconds of its game time, or, when it is idle (nothing moves until input), every
+    // texture the last draw did not use, but the rasters asked for ahead. A still screen
+    // changes nothing, and what comes next (a panel opening) answers the player, who waits
+    // for one raster then.
+    void Rest(const Runtime& runtime);
     size_t CachedTextures() const { return pictures_.size() + texts_.size(); }
     // The pixel format of every texture it creates: the window's channel layout with alpha.
     uint32_t TextureFormat() const { return textureFormat_; }
@@ -111,8 +119,10 @@ class SdlRenderer {
     // Reads the output scale and builds every visible node's sprites, bottom first.
     void Prepare(const Runtime& runtime);
     void AddSprites(const Node& node, const Camera& camera, bool animating, NodeSprites* out);
-    // Destroys the textures the current scene has not drawn, and those it has not drawn lately.
-    void DropUnused();
+    // Destroys the textures the current scene has not drawn, and those neither on screen (used
+    // by the last draw) nor drawn in the last `keepSeconds` of game time, but the rasters asked
+    // for ahead.
+    void DropUnused(double keepSeconds);
     // Draws every prepared sprite that meets `region` (null: the whole screen) over `background`.
     void Paint(const SDL_Rect* region, Color background);
     // Rectangles that changed since the last draw, or none when everything must be redrawn.
@@ -139,6 +149,7 @@ class SdlRenderer {
     uint64_t nextTextureId_ = 1;
     uint64_t scene_ = 0;  // the runtime scene being drawn
     double now_ = 0.0;    // its game time
+    double drawnAt_ = 0.0;  // the game time of the last draw: what it used is on screen
     bool settling_ = false;
     std::map<std::tuple<std::string, int, int>, Entry> pictures_;
     std::map<std::tuple<std::string, int, uint32_t>, Entry> texts_;

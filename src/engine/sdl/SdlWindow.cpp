@@ -20,6 +20,7 @@ struct SdlWindow::Impl {
     bool exposed = true;  // the window needs a redraw whatever the node tree says
     uint64_t drawnRevision = 0;
     uint64_t framesDrawn = 0;
+    bool rested = false;  // the renderer was told the screen rests, and nothing was drawn since
     uint32_t wakeEvent = 0;
 };
 
@@ -193,6 +194,7 @@ void SdlWindow::Draw(const Runtime& runtime) {
     impl_->drawnRevision = runtime.Nodes().Revision();
     impl_->exposed = false;
     ++impl_->framesDrawn;
+    impl_->rested = false;
     if (impl_->options.afterPresent) impl_->options.afterPresent();
 }
 
@@ -212,6 +214,8 @@ void SdlWindow::Run(Runtime& runtime, const std::function<void()>& onQuit) {
         if (runtime.IsIdle() && !impl_->exposed) {
             // Nothing moves by itself: sleep until something happens. Game time does not run
             // meanwhile, which nothing can notice since nothing is waiting on it.
+            if (!impl_->rested) impl_->drawer->Rest(runtime);
+            impl_->rested = true;
             if (!WaitForEvent(25)) continue;
             last = SDL_GetPerformanceCounter();
             accumulated = kStepSeconds;  // the event is handled on the next step, at once
@@ -234,8 +238,11 @@ void SdlWindow::Run(Runtime& runtime, const std::function<void()>& onQuit) {
         if (steps == maxSteps) accumulated = std::min(accumulated, kStepSeconds);
         // A picture stretched while its size animated is drawn again, sharp, once it rests.
         if (impl_->exposed || runtime.Nodes().Revision() != impl_->drawnRevision ||
-            (steps > 0 && impl_->drawer->Settling()))
+            (steps > 0 && impl_->drawer->Settling())) {
             Draw(runtime);
+        } else if (steps > 0) {
+            impl_->drawer->Rest(runtime);
+        }
         // Sleep until the next step is due. A plain delay, not SDL_WaitEventTimeout, which polls
         // every millisecond on these drivers; input waits at most one step.
         const double untilNext = std::max(0.0, kStepSeconds - accumulated);
