@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 
+#include "app/GameWiring.h"
 #include "board/BoardConstruction.h"
 #include "board/BoardText.h"
 #include "board/GameLogicDriver.h"
@@ -27,12 +28,13 @@ namespace {
 constexpr int kBadInput = 2;
 constexpr int kNoRest = 3;
 
-// One player action of --moves.
+// One player action of --moves: a swap, or the shuffle booster.
 struct SimMove {
     std::string text;  // as given, for the trace
     int row = 0;
     int col = 0;
     OrientationType dir = OrientationType::NONE;
+    bool shuffleBooster = false;
 };
 
 struct NoRest {
@@ -96,14 +98,21 @@ std::optional<OrientationType> ParseDirection(std::string_view text) {
     return std::nullopt;
 }
 
-// The --moves list: "R,C,DIR" items separated by ';' (a final ';' is allowed). Boosters are
-// refused for now.
+// The --moves list: "R,C,DIR" items and "skill_xipai" separated by ';' (a final ';' is
+// allowed). The aimed boosters are refused for now.
 std::vector<SimMove> ParseMoves(const std::string& list) {
     std::vector<std::string_view> items = SplitView(list, ';');
     if (items.back().empty()) items.pop_back();
     std::vector<SimMove> moves;
     for (std::string_view item : items) {
         const std::string subject = "--moves " + std::string(item);
+        if (item == "skill_xipai") {
+            SimMove shuffle;
+            shuffle.text = std::string(item);
+            shuffle.shuffleBooster = true;
+            moves.push_back(std::move(shuffle));
+            continue;
+        }
         if (item.find('@') != std::string_view::npos || item.starts_with("skill_")) {
             throw BadInput{subject, "boosters are not supported yet"};
         }
@@ -155,6 +164,7 @@ int Run(const SimOptions& options, std::ostream& out) {
 
     DataManager::Reset(options.dataDir, options.seed);
     LevelManager::Reset();
+    WireGame();
     DataManager& dm = DataManager::Get();
     dm.tables.LocalStaticLoadData(*dm.resources);
     dm.board.iSelectNowLv = options.number;
@@ -166,7 +176,7 @@ int Run(const SimOptions& options, std::ostream& out) {
     SpawnBoardControllers(nullptr);
     if (!level.LoadLevelData(true, *text)) throw BadInput{options.level, level.LastError()};
     for (const SimMove& move : moves) {
-        if (!level.obj.Contains(move.row, move.col)) {
+        if (!move.shuffleBooster && !level.obj.Contains(move.row, move.col)) {
             throw BadInput{"--moves " + move.text, "is outside the board"};
         }
     }
@@ -184,8 +194,15 @@ int Run(const SimOptions& options, std::ostream& out) {
     nlohmann::ordered_json trace = nlohmann::ordered_json::array();
     for (const SimMove& move : moves) {
         if (ResultText() != "playing") break;
-        const bool accepted = driver.PlaySwap(move.row, move.col, move.dir);
-        accepted ? ++made : ++refused;
+        bool accepted = false;
+        if (move.shuffleBooster) {
+            // The booster is owned (one is added before each use); only the board can refuse.
+            accepted = PassLevel::action != nullptr && PassLevel::action->UseShuffleBooster();
+            if (!accepted) ++refused;
+        } else {
+            accepted = driver.PlaySwap(move.row, move.col, move.dir);
+            accepted ? ++made : ++refused;
+        }
         if (!driver.RunToRest()) throw NoRest{options.level};
         if (options.trace) {
             trace.push_back({{"action", move.text},
@@ -203,7 +220,7 @@ int Run(const SimOptions& options, std::ostream& out) {
     result["refused"] = refused;
     result["score"] = 0;
     result["stars"] = 0;
-    result["shuffles"] = 0;
+    result["shuffles"] = PassLevel::action != nullptr ? PassLevel::action->iShuffleCount : 0;
     result["board"] = PieceLayerRows();
     result["top"] = TopLayerRows();
     result["barrier"] = BarrierLayerRows();

@@ -1,5 +1,7 @@
 #include "board/GribSpawner.h"
 
+#include "board/GameLogic.h"
+#include "board/LayerView.h"
 #include "board/LevelDocument.h"
 #include "board/LevelManager.h"
 #include "core/BoardRunState.h"
@@ -94,6 +96,7 @@ void GribSpawner::GribInit() {
                 auto cell = std::make_shared<Cell>(Cell{floorKey, row, col, "", {}});
                 engine::Node& node = CreateNode(boardRoot_);
                 node.SetPosition(GetPositionByRowCol(row, col));
+                node.SetSorting(layerview::kCellLayer, 0);
                 node.SetPicture(
                     (row + col) % 2 == 0 ? "Pictures/cell/cell0" : "Pictures/cell/cell1",
                     kCellPictureSize);
@@ -150,7 +153,29 @@ void GribSpawner::GribInit() {
 void GribSpawner::NewBarrier(int row, int col, const std::string& barrierkey) {
     if (!BarrierArray.Contains(row, col)) return;
     if (DataManager::Get().tables.IsMissingCode(barrierkey)) return;
-    BarrierArray.Set(row, col, std::make_shared<Barrier>(Barrier{barrierkey, row, col}));
+    auto barrier = std::make_shared<Barrier>();
+    barrier->Key = barrierkey;
+    barrier->row = row;
+    barrier->col = col;
+    layerview::ShowBarrier(*this, *barrier);
+    BarrierArray.Set(row, col, std::move(barrier));
+}
+
+void GribSpawner::CheckIceFree(int row, int col) {
+    const std::shared_ptr<IceCream> piece = IceArray.At(row, col);
+    if (piece == nullptr) return;
+    auto [down, right] = GetPosList(piece->shape, piece->direction);
+    for (int r = piece->row; r > piece->row - down; --r) {
+        for (int c = piece->col; c < piece->col + right; ++c) {
+            if (BarrierArray.At(r, c) != nullptr) return;
+        }
+    }
+    GameLogic::removeObj(ObjType::ICE, nullptr, 0, piece->Key, piece->row, piece->col);
+    for (int r = piece->row; r > piece->row - down; --r) {
+        for (int c = piece->col; c < piece->col + right; ++c) {
+            if (IceArray.At(r, c) == piece) IceArray.Set(r, c, nullptr);
+        }
+    }
 }
 
 void GribSpawner::AddFramePiece(int row, int col, CornerType kind, CornerDirectionType side,

@@ -5,6 +5,7 @@
 #include "board/GameLogic.h"
 #include "board/RemoveControlle.h"
 #include "board/RemoveControlleScan.h"
+#include "board/TopSpawner.h"
 
 namespace bonbon {
 
@@ -40,6 +41,7 @@ void RemoveControlle::_CheckRemove() {
         piece->candy.isCheck = false;
         if (!IsPieceBusy(*piece, wolfSkill)) return false;
         setTouch(false);
+        piece->NowHideTips();  // a moving board is no time for a hint
         busy = true;
         return false;
     };
@@ -51,8 +53,12 @@ void RemoveControlle::_CheckRemove() {
     } else {
         ForEachPiece(idle);
     }
-    // Covers that are still landing or jumping hold the board once their rules exist.
     lastIdleBusy = busy;
+    // A flea still landing or jumping holds the input and the pass.
+    if (TopSpawner::spawn != nullptr && TopSpawner::spawn->AnyCoverBusy()) {
+        setTouch(false);
+        return;
+    }
     setTouch(true);
     if (pass) asRead = Pass();
     // Something in the pass took input away: the rest waits for the next check.
@@ -61,14 +67,11 @@ void RemoveControlle::_CheckRemove() {
         CheckStalemateGoIEnumerator(true);
         asRead = false;  // a shuffle deals the pieces anew
     }
+    ReleaseChains();
     ForEachPieceAsRead(asRead, [](CandyObj* piece) {
         piece->candy.isProtect = false;
         return false;
     });
-}
-
-void RemoveControlle::CheckStalemateGoIEnumerator(bool bflag) {
-    (void)bflag;  // the stalemate search and shuffle come with the shuffle rules
 }
 
 void RemoveControlle::checkAddDangao() {

@@ -178,6 +178,29 @@ void Glow(int row, int col, const std::string& picture, float scale, double seco
     EndWith(tween, node);
 }
 
+void Fly(int fromRow, int fromCol, int toRow, int toCol, const std::string& picture, double delay,
+         double seconds, float lift) {
+    engine::Runtime* rt = Live();
+    if (rt == nullptr) return;
+    const engine::Vec2 from = GetPositionByRowCol(fromRow, fromCol);
+    const engine::Vec2 to = GetPositionByRowCol(toRow, toCol);
+    engine::Node& node = NewPicture(*rt, picture, from, {kCell * 0.8f, kCell * 0.8f});
+    node.SetVisible(delay <= 0);
+    engine::Tween& tween = rt->Tweens().Sequence(node);
+    if (delay > 0) {
+        tween.AppendInterval(delay).AppendCallback([handle = node.GetHandle()] {
+            if (engine::Node* n = handle.Get()) n->SetVisible(true);
+        });
+    }
+    if (lift > 0) {
+        const engine::Vec2 top{(from.x + to.x) / 2, std::max(from.y, to.y) + lift};
+        tween.AppendPath({top}, to, seconds, engine::Ease::OutSine);
+    } else {
+        tween.AppendMove(to, seconds);
+    }
+    EndWith(tween, node);
+}
+
 void Remove(engine::Handle<engine::Node> node) {
     if (engine::Runtime* rt = Live()) rt->Nodes().Destroy(node);
 }

@@ -15,6 +15,7 @@
 #include "shell/SceneChrome.h"
 #include "shell/SceneManager.h"
 #include "shell/ServicesState.h"
+#include "shell/ShellState.h"
 #include "shell/UI.h"
 
 namespace bonbon {
@@ -51,7 +52,7 @@ GameScene::GameScene() {
             // Both would set up on their first step; doing it now lets the first frame drawn
             // show the moves and the goal boxes.
             GetRuntime().Spawn<PassLevel>(&board).Update();
-            GetRuntime().Spawn<GameHud>(dm.language.Text("Game_Interface_Moves")).Update();
+            GetRuntime().Spawn<GameHud>(Shell().language.Text("Game_Interface_Moves")).Update();
             // Zoom so the board fills the width below the HUD (cells at most kMaxCellPixels),
             // and centre it in the space between the HUD and the bottom edge.
             const float width = static_cast<float>(level.GribVisibleSize.width);
