@@ -414,8 +414,8 @@ void SdlRenderer::DropUnused(double keepSeconds) {
     };
     if (DropEntries(pictures_, unused) + DropEntries(texts_, unused) == 0) return;
 #ifdef __GLIBC__
-    // Texture pixels are large blocks in the middle of the heap: without a trim the freed pages
-    // stay resident.
+    // Textures under the mapping threshold (pieces, texts) leave holes among long-lived heap
+    // blocks: without a trim their freed pages stay resident.
     malloc_trim(0);
 #endif
 }

@@ -3,7 +3,8 @@
 // Mouse and touch events are mapped to logical pixels and queued on the runtime's Input. The loop
 // draws only when the node tree changed, and then only the changed part of the screen (see
 // SdlRenderer::DrawChanged), and blocks in SDL_WaitEventTimeout while the runtime is
-// idle, so a still screen costs almost no CPU. Works under SDL_VIDEODRIVER=offscreen (no display)
+// idle, so a still screen costs almost no CPU; steps it does not draw go to SdlRenderer::Rest,
+// so a still screen holds only the textures it shows. Works under SDL_VIDEODRIVER=offscreen (no display)
 // with the software renderer. The game's scenes and saving are the caller's (onQuit, and
 // WindowOptions::onBackground when the window goes to the background).
 #pragma once
