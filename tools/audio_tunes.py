@@ -143,12 +143,14 @@ class Harmony:
         return chord[0] + 2 * (k % 3) + 7 * (k // 3)
 
 
-def chord_at(bar, step, steps):
-    chords = bar
-    return chords[min(len(chords) - 1, step * len(chords) // steps)]
+def chord_at(bar_chords, step, steps):
+    """The chord sounding at `step` of a bar whose chords share it evenly."""
+    return bar_chords[min(len(bar_chords) - 1, step * len(bar_chords) // steps)]
 
 
 def walk(rnd, x):
+    """The next contour value: mostly steps, now and then a leap, pulled back towards the middle
+    of the melody's range."""
     moves = [-1, -1, -1, -1, 1, 1, 1, 1, -2, 2, 2, 0, 3, -3]
     x += rnd.choice(moves)
     if x > 5 or (x > 3 and rnd.random() < 0.5):
@@ -159,8 +161,8 @@ def walk(rnd, x):
 
 
 class Motif:
-    """A two-bar rhythm and contour, the seed of a theme; a phrase states it twice (the second
-    time a step higher or lower) and ends on a cadence bar."""
+    """A two-bar rhythm and contour, the seed of a theme. A phrase states it, repeats its first
+    bar shifted a step or two (a sequence) and ends on a cadence bar."""
 
     def __init__(self, rnd, meter_name):
         pool = RHYTHMS[meter_name]
