@@ -17,8 +17,10 @@ constexpr engine::Color kCaption{255, 255, 255, 255};  // on the badge's dark ri
 constexpr engine::Color kNumber{255, 255, 255, 255};
 constexpr int kHudLayer = 40;  // above the scene's own Ui, below panels
 // The star bar runs under the objective boxes, right of the moves counter.
-constexpr engine::Vec2 kBarCentre{460.0f, 340.0f};
-constexpr engine::Vec2 kBarSize{440.0f, 30.0f};
+// The score stands left of the bar, clear of the first star.
+constexpr engine::Vec2 kBarCentre{505.0f, 340.0f};
+constexpr engine::Vec2 kBarSize{390.0f, 30.0f};
+constexpr engine::Vec2 kScoreCentre{255.0f, 340.0f};
 constexpr float kFillInset = 6.0f;                    // the trough's rim around the fill
 constexpr float kStarMarks[3] = {0.2f, 0.65f, 0.9f};  // the fill at each star
 constexpr float kStarSize = 44.0f;
@@ -64,9 +66,8 @@ void GameHud::BuildStarBar() {
         lit.SetVisible(false);
         lit_[i] = Place(lit, at).GetHandle();
     }
-    score_ = Place(engine::CreateLabel(this, root_, {"0", 24.0f, kNumber}),
-                   kBarCentre + engine::Vec2{-inner.x / 2 + 36.0f, 0})
-                 .GetHandle();
+    score_ =
+        Place(engine::CreateLabel(this, root_, {"0", 26.0f, kNumber}), kScoreCentre).GetHandle();
 }
 
 void GameHud::UpdateStarBar() {
