@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Draws the score pictures as SVG files under data/Pictures/score/: the pop-up digits (one set
-per candy colour 1 to 6, "score_<colour>_<digit>"), the star bar's frame and fill, and the star
-in its lit and unlit looks.
+per candy colour 1 to 6, "score_<colour>_<digit>"), the star bar's frame and fill, the star
+in its lit and unlit looks, and the win banner (a ribbon under three stars).
 
 Same style and rules as tools/make_art.py (whose palette it reuses): plain paths, rects,
 circles and gradients only. A digit is one stroked path drawn three times: a dark outline, a
@@ -74,6 +74,33 @@ def bar_fill():
                'fill-opacity="0.55"/>', 384, 24)
 
 
+def win_banner():
+    # 600 x 260: a pink ribbon with folded tails under three gold stars, the middle one raised.
+    light, base, dark = "#ffb3e0", "#ff4fae", "#a3105f"
+    ribbon = (f'<path d="M40 150 L110 120 L110 210 L40 240 L70 195 Z" fill="{dark}"/>'
+              f'<path d="M560 150 L490 120 L490 210 L560 240 L530 195 Z" fill="{dark}"/>'
+              f'<path d="M90 110 Q300 60 510 110 L510 200 Q300 150 90 200 Z" fill="{base}" '
+              f'stroke="#ffffff" stroke-width="8" stroke-linejoin="round"/>'
+              f'<path d="M110 125 Q300 80 490 125" fill="none" stroke="{light}" '
+              'stroke-width="10" stroke-linecap="round" stroke-opacity="0.8"/>')
+    defs = ('<defs><radialGradient id="gw" gradientUnits="userSpaceOnUse" cx="0" cy="-12" '
+            'r="60"><stop offset="0" stop-color="#fff7b0"/><stop offset="0.5" '
+            'stop-color="#ffd21a"/><stop offset="1" stop-color="#e08a00"/></radialGradient>'
+            '</defs>')
+    stars = ""
+    for cx, cy, r in ((190, 120, 46), (300, 78, 62), (410, 120, 46)):
+        pts = star_points(0, 0, r, r * 0.46)
+        stars += (f'<g transform="translate({cx} {cy})"><path d="{points_path(pts)}" '
+                  'fill="url(#gw)" stroke="#9a5200" stroke-width="6" stroke-linejoin="round"/>'
+                  f'<ellipse cx="{-r * 0.25:.1f}" cy="{-r * 0.3:.1f}" rx="{r * 0.2:.1f}" '
+                  f'ry="{r * 0.11:.1f}" fill="#ffffff" fill-opacity="0.85" '
+                  'transform="rotate(-35)"/></g>')
+    sparkles = "".join(f'<circle cx="{x}" cy="{y}" r="{r}" fill="#ffffff"/>'
+                       for x, y, r in ((120, 70, 7), (480, 60, 6), (250, 30, 5), (360, 25, 6),
+                                       (540, 100, 5), (70, 110, 5)))
+    return svg(defs + ribbon + stars + sparkles, 600, 260)
+
+
 def main():
     for i, colour in enumerate(COLOURS, start=1):
         for d in range(10):
@@ -82,6 +109,7 @@ def main():
     write("score/star_off", star(False))
     write("score/bar", bar_frame())
     write("score/bar_fill", bar_fill())
+    write("score/win_banner", win_banner())
 
 
 if __name__ == "__main__":

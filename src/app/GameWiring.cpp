@@ -30,6 +30,9 @@ class BoardSounds final : public BoardHooks {
     void playRemove(bool removed) override {
         if (SoundController::Sound != nullptr) SoundController::Sound->playRemove(removed);
     }
+    void PlayDoubleSonudLv() override {
+        if (SoundController::Sound != nullptr) SoundController::Sound->PlayDoubleSonudLv();
+    }
 };
 
 }  // namespace

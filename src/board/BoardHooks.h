@@ -38,6 +38,8 @@ class BoardHooks {
     // One board pass has ended; `removed` when it removed or converted something (the cascade
     // sound steps up). It must change nothing on the board: the pass goes on over its read.
     virtual void playRemove(bool removed) { (void)removed; }
+    // A move has come to rest: the praise word of the cascade step it reached.
+    virtual void PlayDoubleSonudLv() {}
     // The objectives still want pieces of this colour number (the hint prefers moving them).
     virtual bool isTargetCandy(int candyType) { return (void)candyType, false; }
     // What is still to collect of an objective item (the cake "DG"), 0 without such a box.

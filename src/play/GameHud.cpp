@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "board/BoardHooks.h"
 #include "board/LevelManager.h"
 #include "engine/Runtime.h"
 #include "engine/Ui.h"
@@ -25,6 +26,7 @@ constexpr float kFillInset = 6.0f;                    // the trough's rim around
 constexpr float kStarMarks[3] = {0.2f, 0.65f, 0.9f};  // the fill at each star
 constexpr float kStarSize = 44.0f;
 constexpr double kStarFlight = 1.0;  // seconds
+constexpr double kStarSoundDelay = 1.4;
 
 // The number a box shows: its digits, or "" for the met mark.
 std::string CountText(const Bubble& box) {
@@ -97,6 +99,7 @@ void GameHud::PlayGoalStarAnim(int index) {
     const engine::Vec2 from{300.0f, 1180.0f};
     star.SetPosition(from);
     star.SetScale(2.0f);
+    After(kStarSoundDelay, [] { BoardHooks::Current().PlaySound("ui_star", 0); });
     engine::Handle<engine::Node> flying = star.GetHandle();
     engine::Handle<engine::Node> target = lit_[index];
     engine::TweenManager& tweens = GetRuntime().Tweens();

@@ -79,6 +79,8 @@ void PassLevel::LoadPassLevellData() {
 
 void PassLevel::InitTarget() {
     AllTargetBubbles.clear();
+    // Before the first floor count the count shown is the box's own.
+    if (!AllTarget.empty()) olddibancount = AllTarget.front().value;
     for (const LevelObject& entry : AllTarget) {
         Bubble box;
         box.target = entry.value;

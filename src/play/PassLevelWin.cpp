@@ -18,6 +18,7 @@
 #include "play/LevelResult.h"
 #include "play/PassLevel.h"
 #include "play/SettleWatch.h"
+#include "play/WinBanner.h"
 
 namespace bonbon {
 namespace {
@@ -105,6 +106,7 @@ void PassLevel::Win() {
     if (isWinFlag()) return;
     DataManager::Get().board.isWinFlag = true;
     // The banner shows for a while, saves the result and then lets the sequence start.
+    GetRuntime().Spawn<WinBanner>();
     After(kBannerSeconds, [this] {
         SaveResult();
         LevelManager::Get().isPlayTipWinUI = true;

@@ -32,6 +32,7 @@ class PlayHooks : public BoardHooks {
     void PlaySound(std::string_view name, int priority) override;
     // A pass that removed something raises the cascade step; the sound hears it too.
     void playRemove(bool removed) override;
+    void PlayDoubleSonudLv() override { previous_->PlayDoubleSonudLv(); }
     // Score: pop-ups, the direct points of effects and the line priced by the cascade step.
     void CreateScoreBubble(int row, int col, int score, int colour) override;
     int LineScore(int base) override;

@@ -1,7 +1,7 @@
 // Pictures of the score as the player sees it, drawn with the offscreen video driver into
 // <build>/shots/*.png for a person to look at: the pop-ups of a move over the board with the
-// star bar above it, and the won-level bonus turning the remaining moves into specials. The
-// checks only make sure what was meant to be drawn was there.
+// star bar above it, the win banner, and the won-level bonus turning the remaining moves into
+// specials. The checks only make sure what was meant to be drawn was there.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -84,6 +84,8 @@ TEST(ScoreScreenshot, PopupsOverTheBoardAndTheWonLevelBonus) {
             runtime.Step();
     }
     ASSERT_TRUE(PassLevel::isWinFlag());
+    runtime.RunSeconds(0.6);
+    EXPECT_TRUE(shot("score_win_banner"));
     while (!LevelManager::Get().isPlayTipWinUI)
         runtime.Step();
     runtime.RunSeconds(1.3);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "board/BoardHooks.h"
 #include "board/GameLogicDriver.h"
 #include "play/CalcScore.h"
 #include "play/PlayFixture.h"
@@ -108,6 +109,32 @@ TEST_F(ScorePlayTest, FirstLineOfAMoveShowsOneHundredTwentyAndAddsItTwice) {
             seen.push_back(LevelManager::Get().LevelScore);
     }
     EXPECT_EQ(seen, (std::vector<int>{0, 120, 240}));
+}
+
+// What level play passes on to the sound: the cascade passes and the praise of each move.
+struct SoundRecorder : BoardHooks {
+    int removingPasses = 0;
+    int praises = 0;
+    void playRemove(bool removed) override { removingPasses += removed ? 1 : 0; }
+    void PlayDoubleSonudLv() override { ++praises; }
+};
+
+TEST_F(ScorePlayTest, TheSwapsRemovalIsAPassAndTheMoveEndsWithItsPraise) {
+    SoundRecorder sound;
+    BoardHooks::Install(&sound);
+    Json level = PlayLevel({"B # D E B", "C D E B C", "D E A C D", "A A B E A"},
+                           Json::array({Json{{"A", 50}}}));
+    level["gemSpawnChance"] = {{"F", 1}};
+    Start(level);
+    GameLogicDriver driver(*runtime_, [this] { return level_->IsSettled(); });
+    ASSERT_TRUE(driver.RunToRest());
+    ASSERT_TRUE(driver.PlaySwap(0, 2, OrientationType::Up));
+    ASSERT_TRUE(driver.RunToRest());
+    EXPECT_EQ(sound.removingPasses, 1);
+    EXPECT_EQ(sound.praises, 1);
+    EXPECT_EQ(CalcScore::_iCombo, 2);
+    runtime_.reset();  // the controller puts the hooks it found back
+    BoardHooks::Install(nullptr);
 }
 
 }  // namespace
