@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -76,7 +77,22 @@ TEST(ScoreRulesTest, PopupDigitsByAmountAndColour) {
     EXPECT_TRUE(ScoreDigitPictures(12000, 2).empty());
 }
 
-class ScorePlayTest : public PlayTest {};
+class ScorePlayTest : public PlayTest {
+  protected:
+    // Swapping the bottom row's B up makes A A A; the refill of F cannot line up (no top cell in
+    // the middle column), so the move scores its one line. The swap is made, not yet resolved.
+    void SwapTheOneLine() {
+        Json level = PlayLevel({"B # D E B", "C D E B C", "D E A C D", "A A B E A"},
+                               Json::array({Json{{"A", 50}}}));
+        level["gemSpawnChance"] = {{"F", 1}};
+        Start(level);
+        driver_ =
+            std::make_unique<GameLogicDriver>(*runtime_, [this] { return level_->IsSettled(); });
+        ASSERT_TRUE(driver_->RunToRest());
+        ASSERT_TRUE(driver_->PlaySwap(0, 2, OrientationType::Up));
+    }
+    std::unique_ptr<GameLogicDriver> driver_;
+};
 
 TEST_F(ScorePlayTest, PopupAddsAtOnceAndAgainWhenItShows) {
     Start(PlayLevel({"@ @ @", "@ @ @", "@ @ @"}, Json::array({Json{{"A", 5}}})));
@@ -93,15 +109,7 @@ TEST_F(ScorePlayTest, PopupAddsAtOnceAndAgainWhenItShows) {
 }
 
 TEST_F(ScorePlayTest, FirstLineOfAMoveShowsOneHundredTwentyAndAddsItTwice) {
-    // Swapping the bottom row's B up makes A A A; the refill of F cannot line up (no top cell in
-    // the middle column), so the move scores its one line.
-    Json level = PlayLevel({"B # D E B", "C D E B C", "D E A C D", "A A B E A"},
-                           Json::array({Json{{"A", 50}}}));
-    level["gemSpawnChance"] = {{"F", 1}};
-    Start(level);
-    GameLogicDriver driver(*runtime_, [this] { return level_->IsSettled(); });
-    ASSERT_TRUE(driver.RunToRest());
-    ASSERT_TRUE(driver.PlaySwap(0, 2, OrientationType::Up));
+    ASSERT_NO_FATAL_FAILURE(SwapTheOneLine());
     std::vector<int> seen{0};
     for (int i = 0; i < 600; ++i) {
         runtime_->Step();
@@ -122,14 +130,8 @@ struct SoundRecorder : BoardHooks {
 TEST_F(ScorePlayTest, TheSwapsRemovalIsAPassAndTheMoveEndsWithItsPraise) {
     SoundRecorder sound;
     BoardHooks::Install(&sound);
-    Json level = PlayLevel({"B # D E B", "C D E B C", "D E A C D", "A A B E A"},
-                           Json::array({Json{{"A", 50}}}));
-    level["gemSpawnChance"] = {{"F", 1}};
-    Start(level);
-    GameLogicDriver driver(*runtime_, [this] { return level_->IsSettled(); });
-    ASSERT_TRUE(driver.RunToRest());
-    ASSERT_TRUE(driver.PlaySwap(0, 2, OrientationType::Up));
-    ASSERT_TRUE(driver.RunToRest());
+    ASSERT_NO_FATAL_FAILURE(SwapTheOneLine());
+    ASSERT_TRUE(driver_->RunToRest());
     EXPECT_EQ(sound.removingPasses, 1);
     EXPECT_EQ(sound.praises, 1);
     EXPECT_EQ(CalcScore::_iCombo, 2);
