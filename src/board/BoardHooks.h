@@ -42,6 +42,8 @@ class BoardHooks {
     virtual void PlayDoubleSonudLv() {}
     // The objectives still want pieces of this colour number (the hint prefers moving them).
     virtual bool isTargetCandy(int candyType) { return (void)candyType, false; }
+    // The jelly layer changed: `count` jelly pieces ("GD", "GD2") are on the board now.
+    virtual void refreshTarget(int count) { (void)count; }
     // What is still to collect of an objective item (the cake "DG"), 0 without such a box.
     virtual int RemainingTarget(const std::string& key) { return (void)key, 0; }
     // Score of effects: added to the level, and the combo counting of each kind of kill.

@@ -20,6 +20,7 @@
 namespace bonbon {
 namespace {
 
+constexpr const char* kJellyKey = "GD";         // the jelly objective's box
 constexpr float kIconBend = 0.5f;               // world units
 constexpr float kIconSize = kCandySzie * 0.8f;  // world units
 
@@ -81,6 +82,11 @@ void PassLevel::InitTarget() {
     AllTargetBubbles.clear();
     // Before the first floor count the count shown is the box's own.
     if (!AllTarget.empty()) olddibancount = AllTarget.front().value;
+    if (AllTarget.size() > 5) {
+        engine::Log("level lv" + std::to_string(LevelManager::Get().iLevelIndex) + ": " +
+                    std::to_string(AllTarget.size()) +
+                    " objectives; the boxes past the fifth wrap to a second row");
+    }
     for (const LevelObject& entry : AllTarget) {
         Bubble box;
         box.target = entry.value;
@@ -124,8 +130,12 @@ void PassLevel::ClearCommon(engine::Vec2 pos, int row, int col, const std::strin
     flight.size = kIconSize * camera.pixelsPerUnit;
     flight.seconds = FlightSeconds(engine::Distance(from, camera.ScreenToWorld(flight.to)));
     ++flyCount;
-    LaunchIcon(*this, getNewSprite(counted), flight,
-               [this, index = *box, counted] { EndFlyNew(index, counted); });
+    const bool jelly = AllTargetBubbles[*box].key == kJellyKey;
+    jellyIconsFlying += jelly ? 1 : 0;
+    LaunchIcon(*this, getNewSprite(counted), flight, [this, index = *box, counted, jelly] {
+        if (jelly) jellyIconsFlying = std::max(jellyIconsFlying - 1, 0);
+        EndFlyNew(index, counted);
+    });
     if (RemoveControlle::Controlle != nullptr) RemoveControlle::Controlle->checkAddDangao();
 }
 
@@ -136,12 +146,25 @@ void PassLevel::EndFlyNew(size_t box, const std::string& key) {
     Bubble& bubble = AllTargetBubbles[box];
     bubble.SetBubbleNumber(bubble.value - 1);
     BoardHooks::Current().PlaySound(key == "CO1" ? "ui_box2" : "fly_in", 200);
-    const bool allMet = std::all_of(AllTargetBubbles.begin(), AllTargetBubbles.end(),
-                                    [](const Bubble& b) { return b.value < 1; });
-    if (allMet) {
+    if (AllMet()) {
         engine::LogDebug("Win~~~2");
         Win();
     }
+}
+
+void PassLevel::refreshTarget(int num) {
+    for (Bubble& box : AllTargetBubbles) {
+        if (box.key == kJellyKey) box.SetBubbleNumber(std::max(num - jellyIconsFlying, 0));
+    }
+    if (!isWinFlag() && AllMet()) {
+        engine::LogDebug("Win~~~3");
+        Win();
+    }
+}
+
+bool PassLevel::AllMet() const {
+    return std::all_of(AllTargetBubbles.begin(), AllTargetBubbles.end(),
+                       [](const Bubble& b) { return b.value < 1; });
 }
 
 bool PassLevel::CheckPass() const {

@@ -55,6 +55,9 @@ class PassLevel : public engine::SceneObject {
                       float ftime = 0.1f);
     // Credits the first open box that matches the key and flies its icon.
     void ClearCommon(engine::Vec2 pos, int row, int col, const std::string& key, CandyObj* obj);
+    // The jelly on the board changed to `num` pieces: every "GD" box shows what is left once the
+    // jelly icons still flying have landed; every box met that way wins.
+    void refreshTarget(int num);
     // Every box is met (no boxes: true).
     bool CheckPass() const;
     // Sets the floor boxes to the number of cells still to cover; wins at 0 or less.
@@ -146,6 +149,7 @@ class PassLevel : public engine::SceneObject {
     int iAllTarget = 0;         // number of objective entries
     int olddibancount = 0;      // the floor count last shown
     int flyCount = 0;           // objective icons still in the air, never below 0
+    int jellyIconsFlying = 0;   // of them, icons flying to a "GD" box
     int iMovesShown = 0;        // what the moves counter shows
     std::vector<LevelObject> AllTarget;
     std::vector<Bubble> AllTargetBubbles;
@@ -169,6 +173,8 @@ class PassLevel : public engine::SceneObject {
     engine::Vec2 BoardCentre() const;
     void InitTarget();
     void EndFlyNew(size_t box, const std::string& key);
+    // Every box's value is below 1.
+    bool AllMet() const;
 
     engine::Node* iconParent_ = nullptr;  // the pieces' parent
     BoardShuffle shuffle_;

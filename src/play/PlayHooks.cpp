@@ -58,6 +58,10 @@ int PlayHooks::RemainingTarget(const std::string& key) {
     return owed;
 }
 
+void PlayHooks::refreshTarget(int count) {
+    level_.refreshTarget(count);
+}
+
 bool PlayHooks::isTargetCandy(int candyType) {
     if (candyType > 6) return false;
     const GameTables& tables = DataManager::Get().tables;

@@ -45,6 +45,7 @@ class PlayHooks : public BoardHooks {
     bool isTargetCandy(int candyType) override;
     // The count still open over every box of `key` (the matcher tops cakes up while any is owed).
     int RemainingTarget(const std::string& key) override;
+    void refreshTarget(int count) override;
 
     bool HasLevelController() override { return true; }
     bool isLevelStart() override;

@@ -144,6 +144,23 @@ TEST_F(ObjectiveTest, OutOfMovesWithBoxesOpenIsLostOnlyOnceNothingFlies) {
     EXPECT_EQ(objectives[0].remaining, 1);
 }
 
+// The jelly box follows the jelly on the board, less what is still flying to it, and wins when
+// that leaves every box met.
+TEST_F(ObjectiveTest, JellyBoxFollowsTheBoardLessIconsInFlight) {
+    Start(PlayLevel(kBoard3x3, Json::array({Json{{"GD", 5}}})));
+    level_->refreshTarget(4);
+    EXPECT_EQ(Values(), (std::vector<int>{4}));
+    level_->RemoveTarget({}, 0, 0, "GD", nullptr);  // one flies
+    level_->refreshTarget(3);                       // the board has three: one of them in the air
+    EXPECT_EQ(Values(), (std::vector<int>{2}));
+    level_->refreshTarget(1);
+    EXPECT_EQ(Values(), (std::vector<int>{0}));
+    EXPECT_TRUE(PassLevel::isWinFlag()) << "met by the count, the win starts at once";
+    StepUntilLanded(*runtime_, *level_);
+    EXPECT_EQ(level_->flyCount, 0);
+    EXPECT_EQ(level_->jellyIconsFlying, 0);
+}
+
 // Until creatures and bosses exist, their levels play and are credited as common levels.
 TEST_F(ObjectiveTest, CreatureAndBossLevelsAreCreditedAsCommonLevels) {
     for (int kind : {2, 3}) {
