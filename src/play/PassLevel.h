@@ -110,6 +110,10 @@ class PassLevel : public engine::SceneObject {
     std::function<void(PassLevel&)> openLoseBuyStep;
     bool isOpenLoseBuyStep = false;  // the offer has opened for the current out-of-moves state
     int iOfferOpened = 0;            // offers opened in this attempt
+    // With one objective entry, notes the box still open (its count and key) for the offer.
+    void CheckLoseType();
+    int iLoseTipCount1 = 0;      // what the one open box still wants
+    std::string iLoseTipCount2;  // its key
     // Moves were bought: play resumes and a later out-of-moves state may open the offer again.
     void UpdateMove(int k);
 

@@ -69,6 +69,7 @@ engine::Routine PassLevel::Open_LoseBuyStepUI() {
     }
     if (LevelManager::Get().iNowMove > 0 || isWinFlag() || isOpenLoseBuyStep) co_return;
     isOpenLoseBuyStep = true;
+    CheckLoseType();
     // Every box met by icons that landed meanwhile: the level is being won.
     if (!AnyBoxOpen(*this)) co_return;
     engine::LogDebug("Open_LoseBuyStepUI6    moves used up with objectives open");
@@ -77,6 +78,17 @@ engine::Routine PassLevel::Open_LoseBuyStepUI() {
         openLoseBuyStep(*this);
     } else {
         Lose();
+    }
+}
+
+void PassLevel::CheckLoseType() {
+    if (iAllTarget != 1 || LevelManager::Get().levelTpye == LevelsType::WOLF) return;
+    DataManager::Get().board.bLoseTip = true;
+    for (const Bubble& box : AllTargetBubbles) {
+        if (box.value <= 0) continue;
+        iLoseTipCount1 = box.value;
+        iLoseTipCount2 = box.key;
+        return;
     }
 }
 

@@ -73,6 +73,9 @@ TEST_F(EndOfAttemptTest, OutOfMovesOpensTheOfferOnceUntilMovesAreBought) {
     for (int i = 0; i < 120; ++i)
         runtime_->Step();
     EXPECT_EQ(offers, 1);
+    // The one objective's shortfall, for the offer to show: 10 asked, the line took 3.
+    EXPECT_EQ(level_->iLoseTipCount1, 7);
+    EXPECT_EQ(level_->iLoseTipCount2, "A");
     level_->SetMovesView(0, 0);  // every count shown as 0 starts the check again
     for (int i = 0; i < 120; ++i)
         runtime_->Step();
