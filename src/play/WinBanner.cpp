@@ -12,6 +12,7 @@ constexpr engine::Vec2 kSize{600.0f, 260.0f};
 constexpr int kBannerLayer = 70;  // above the HUD and the flying icons
 constexpr double kOpen = 0.35;
 constexpr double kFade = 0.3;
+constexpr float kLargestScale = 1.1f;
 
 }  // namespace
 
@@ -20,6 +21,8 @@ WinBanner::WinBanner() {
     banner.name = "TipWin";
     banner.SetPosition(kCentre);
     banner.SetSorting(kBannerLayer, 0);
+    // It grows: rasterised once at its largest (the spring overshoots a little).
+    banner.SetPicture("Pictures/score/win_banner", kSize, kLargestScale);
     banner.SetScale(0.2f);
     engine::TweenManager& tweens = GetRuntime().Tweens();
     tweens.ScaleTo(banner, 1.0f, kOpen).SetEase(engine::Ease::OutBack).SetOwner(this);
