@@ -110,6 +110,13 @@ class PassLevel : public engine::SceneObject {
     std::function<void(PassLevel&)> openLoseBuyStep;
     bool isOpenLoseBuyStep = false;  // the offer has opened for the current out-of-moves state
     int iOfferOpened = 0;            // offers opened in this attempt
+    // The lose hand-off once the offer has closed: with moves bought (`bcontinue`) play goes on;
+    // declined, once no icon flies, OpenBuySetupUI. Nothing while moves are left.
+    void PlayLoseAn(bool bcontinue);
+    // Once per out-of-moves state and never with moves left: notes the shortfall (the offer
+    // opens the lose panel itself) or, when the level offers no moves, opens the lose panel.
+    void OpenBuySetupUI();
+    bool bOpenBuySetupUI = false;  // the hand-off has run for this out-of-moves state
     // With one objective entry, notes the box still open (its count and key) for the offer.
     void CheckLoseType();
     int iLoseTipCount1 = 0;      // what the one open box still wants
@@ -167,6 +174,7 @@ class PassLevel : public engine::SceneObject {
     void CandyMoveDealEnd(CandyObj& piece);
     engine::Routine ResisRestChange();
     engine::Routine Open_LoseBuyStepUI();
+    engine::Routine IEPlayLoseAn(bool bcontinue);
     engine::Routine Fase_detonate();
     engine::Routine WinChangeToSkill(int row, int col, SkillType skill, int index);
     // Saves the result to the profile (banner and end of the sequence).

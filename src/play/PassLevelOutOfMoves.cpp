@@ -81,6 +81,47 @@ engine::Routine PassLevel::Open_LoseBuyStepUI() {
     }
 }
 
+void PassLevel::PlayLoseAn(bool bcontinue) {
+    if (LevelManager::Get().iNowMove > 0) return;
+    engine::LogDebug(" PlayLoseAn   continue = " + std::to_string(bcontinue));
+    bOpenBuySetupUI = false;
+    StartRoutine(IEPlayLoseAn(bcontinue));
+}
+
+engine::Routine PassLevel::IEPlayLoseAn(bool bcontinue) {
+    co_await engine::WaitSeconds(0.01);
+    SettleWatch watch("lose hand-off");
+    for (;;) {
+        if (LevelManager::Get().iNowMove > 0) co_return;
+        if (flyCount <= 0) {
+            // Bought moves: play resumes when they land (no creatures to cheer meanwhile).
+            if (!bcontinue) {
+                OpenBuySetupUI();
+                co_return;
+            }
+        } else if (isWinFlag()) {
+            co_return;
+        }
+        co_await engine::WaitSeconds(0.01);
+        const SettleWatch::Signature seen{bcontinue, false, flyCount, LevelManager::Get().iNowMove};
+        if (watch.Stuck(GetRuntime().Time(), seen)) co_return;
+    }
+}
+
+void PassLevel::OpenBuySetupUI() {
+    if (LevelManager::Get().iNowMove > 0) {
+        bOpenBuySetupUI = false;
+        return;
+    }
+    if (bOpenBuySetupUI) return;
+    bOpenBuySetupUI = true;
+    if (LevelManager::Get().bBuySetup) {
+        CheckLoseType();
+    } else {
+        Lose();
+    }
+}
+
 void PassLevel::CheckLoseType() {
     if (iAllTarget != 1 || LevelManager::Get().levelTpye == LevelsType::WOLF) return;
     DataManager::Get().board.bLoseTip = true;

@@ -89,6 +89,28 @@ TEST_F(EndOfAttemptTest, OutOfMovesOpensTheOfferOnceUntilMovesAreBought) {
     EXPECT_EQ(offers, 2);
 }
 
+TEST_F(EndOfAttemptTest, DeclinedOfferHandsOffOnceAndBoughtMovesPlayOn) {
+    Start(OneLineLevel(/*moves=*/1, /*wantA=*/10));
+    level_->openLoseBuyStep = [](PassLevel&) {};
+    SwapToRest();
+    LevelManager::Get().bBuySetup = false;  // a level that offers no moves: the lose panel
+    level_->PlayLoseAn(false);
+    level_->PlayLoseAn(false);
+    runtime_->RunSeconds(0.5);
+    EXPECT_TRUE(level_->isLoseFlag);
+    EXPECT_TRUE(level_->bOpenBuySetupUI);
+
+    Start(OneLineLevel(/*moves=*/1, /*wantA=*/10));
+    level_->openLoseBuyStep = [](PassLevel&) {};
+    SwapToRest();
+    level_->PlayLoseAn(true);
+    level_->UpdateMove(5);
+    runtime_->RunSeconds(0.5);
+    EXPECT_FALSE(level_->isLoseFlag);
+    EXPECT_FALSE(level_->bOpenBuySetupUI);
+    EXPECT_EQ(level_->ResultText(), "playing");
+}
+
 TEST_F(EndOfAttemptTest, WithoutAnOfferTheAttemptIsLost) {
     Start(OneLineLevel(/*moves=*/1, /*wantA=*/10));
     SwapToRest();
