@@ -15,6 +15,7 @@
 
 #include "board/Candy.h"
 #include "board/CandyObjAnim.h"
+#include "core/OrientationType.h"
 #include "engine/SceneObject.h"
 
 namespace bonbon {
@@ -55,6 +56,12 @@ class CandyObj : public engine::SceneObject {
     // Moves the board entry to (x row, y column) and travels there through `waypoints` (chutes;
     // no landing bounce on this arrival).
     void DropTo5(int x, int y, std::vector<engine::Vec2> waypoints);
+    // One step along a belt: the board entry moves to (x row, y column) and the piece slides
+    // there (fall kind 6), without the landing bounce on this arrival (CandyObjBelt.cpp).
+    void DropTo2(int x, int y);
+    // Re-entry at a belt line's first cell (x, y): placed one cell off it towards `entry`, then
+    // as DropTo2.
+    void DropTo3(int x, int y, BoardCell entry);
     // Ends a fall: at rest at once, or through the landing (PlayMoveEnd).
     void DropEnd();
     // Ends a landing: at rest (with `ismovestate`), bounce flags cleared.

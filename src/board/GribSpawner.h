@@ -35,9 +35,6 @@ class GribSpawner : public engine::SceneObject {
     bool FloorLetsGo(int row, int col) const { return FloorLetsGoArray.At(row, col) != 0; }
     // A blocker created during play (and at construction), with its picture.
     void NewBarrier(int row, int col, const std::string& barrierkey);
-    // A blocker left the cell: a multi-cell piece over it whose footprint is now free of
-    // blockers is collected (reported to the removal log and taken off the board).
-    void CheckIceFree(int row, int col);
     engine::Node* BoardRoot() const { return boardRoot_; }
 
     // The cells of a multi-cell piece's footprint from its anchor, anchor first, as
