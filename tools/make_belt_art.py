@@ -6,7 +6,11 @@
                chevrons on the rails pointing the way the belt carries; the rails stay visible
                round the piece on top, so the direction reads on a full board
   ice/<key>    a multi-cell piece (the "Ice" table), one picture spanning its footprint
-               (100 units a cell): a tray of ice cream scoops, drawn under the blockers
+               (100 units a cell): a tray of ice cream scoops, drawn under the blockers (and
+               in the objective box)
+  ice/rim_<columns>x<rows>  the outline of a footprint, drawn over the blockers so a piece
+               still buried reads on the board: a dashed wafer rim and a scoop badge on its
+               top-right corner
 
 Same rules as tools/make_art.py: plain paths, rects, circles and gradients (no clip paths,
 masks, filters or text).
@@ -70,7 +74,7 @@ def rail_chevrons(side, motion, band, count=3):
         t = 100 * (k + 0.5) / count
         x, y = {"up": (t, mid), "down": (t, 100 - mid), "left": (mid, t),
                 "right": (100 - mid, t)}[side]
-        out.append(chevron(x, y, motion, 9, band["arrow"], 3.5))
+        out.append(chevron(x, y, motion, 10, band["arrow"], 4))
     return "".join(out)
 
 
@@ -148,6 +152,18 @@ def ice_cream(key, cols, rows, index):
     return svg("".join(parts), w, h)
 
 
+def rim(cols, rows):
+    w, h = cols * 100, rows * 100
+    return svg(f'<rect x="6" y="6" width="{w - 12}" height="{h - 12}" rx="18" fill="none" '
+               f'stroke="#fff8ee" stroke-width="10"/>'
+               f'<rect x="6" y="6" width="{w - 12}" height="{h - 12}" rx="18" fill="none" '
+               f'stroke="#ff6fa5" stroke-width="3" stroke-dasharray="12 12"/>'
+               f'<rect x="1.5" y="1.5" width="{w - 3}" height="{h - 3}" rx="22" fill="none" '
+               f'stroke="#b0406e" stroke-width="3"/>' +
+               f'<circle cx="{w - 16}" cy="16" r="13" fill="#ffb3c7" stroke="#7a4a5a" '
+               f'stroke-width="3"/><circle cx="{w - 12}" cy="5" r="5" fill="#e8232f"/>', w, h)
+
+
 def footprint(shape, direction):
     """(columns, rows) of a shape, as the board lays it out from its anchor."""
     one = direction == 1
@@ -172,6 +188,7 @@ def main():
     for key, shape, direction, index in ice_rows():
         cols, rows = footprint(shape, direction)
         write(f"ice/{key}", ice_cream(key, cols, rows, index))
+        write(f"ice/rim_{cols}x{rows}", rim(cols, rows))
 
 
 if __name__ == "__main__":

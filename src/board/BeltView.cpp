@@ -13,6 +13,8 @@ constexpr engine::Vec2 kCellSize{kCandySzie, kCandySzie};
 // On the floor's layer, over the cells: belts first, then the large pieces.
 constexpr int kBeltOrder = 1;
 constexpr int kIceOrder = 2;
+// A buried piece's outline shows over its blockers.
+constexpr int kIceRimOrder = 1;
 constexpr double kCollectSeconds = 0.3;
 
 void Slide(engine::SceneObject& owner, engine::Node& node, engine::Vec2 to, const BoardCell* from,
@@ -33,6 +35,10 @@ std::string IceCreamPicture(const std::string& key) {
     return "Pictures/ice/" + key;
 }
 
+std::string IceCreamRimPicture(int columns, int rows) {
+    return "Pictures/ice/rim_" + std::to_string(columns) + "x" + std::to_string(rows);
+}
+
 void ShowBelt(GribSpawner& owner, Belt& belt) {
     engine::Node& node = owner.CreateNode(owner.BoardRoot());
     node.SetPosition(GetPositionByRowCol(belt.row, belt.col));
@@ -45,14 +51,17 @@ void ShowIceCream(GribSpawner& owner, IceCream& piece) {
     const auto [down, right] = GribSpawner::GetPosList(piece.shape, piece.direction);
     // The footprint runs down and right from the anchor: its centre is half the span away.
     const engine::Vec2 anchor = GetPositionByRowCol(piece.row, piece.col);
-    const engine::Vec2 centre{anchor.x + kCandySzie * (right - 1) / 2.0f,
-                              anchor.y - kCandySzie * (down - 1) / 2.0f};
+    const engine::Vec2 centre{anchor.x + kCandySzie * static_cast<float>(right - 1) / 2,
+                              anchor.y - kCandySzie * static_cast<float>(down - 1) / 2};
     engine::Node& node = owner.CreateNode(owner.BoardRoot());
     node.SetPosition(centre);
-    node.SetPicture(IceCreamPicture(piece.Key),
-                    {kCandySzie + kCandySzie * (right - 1), kCandySzie + kCandySzie * (down - 1)});
+    const engine::Vec2 size{kCandySzie * right, kCandySzie * down};
+    node.SetPicture(IceCreamPicture(piece.Key), size);
     node.SetSorting(kCellLayer, kIceOrder);
     piece.node = node.GetHandle();
+    engine::Node& outline = owner.CreateNode(&node);
+    outline.SetPicture(IceCreamRimPicture(right, down), size);
+    outline.SetSorting(kBarrierLayer, kIceRimOrder);
 }
 
 void RemoveIceCream(GribSpawner& owner, IceCream& piece) {

@@ -152,9 +152,11 @@ TEST_F(BeltTest, EveryBeltChuteAndLargePieceHasItsPicture) {
         }
     }
     for (const std::string& key : tables.dDataIce.Keys()) {
-        if (!key.empty()) {
-            EXPECT_TRUE(resources.Find(layerview::IceCreamPicture(key))) << key;
-        }
+        if (key.empty()) continue;
+        EXPECT_TRUE(resources.Find(layerview::IceCreamPicture(key))) << key;
+        const auto [rows, columns] = GribSpawner::GetPosList(tables.dDataIce.Int(key, "shape"),
+                                                             tables.dDataIce.Int(key, "direction"));
+        EXPECT_TRUE(resources.Find(layerview::IceCreamRimPicture(columns, rows))) << key;
     }
 }
 
