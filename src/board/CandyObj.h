@@ -96,6 +96,8 @@ class CandyObj : public engine::SceneObject {
     void AddCandyFM(const std::string& key);
     // Shots of one volley: 4 for the colour launcher, 1, 2 or 3 for "JNFSQ1".."JNFSQ3".
     int LauncherShots() const;
+    // Projectiles of this launcher still on their way to their targets.
+    int ShotsInFlight() const { return shotsInFlight_; }
 
     // The picture resource the piece shows now ("" for none).
     std::string PictureName() const;
@@ -137,11 +139,15 @@ class CandyObj : public engine::SceneObject {
 
     engine::Handle<engine::Node> node_;
     std::unique_ptr<CandyObjAnim> anim_;
+    int shotsInFlight_ = 0;
     bool pictureHidden_ = false;
     mutable std::string removableKey_;  // the key `removable_` was read for
     mutable bool removable_ = false;
     mutable bool removableRead_ = false;
 };
+
+// Whether a projectile of any launcher on the live board is still on its way to its target.
+bool AnyShotInFlight();
 
 // The colour letter of a colour number: 1 "A" .. 6 "F", anything else "A".
 std::string ColourLetter(int colour);

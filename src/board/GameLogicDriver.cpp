@@ -6,6 +6,7 @@
 #include "board/DropController.h"
 #include "board/GameLogic.h"
 #include "board/RemoveControlle.h"
+#include "board/TopSpawner.h"
 #include "engine/Runtime.h"
 
 namespace bonbon {
@@ -31,6 +32,9 @@ bool BoardAtRest() {
     if ((drop->isUserTransfer || drop->nowUserTransfer) && !won) return false;
     if (matcher != nullptr && matcher->isChange) return false;
     if (GameLogic::AnyPieceBusy() || !drop->isCanMove(true)) return false;
+    // A big flea waiting to split and a launcher's shot on its way still change the board.
+    if (TopSpawner::spawn != nullptr && TopSpawner::spawn->splitsPending > 0) return false;
+    if (AnyShotInFlight()) return false;
     return BoardHooks::Current().isCanUseSkill(true);
 }
 

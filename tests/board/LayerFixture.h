@@ -21,12 +21,26 @@ struct LayerHooks : RecordingHooks {
         (void)row, (void)col;
         credited.push_back(key);
     }
+    void refreshTarget(int count) override { jellyCounts.push_back(count); }
+    void ResetComboSound() override { sounds.emplace_back("(combo reset)"); }
     int Removed(const std::string& key) const {
         return static_cast<int>(std::count(removed.begin(), removed.end(), key));
     }
     std::vector<std::string> removed;
     std::vector<std::string> credited;
+    std::vector<int> jellyCounts;  // what each jelly refresh said is on the board
 };
+
+// How many cells of a board picture (text rows) hold `key`.
+inline int CountKey(const std::vector<std::string>& rows, const std::string& key) {
+    const Grid<std::string> tokens = ParseBoardRows(rows);
+    int count = 0;
+    for (int row = 0; row < tokens.Height(); ++row) {
+        for (int col = 0; col < tokens.Width(); ++col)
+            count += tokens.At(row, col) == key ? 1 : 0;
+    }
+    return count;
+}
 
 class LayerTest : public BoardTest {
   protected:

@@ -4,10 +4,12 @@
 #include <filesystem>
 #include <set>
 
+#include "board/BoardHooks.h"
 #include "core/DataManager.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"
 #include "shell/MusicController.h"
+#include "shell/PanelInputGate.h"
 #include "shell/SoundController.h"
 
 namespace bonbon {
@@ -179,6 +181,19 @@ TEST_F(AudioTest, CascadeClampsAndPraisesAfterTheMove) {
                    Case{6, "perfect"}, Case{7, "wonderful"}}) {
         EXPECT_EQ(SoundController::PraiseWord(c.step), c.word) << c.step;
     }
+}
+
+TEST_F(AudioTest, SettledMoveReachesTheSoundThroughTheBoardsHooks) {
+    auto& sound = runtime.Spawn<SoundController>();
+    PanelInputGate::Install();
+    SoundController::iSonudLv = 1;
+    for (int pass = 0; pass < 3; ++pass)
+        sound.playRemove(true);
+    BoardHooks::Current().ResetComboSound();
+    EXPECT_EQ(SoundController::iSonudLv, 1) << "the next move's cascade starts at the bottom";
+    EXPECT_EQ(sound.bdoubleHit, 0);
+    runtime.RunSteps(18);
+    EXPECT_EQ(Played("great"), 1) << "the step the move reached is praised";
 }
 
 TEST_F(AudioTest, MusicChoosesTunesByScene) {
