@@ -1,7 +1,8 @@
 // The belt step, once after every player move: every belt line shifts the piece, blocker and
 // cover of each of its cells one cell forward, and what stood on the last cell wraps round into
-// the first. Lines are rebuilt from the level's transfer layer at every step (BeltLine); a
-// line without end is skipped. A blocker carried off a multi-cell piece's footprint lets that
+// the first. The lines' first cells are known from the board's construction; each line is
+// rebuilt from the level's transfer layer at every step (BeltLine), and one without end is
+// skipped. A blocker carried off a multi-cell piece's footprint lets that
 // piece be collected once the step is done. Matches the shift makes are found by the next
 // board pass like any other.
 #include <string>
@@ -75,10 +76,9 @@ void PutDown(Carried& carried, BoardCell to, const BoardCell* from) {
 
 void DropController::useTransfer() {
     if (CandySpawner::spawn == nullptr || GribSpawner::spawn == nullptr) return;
-    const LevelManager& level = LevelManager::Get();
+    if (GribSpawner::spawn->BeltLineStartCells.empty()) return;
     beltVacated_.clear();
-    for (const BoardCell& first :
-         BeltLineStarts(level.transfer, DataManager::Get().tables.dDataGameTransfer))
+    for (const BoardCell& first : GribSpawner::spawn->BeltLineStartCells)
         Transfer(first.row, first.col);
     if (TopSpawner::spawn != nullptr) TopSpawner::spawn->RefreshColumns();
     for (const BoardCell& at : beltVacated_)

@@ -1,5 +1,6 @@
 #include "board/GribSpawner.h"
 
+#include "board/BeltLine.h"
 #include "board/BeltView.h"
 #include "board/IceCreamObj.h"
 #include "board/LayerView.h"
@@ -119,6 +120,7 @@ void GribSpawner::GribInit() {
             IceCreamObj::InitIceCream(*this, row, col, iceKey);
         }
     }
+    BeltLineStartCells = BeltLineStarts(level.transfer, tables.dDataGameTransfer);
     SourceBeltCells.clear();
     for (int col = 0; col < width; ++col) {
         for (int row = 0; row < height; ++row) {

@@ -12,6 +12,7 @@
 
 #include "board/BoardRecords.h"
 #include "board/Grid.h"
+#include "core/OrientationType.h"
 #include "engine/SceneObject.h"
 
 namespace bonbon {
@@ -48,6 +49,9 @@ class GribSpawner : public engine::SceneObject {
     // The (row, col) of every belt with role "1" (a chute's source), columns first, then rows:
     // the chute pass visits them on every gravity beat. Built with BeltArray by GribInit.
     std::vector<std::pair<int, int>> SourceBeltCells;
+    // The first cell of every belt line (BeltLineStarts), in the order the belt step shifts
+    // them; empty on a level without belts. Built with BeltArray by GribInit.
+    std::vector<BoardCell> BeltLineStartCells;
     Grid<std::shared_ptr<Barrier>> BarrierArray;
     Grid<std::shared_ptr<IceCream>> IceArray;  // every covered cell refers to the same piece
     std::vector<FramePiece> frame;
