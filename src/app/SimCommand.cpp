@@ -4,10 +4,14 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 
+#include "app/GameWiring.h"
 #include "board/BoardConstruction.h"
 #include "board/BoardText.h"
+#include "board/BoosterHand.h"
+#include "board/BoosterInventory.h"
 #include "board/GameLogicDriver.h"
 #include "board/LevelManager.h"
+#include "board/SkillLevel.h"
 #include "core/BoardRunState.h"
 #include "core/DataManager.h"
 #include "core/TextSplit.h"
@@ -27,12 +31,13 @@ namespace {
 constexpr int kBadInput = 2;
 constexpr int kNoRest = 3;
 
-// One player action of --moves.
+// One player action of --moves: a swap, or the shuffle booster.
 struct SimMove {
     std::string text;  // as given, for the trace
     int row = 0;
     int col = 0;
     OrientationType dir = OrientationType::NONE;
+    Put_SkillType booster = Put_SkillType::NONE;  // a booster action instead of a swap
 };
 
 struct NoRest {
@@ -96,8 +101,29 @@ std::optional<OrientationType> ParseDirection(std::string_view text) {
     return std::nullopt;
 }
 
-// The --moves list: "R,C,DIR" items separated by ';' (a final ';' is allowed). Boosters are
-// refused for now.
+// A booster action: "skill_xipai", or "BOOSTER@R,C" for the four aimed boosters.
+SimMove ParseBooster(std::string_view item, const std::string& subject) {
+    const size_t at = item.find('@');
+    const std::string_view name = item.substr(0, at);
+    const std::optional<Put_SkillType> kind = InLevelBoosterNamed(name);
+    if (!kind) throw BadInput{subject, "unknown booster"};
+    SimMove move{std::string(item), 0, 0, OrientationType::NONE, *kind};
+    if (*kind == Put_SkillType::skill_xipai) {
+        if (at != std::string_view::npos) throw BadInput{subject, "skill_xipai takes no cell"};
+        return move;
+    }
+    if (at == std::string_view::npos) throw BadInput{subject, "not BOOSTER@R,C"};
+    const std::vector<std::string_view> fields = SplitView(item.substr(at + 1), ',');
+    auto row = fields.size() == 2 ? engine::TryParseInt(fields[0]) : std::nullopt;
+    auto col = fields.size() == 2 ? engine::TryParseInt(fields[1]) : std::nullopt;
+    if (!row || !col) throw BadInput{subject, "not BOOSTER@R,C"};
+    move.row = *row;
+    move.col = *col;
+    return move;
+}
+
+// The --moves list: "R,C,DIR" swaps and booster actions separated by ';' (a final ';' is
+// allowed).
 std::vector<SimMove> ParseMoves(const std::string& list) {
     std::vector<std::string_view> items = SplitView(list, ';');
     if (items.back().empty()) items.pop_back();
@@ -105,7 +131,8 @@ std::vector<SimMove> ParseMoves(const std::string& list) {
     for (std::string_view item : items) {
         const std::string subject = "--moves " + std::string(item);
         if (item.find('@') != std::string_view::npos || item.starts_with("skill_")) {
-            throw BadInput{subject, "boosters are not supported yet"};
+            moves.push_back(ParseBooster(item, subject));
+            continue;
         }
         const std::vector<std::string_view> fields = SplitView(item, ',');
         if (fields.size() != 3) throw BadInput{subject, "not R,C,DIR"};
@@ -155,6 +182,7 @@ int Run(const SimOptions& options, std::ostream& out) {
 
     DataManager::Reset(options.dataDir, options.seed);
     LevelManager::Reset();
+    WireGame();
     DataManager& dm = DataManager::Get();
     dm.tables.LocalStaticLoadData(*dm.resources);
     dm.board.iSelectNowLv = options.number;
@@ -166,6 +194,7 @@ int Run(const SimOptions& options, std::ostream& out) {
     SpawnBoardControllers(nullptr);
     if (!level.LoadLevelData(true, *text)) throw BadInput{options.level, level.LastError()};
     for (const SimMove& move : moves) {
+        if (move.booster == Put_SkillType::skill_xipai) continue;
         if (!level.obj.Contains(move.row, move.col)) {
             throw BadInput{"--moves " + move.text, "is outside the board"};
         }
@@ -175,6 +204,9 @@ int Run(const SimOptions& options, std::ostream& out) {
     }
     CentreCamera(runtime, level);
     runtime.Spawn<PassLevel>(nullptr);
+    // Every booster is owned: one is added before each use.
+    auto boosters = std::make_shared<MemoryBoosterInventory>();
+    if (SkillLevel::action != nullptr) SkillLevel::action->SetInventory(boosters);
 
     GameLogicDriver driver(
         runtime, [] { return PassLevel::action == nullptr || PassLevel::action->IsSettled(); });
@@ -184,8 +216,18 @@ int Run(const SimOptions& options, std::ostream& out) {
     nlohmann::ordered_json trace = nlohmann::ordered_json::array();
     for (const SimMove& move : moves) {
         if (ResultText() != "playing") break;
-        const bool accepted = driver.PlaySwap(move.row, move.col, move.dir);
-        accepted ? ++made : ++refused;
+        bool accepted = false;
+        if (move.booster != Put_SkillType::NONE) {
+            boosters->Add(move.booster, 1);
+            accepted = PlayBooster(runtime, move.booster, move.row, move.col);
+        } else {
+            accepted = driver.PlaySwap(move.row, move.col, move.dir);
+        }
+        if (!accepted) {
+            ++refused;
+        } else if (move.booster == Put_SkillType::NONE) {
+            ++made;
+        }
         if (!driver.RunToRest()) throw NoRest{options.level};
         if (options.trace) {
             trace.push_back({{"action", move.text},
@@ -203,7 +245,7 @@ int Run(const SimOptions& options, std::ostream& out) {
     result["refused"] = refused;
     result["score"] = 0;
     result["stars"] = 0;
-    result["shuffles"] = 0;
+    result["shuffles"] = PassLevel::action != nullptr ? PassLevel::action->iShuffleCount : 0;
     result["board"] = PieceLayerRows();
     result["top"] = TopLayerRows();
     result["barrier"] = BarrierLayerRows();

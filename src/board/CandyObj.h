@@ -9,6 +9,7 @@
 // away) is reached only through DespawnCandy.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -99,6 +100,16 @@ class CandyObj : public engine::SceneObject {
     // Projectiles of this launcher still on their way to their targets.
     int ShotsInFlight() const { return shotsInFlight_; }
 
+    // --- hint mark and drawing order (CandyObjTips.cpp) ---------------------------------------
+    // Shows the hint mark; it hides itself after `DesTime` seconds (0: until HideTips).
+    void ShowTips(float DesTime);
+    void HideTips();
+    // Hides the mark because the piece is busy; the hint timer starts again.
+    void NowHideTips();
+    bool TipsShown() const;
+    // Draws the piece above the board at `order` (a shuffle's flight), or back at its own order.
+    void ChangeCandySwitchHigh(bool bHigh, int order);
+
     // The picture resource the piece shows now ("" for none).
     std::string PictureName() const;
     engine::Node* GetNode() const { return node_.Get(); }
@@ -138,6 +149,8 @@ class CandyObj : public engine::SceneObject {
     void PlaySound(std::string_view name, int priority);
 
     engine::Handle<engine::Node> node_;
+    engine::Handle<engine::Node> tipNode_;  // the hint mark, made when first shown
+    uint64_t tipShowing_ = 0;               // counts ShowTips calls, so an old timer hides nothing
     std::unique_ptr<CandyObjAnim> anim_;
     int shotsInFlight_ = 0;
     bool pictureHidden_ = false;

@@ -6,6 +6,7 @@
 #include "board/DropController.h"
 #include "board/GameLogic.h"
 #include "board/RemoveControlle.h"
+#include "board/SkillLevel.h"
 #include "board/TopSpawner.h"
 #include "engine/Runtime.h"
 
@@ -31,6 +32,7 @@ bool BoardAtRest() {
     const bool won = BoardHooks::Current().isWinFlag();
     if ((drop->isUserTransfer || drop->nowUserTransfer) && !won) return false;
     if (matcher != nullptr && matcher->isChange) return false;
+    if (SkillLevel::action != nullptr && SkillLevel::action->EffectRunning()) return false;
     if (GameLogic::AnyPieceBusy() || !drop->isCanMove(true)) return false;
     // A big flea waiting to split and a launcher's shot on its way still change the board.
     if (TopSpawner::spawn != nullptr && TopSpawner::spawn->splitsPending > 0) return false;

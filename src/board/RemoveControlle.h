@@ -8,8 +8,9 @@
 // isJelly), a piece's landing (Check), level play (checkAddDangao) and the searches (queries).
 // Split by concern: group search and passes (RemoveControlle.cpp), the special maker
 // (RemoveControlleSkill.cpp), the board queries (RemoveControlleQueries.cpp), the idle check
-// (RemoveControlleIdle.cpp); the line queries are free functions (RemoveControlleLines.h).
-// What a removed piece does is the piece's; what a special does is SkillController's.
+// (RemoveControlleIdle.cpp), the stalemate test and hint (RemoveControlleStalemate.cpp); the line
+// queries are free functions (RemoveControlleLines.h). What a removed piece does is the piece's;
+// what a special does is SkillController's.
 #pragma once
 
 #include <utility>
@@ -68,8 +69,10 @@ class RemoveControlle : public engine::SceneObject {
     // Lets one board pass run when nothing is busy, keeps the input flag up to date, starts the
     // stalemate routine on a quiet board and clears the per-pass piece flags.
     void _CheckRemove();
-    // The stalemate search and shuffle of a quiet board; a named step that does nothing yet.
-    void CheckStalemateGoIEnumerator(bool bflag);
+    // The stalemate test of a quiet board (bshuffle, from the idle check) or the hint (from the
+    // hint timer, which also blinks the best move it finds); a board with no move left goes to
+    // level play's shuffle (RemoveControlleStalemate.cpp).
+    void CheckStalemateGoIEnumerator(bool bshuffle);
     // The board's own actions once a player move has settled, in this order: fleas jump,
     // jelly thickens or spreads (only after a move that removed no jelly), jelly machines
     // produce, colour-changing candies recolour.

@@ -41,6 +41,7 @@ void RemoveControlle::_CheckRemove() {
         piece->candy.isCheck = false;
         if (!IsPieceBusy(*piece, wolfSkill)) return false;
         setTouch(false);
+        piece->NowHideTips();  // a moving board is no time for a hint
         busy = true;
         return false;
     };
@@ -71,10 +72,6 @@ void RemoveControlle::_CheckRemove() {
         piece->candy.isProtect = false;
         return false;
     });
-}
-
-void RemoveControlle::CheckStalemateGoIEnumerator(bool bflag) {
-    (void)bflag;  // the stalemate search and shuffle come with the shuffle rules
 }
 
 void RemoveControlle::checkAddDangao() {

@@ -106,13 +106,7 @@ void TopSpawner::ClearPassFlags() {
 }
 
 bool TopSpawner::AnyCoverBusy() const {
-    for (int row = 0; row < TopObjArray.Height(); ++row) {
-        for (int col = 0; col < TopObjArray.Width(); ++col) {
-            const Top* top = TopObjArray.At(row, col).get();
-            if (top != nullptr && (top->LockTop || top->isJump)) return true;
-        }
-    }
-    return false;
+    return AnyTop([](const Top& top) { return top.LockTop || top.isJump; });
 }
 
 std::vector<std::shared_ptr<Top>> TopSpawner::CoversInScanOrder() const {

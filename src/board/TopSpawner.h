@@ -52,12 +52,26 @@ class TopSpawner : public engine::SceneObject {
     int LowestDoorExitRow(int col) const { return ColumnEntry(lowestDoorExit_, col); }
     int LowestHoldingRow(int col) const { return ColumnEntry(lowestHolding_, col); }
 
-    // Whether the piece at the cell must stay in place when the board is shuffled: true outside
-    // the board on any side, false without a cover, else the cover's GameTop `shuffle` flag.
+    // Whether the piece at the cell must stay in place when the board is shuffled (and may not
+    // be dragged): true outside the board on any side, false without a cover, else the
+    // cover's GameTop `shuffle` flag. The top row itself is inside: its pieces move.
     bool CheckLock(int row, int col) const;
 
     // The cover's key at a cell, "" for none (or outside).
     const std::string& KeyAt(int row, int col) const;
+
+    // Whether some cover satisfies `test` (the stalemate test and the shuffle wait while a
+    // flea jumps or a cover is being removed).
+    template <class Test>
+    bool AnyTop(Test test) const {
+        for (int row = 0; row < TopObjArray.Height(); ++row) {
+            for (int col = 0; col < TopObjArray.Width(); ++col) {
+                const Top* top = TopObjArray.At(row, col).get();
+                if (top != nullptr && test(*top)) return true;
+            }
+        }
+        return false;
+    }
 
     Grid<std::shared_ptr<Top>> TopObjArray;
 

@@ -203,8 +203,7 @@ engine::Node& BasePanel::AddLabel(engine::Node* parent, engine::TextStyle style,
     engine::Node& node = engine::CreateLabel(this, parent ? parent : root_, std::move(style));
     node.SetPosition(position);
     Stack(node);
-    if (maxWidth > 0.0f)
-        fitted_.push_back({node.GetHandle(), size, maxWidth, maxLines, color, {}});
+    if (maxWidth > 0.0f) fitted_.push_back({node.GetHandle(), size, maxWidth, maxLines, color, {}});
     return node;
 }
 

@@ -118,11 +118,11 @@ class BasePanel : public engine::SceneObject {
     std::set<std::string, std::less<>> ranOnce_;
     struct FitBox {
         engine::Handle<engine::Node> node;
-        float size;                                       // the size the label was designed with
-        float maxWidth;                                   // logical pixels
-        int maxLines;                                     // 1 or 2
-        engine::Color color;                              // the colour its lines are drawn in
-        engine::TextStyle shown{};                        // what the label was last given here
+        float size;                 // the size the label was designed with
+        float maxWidth;             // logical pixels
+        int maxLines;               // 1 or 2
+        engine::Color color;        // the colour its lines are drawn in
+        engine::TextStyle shown{};  // what the label was last given here
     };
     void LayOut(FitBox& box, engine::Node& node);
     std::vector<FitBox> fitted_;

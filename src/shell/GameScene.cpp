@@ -7,6 +7,7 @@
 #include "core/DataManager.h"
 #include "engine/Runtime.h"
 #include "engine/Ui.h"
+#include "play/BoosterBar.h"
 #include "play/GameHud.h"
 #include "play/PassLevel.h"
 #include "shell/HouseAdHost.h"
@@ -15,6 +16,7 @@
 #include "shell/SceneChrome.h"
 #include "shell/SceneManager.h"
 #include "shell/ServicesState.h"
+#include "shell/ShellState.h"
 #include "shell/UI.h"
 
 namespace bonbon {
@@ -51,7 +53,7 @@ GameScene::GameScene() {
             // Both would set up on their first step; doing it now lets the first frame drawn
             // show the moves and the goal boxes.
             GetRuntime().Spawn<PassLevel>(&board).Update();
-            GetRuntime().Spawn<GameHud>(dm.language.Text("Game_Interface_Moves")).Update();
+            GetRuntime().Spawn<GameHud>(Shell().language.Text("Game_Interface_Moves")).Update();
             // Zoom so the board fills the width below the HUD (cells at most kMaxCellPixels),
             // and centre it in the space between the HUD and the bottom edge.
             const float width = static_cast<float>(level.GribVisibleSize.width);
@@ -70,6 +72,13 @@ GameScene::GameScene() {
                 board.Transform().position + GetPositionByRowCol(0, 0) +
                 engine::Vec2{kCandySzie * (width - 1) / 2, kCandySzie * (height - 1) / 2};
             camera.center = boardCentre + engine::Vec2{0, belowMiddle};
+            // The minimal booster bar stands on the banner, over the board's lower margin.
+            GetRuntime().Spawn<BoosterBar>(
+                HouseAdHost::kBannerTop,
+                [](int kind) {
+                    return Shell().language.Text("SKILLREMARK" + std::to_string(kind));
+                },
+                Shell().flags.btnAnimationTime);
         } else {
             problemKey = "LevelError_Deal";
         }

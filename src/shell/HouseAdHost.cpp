@@ -3,12 +3,12 @@
 #include <cmath>
 #include <numbers>
 
-#include "core/DataManager.h"
 #include "engine/Ui.h"
 #include "shell/BtnAnimationBase.h"
 #include "shell/Language.h"
 #include "shell/SceneChrome.h"
 #include "shell/ServicesState.h"
+#include "shell/ShellState.h"
 #include "shell/StoreLinks.h"
 #include "shell/TextLayout.h"
 
@@ -47,12 +47,11 @@ HouseAdHost::HouseAdHost(HouseAdService& ads) : ads_(ads) {
     banner_->SetVisible(false);
     slogan_ = &engine::CreateLabel(this, banner_, {"", kSloganSize, kSloganColour});
     Place(*slogan_, kBannerLayer, 1, {kSloganX, 0});
-    play_ = &CreateTextButton(*banner_, "S_HouseAdPlay", "Pictures/ui/btn_play", kPlaySize,
-                              kPlayPosition, "", [] {
-                                  ServicesState& services = Services();
-                                  OpenExternalLink(services.urlOpener.get(),
-                                                   services.config.storeUrl);
-                              });
+    play_ = &CreateTextButton(
+        *banner_, "S_HouseAdPlay", "Pictures/ui/btn_play", kPlaySize, kPlayPosition, "", [] {
+            ServicesState& services = Services();
+            OpenExternalLink(services.urlOpener.get(), services.config.storeUrl);
+        });
     play_->SetKeepAcrossScenes(true);
     play_->GetNode().SetSorting(kBannerLayer, 1);
 
@@ -112,7 +111,7 @@ void HouseAdHost::Update() {
 }
 
 void HouseAdHost::ShowSlogan() {
-    const std::string text = DataManager::Get().language.Text("HouseAd_Banner");
+    const std::string text = Shell().language.Text("HouseAd_Banner");
     slogan_->SetText({text, FitTextSize(text, kSloganSize, kSloganWidth), kSloganColour});
 }
 

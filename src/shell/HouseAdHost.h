@@ -3,10 +3,11 @@
 // game scene's board stops above the banner instead), and the rewarded-video panel while a video
 // plays (a dimmed screen, a bouncing candy, a filling bar, the seconds still to watch and a close
 // button). The banner's play button opens the store page of the services' configuration; with no
-// usable address configured the banner shows no button, so nothing on it looks tappable in vain. It steps the service once per fixed step, so the countdown runs on game time and the
-// window keeps stepping while a video plays. One host lives for the whole run (spawned by the app
-// after boot, kept across scenes). What a finished video pays is the dispatcher's; when the banner
-// shows is the screens'.
+// usable address configured the banner shows no button, so nothing on it looks tappable in vain. It
+// steps the service once per fixed step, so the countdown runs on game time and the window keeps
+// stepping while a video plays. One host lives for the whole run (spawned by the app after boot,
+// kept across scenes). What a finished video pays is the dispatcher's; when the banner shows is the
+// screens'.
 #pragma once
 
 #include "engine/Geometry.h"
@@ -59,7 +60,7 @@ class HouseAdHost : public engine::SceneObject {
     engine::Node* banner_ = nullptr;
     engine::Node* slogan_ = nullptr;  // the banner's text, in the current language
     BtnAnimationBase* play_ = nullptr;
-    engine::Node* video_ = nullptr;   // root of the panel
+    engine::Node* video_ = nullptr;  // root of the panel
     engine::Node* candy_ = nullptr;
     engine::Node* fill_ = nullptr;
     engine::Node* countdown_ = nullptr;

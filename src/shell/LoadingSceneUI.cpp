@@ -5,6 +5,7 @@
 #include "engine/Ui.h"
 #include "shell/MusicController.h"
 #include "shell/SceneChrome.h"
+#include "shell/ShellState.h"
 #include "shell/SoundController.h"
 
 namespace bonbon {
@@ -25,7 +26,7 @@ std::vector<std::string> DefaultLoadingPictures() {
 }
 
 int DrawLoadingIndex(int last) {
-    auto& random = DataManager::Get().random;
+    auto& random = DataManager::Get().presentation;
     int index = random.Range(0, kLoadingTips);
     while (index == last)
         index = random.Range(0, kLoadingTips);
@@ -73,10 +74,10 @@ const std::string& LoadingSceneUI::Picture() const {
 }
 
 void LoadingSceneUI::RandImg() {
-    const auto& language = DataManager::Get().language;
+    const auto& language = Shell().language;
     language.SetLanguageFont(title_, "LOADINGTEXT");
     iLastR = DrawLoadingIndex(iLastR);
-    DataManager::Get().shell.LoadingSceneImageIndex = iLastR;
+    Shell().flags.LoadingSceneImageIndex = iLastR;
     const int picture = LoadingPictureFor(iLastR, static_cast<int>(LLoadingImg.size()));
     if (picture >= 0) {
         image_->SetPicture(LLoadingImg[picture], {engine::kScreenWidth, engine::kScreenHeight});
@@ -109,7 +110,7 @@ void LoadingSceneUI::HideNow() {
     RandImg();
     image_->SetVisible(false);
     if (MusicController::Music) {
-        switch (DataManager::Get().shell.ChangeSceneType) {
+        switch (Shell().flags.ChangeSceneType) {
             case EnumSceneType::GameScene:
                 MusicController::Music->BG_play();
                 break;

@@ -1,6 +1,5 @@
 #include "shell/PanelInputGate.h"
 
-#include "shell/SoundController.h"
 #include "shell/UI.h"
 
 namespace bonbon {
@@ -21,20 +20,6 @@ bool PanelInputGate::InputHeld() {
 
 void PanelInputGate::PlaySound(std::string_view name, int priority) {
     previous_->PlaySound(name, priority);
-}
-
-}  // namespace bonbon
-
-namespace bonbon {
-
-void PanelInputGate::ResetComboSound() {
-    if (SoundController* sound = SoundController::Sound) {
-        sound->PlayDoubleSonudLv();
-        sound->bdoubleHit = 0;
-    }
-    SoundController::iSonudLv = 1;
-    SoundController::iCombonTime = 1;
-    previous_->ResetComboSound();
 }
 
 }  // namespace bonbon

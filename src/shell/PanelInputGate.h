@@ -1,9 +1,8 @@
 // PanelInputGate: holds the board's input while any panel is open, so a swap cannot be made
 // under a dialog (the terms prompt at first start, a pause, a shop...). It answers the board's
 // InputHeld() from the panel manager's count and passes sounds on to the hooks installed before
-// it; the end of a move's cascade reaches the sound player from here, the shell's one hook.
-// Installed once by the game scene, beneath level play's hooks, and kept for the run; what else
-// holds the input (boosters, the level's own state) is level play's and the board's.
+// it. Installed once by the game scene, beneath level play's hooks, and kept for the run; what
+// else holds the input (boosters, the level's own state) is level play's and the board's.
 #pragma once
 
 #include <string_view>
@@ -19,7 +18,8 @@ class PanelInputGate final : public BoardHooks {
 
     bool InputHeld() override;
     void PlaySound(std::string_view name, int priority) override;
-    void ResetComboSound() override;
+    void playRemove(bool removed) override { previous_->playRemove(removed); }
+    void ResetComboSound() override { previous_->ResetComboSound(); }
 
   private:
     BoardHooks* previous_ = nullptr;

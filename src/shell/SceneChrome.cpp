@@ -1,8 +1,8 @@
 #include "shell/SceneChrome.h"
 
-#include "core/DataManager.h"
 #include "engine/Runtime.h"
 #include "engine/Ui.h"
+#include "shell/ShellState.h"
 #include "shell/TextLayout.h"
 
 namespace bonbon {
@@ -14,7 +14,7 @@ constexpr float kParagraphStep = 1.3f;
 }  // namespace
 
 std::string FormatText(std::string_view key, const std::string& value) {
-    std::string text = DataManager::Get().language.Text(key);
+    std::string text = Shell().language.Text(key);
     const auto at = text.find("%s");
     if (at == std::string::npos) return text + " " + value;
     return text.replace(at, 2, value);
@@ -35,7 +35,9 @@ void ShowParagraph(engine::SceneObject& owner, engine::Node& holder, const std::
     // down to a size still easy to read.
     const float designed = style.size;
     std::vector<std::string> lines = WrapText(text, style.size, maxWidth);
-    const auto height = [&] { return (lines.size() - 1) * kParagraphStep * style.size + style.size; };
+    const auto height = [&] {
+        return (lines.size() - 1) * kParagraphStep * style.size + style.size;
+    };
     while (maxHeight > 0.0f && height() > maxHeight && style.size > designed * 0.75f) {
         style.size -= designed * 0.05f;
         lines = WrapText(text, style.size, maxWidth);

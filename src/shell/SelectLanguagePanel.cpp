@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "core/DataManager.h"
 #include "engine/Log.h"
+#include "shell/ShellState.h"
 
 namespace bonbon {
 namespace {
@@ -57,7 +57,7 @@ void SelectLanguagePanel::ShowOnly(LanguageType type) {
 }
 
 void SelectLanguagePanel::InitUI() {
-    const auto& language = DataManager::Get().language;
+    const auto& language = Shell().language;
     language.SetLanguageFont(detail.title, "Language_Title");
     auto current = LanguageFromName(language.Language);
     if (!current) {
@@ -73,7 +73,7 @@ void SelectLanguagePanel::OnLanguageToggle(LanguageType type, bool on) {
         detail.toggles[static_cast<size_t>(type)]->SetOn(true);
         return;
     }
-    auto& language = DataManager::Get().language;
+    auto& language = Shell().language;
     language.SetLanguage(type);
     ShowOnly(type);
     language.SetLanguageFont(detail.title, language.LanguageColor[0], language.LanguageColor[1],

@@ -13,6 +13,7 @@
 #include "shell/Language.h"
 #include "shell/RewardedVideoDispatcher.h"
 #include "shell/ServicesState.h"
+#include "shell/ShellState.h"
 #include "shell/StoreLinks.h"
 #include "shell/UI.h"
 
@@ -81,7 +82,7 @@ TEST_F(BootedApp, WiresTheDesktopServicesAndKeepsAnalyticsOffUntilTheTermsAreAcc
     services.ads->HideBanner();
     app_->Step(1);
     EXPECT_FALSE(host_->BannerShown());
-    DataManager::Get().language.UseLanguage(LanguageType::German);
+    Shell().language.UseLanguage(LanguageType::German);
     services.ads->ShowBanner();
     app_->Step(1);
     EXPECT_EQ(host_->SloganText(), "Noch mehr süße Level!");
@@ -117,6 +118,9 @@ TEST_F(BootedApp, TheBannersPlayButtonOpensTheStorePageOrIsNotShown) {
     while (UI::Instance().GetUICount() > 0)
         UI::Instance().ClosePanel(true, true);
     app_->Step(120);
+    // The game screen shows the banner: the button follows the address each time it shows.
+    services.ads->HideBanner();
+    app_->Step(1);
     const engine::Vec2 play = host_->PlayButton().GetNode().Transform().position;
     // An address that is missing or would be refused: the banner has no button, and a tap
     // where it would be opens nothing.
@@ -142,6 +146,24 @@ TEST_F(BootedApp, TheBannersPlayButtonOpensTheStorePageOrIsNotShown) {
     app_->Step(1);
     Tap(play);  // a hidden banner takes no taps
     EXPECT_EQ(opened.size(), 1u);
+}
+
+// The addresses of the shipped configuration are read at boot: the banner's button opens the
+// store page with nothing set by hand.
+TEST_F(BootedApp, ReadsTheServicesConfigurationAtBoot) {
+    ServicesState& services = Services();
+    EXPECT_EQ(services.config.facebookUrl, "https://bonbon.example.org/social/facebook");
+    EXPECT_EQ(services.config.twitterUrl, "https://bonbon.example.org/social/twitter");
+    std::vector<std::string> opened;
+    services.urlOpener = std::make_unique<RecordingOpener>(opened);
+    while (UI::Instance().GetUICount() > 0)
+        UI::Instance().ClosePanel(true, true);
+    app_->Step(120);
+    services.ads->ShowBanner();
+    app_->Step(1);
+    ASSERT_TRUE(host_->PlayButtonShown());
+    Tap(host_->PlayButton().GetNode().Transform().position);
+    EXPECT_EQ(opened, std::vector<std::string>{"https://bonbon.example.org/store"});
 }
 
 TEST_F(BootedApp, AVideoWatchedToTheEndPaysOnceAndAClosedOneNothing) {

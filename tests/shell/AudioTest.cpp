@@ -4,12 +4,11 @@
 #include <filesystem>
 #include <set>
 
-#include "board/BoardHooks.h"
 #include "core/DataManager.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"
 #include "shell/MusicController.h"
-#include "shell/PanelInputGate.h"
+#include "shell/ShellState.h"
 #include "shell/SoundController.h"
 
 namespace bonbon {
@@ -37,6 +36,7 @@ class AudioTest : public ::testing::Test {
   protected:
     void SetUp() override {
         DataManager::Reset(BONBON_DATA_DIR, 7);
+        ResetShellState();
         engine::ResetLogOnce();
         DataManager::Get().tables.dDataAudio = ParseTable(
             "sounds,\nkey,name,\n"
@@ -181,19 +181,6 @@ TEST_F(AudioTest, CascadeClampsAndPraisesAfterTheMove) {
                    Case{6, "perfect"}, Case{7, "wonderful"}}) {
         EXPECT_EQ(SoundController::PraiseWord(c.step), c.word) << c.step;
     }
-}
-
-TEST_F(AudioTest, SettledMoveReachesTheSoundThroughTheBoardsHooks) {
-    auto& sound = runtime.Spawn<SoundController>();
-    PanelInputGate::Install();
-    SoundController::iSonudLv = 1;
-    for (int pass = 0; pass < 3; ++pass)
-        sound.playRemove(true);
-    BoardHooks::Current().ResetComboSound();
-    EXPECT_EQ(SoundController::iSonudLv, 1) << "the next move's cascade starts at the bottom";
-    EXPECT_EQ(sound.bdoubleHit, 0);
-    runtime.RunSteps(18);
-    EXPECT_EQ(Played("great"), 1) << "the step the move reached is praised";
 }
 
 TEST_F(AudioTest, MusicChoosesTunesByScene) {

@@ -9,6 +9,7 @@
 #include "engine/Log.h"
 #include "shell/SceneChrome.h"
 #include "shell/ShellLayouts.h"
+#include "shell/ShellState.h"
 #include "shell/TextPanelBase.h"
 
 namespace bonbon::testing {
@@ -90,7 +91,7 @@ TEST_P(LevelErrorTest, APanelSaysWhyAndOkGoesBackToTheMap) {
     panel->OnS_OkButton();
     Seconds(1.0);
     EXPECT_EQ(SceneManager::Instance().CurrentSceneName(), "LevelScene");
-    EXPECT_EQ(DataManager::Get().shell.ChangeSceneType, EnumSceneType::LevelScene);
+    EXPECT_EQ(Shell().flags.ChangeSceneType, EnumSceneType::LevelScene);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shell, LevelErrorTest,

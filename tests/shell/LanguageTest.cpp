@@ -10,6 +10,7 @@
 #include "core/TextSplit.h"
 #include "engine/Log.h"
 #include "shell/Language.h"
+#include "shell/ShellState.h"
 #include "shell/SystemLocale.h"
 
 namespace bonbon {
@@ -26,9 +27,10 @@ class LanguageTest : public ::testing::Test {
   protected:
     void SetUp() override {
         DataManager::Reset(BONBON_DATA_DIR, 1);
+        ResetShellState();
         engine::ResetLogOnce();
     }
-    LanguageState& language() { return DataManager::Get().language; }
+    LanguageState& language() { return Shell().language; }
     void UseTable(std::string_view text) {
         DataManager::Get().tables.dDataLanguage = ParseTable(text, "Data/Language");
     }
@@ -234,6 +236,7 @@ TEST_F(LanguageTest, ChoiceAtStartFromStoreThenSystemThenEnglish) {
     };
     for (const Case& c : cases) {
         DataManager::Reset(BONBON_DATA_DIR, 1);
+        ResetShellState();
         if (!c.stored.empty()) DataManager::Get().SaveDBKey("DB_language", c.stored);
         FixedLocale system(c.locales);
         language().LoadLanguage("fonts/wqy-microhei", system);

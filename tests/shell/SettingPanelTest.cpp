@@ -1,13 +1,18 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "ShellFixture.h"
 #include "shell/GameQuitPanel.h"
 #include "shell/MusicController.h"
 #include "shell/SelectLanguagePanel.h"
+#include "shell/ServicesState.h"
 #include "shell/SettingPanel.h"
 #include "shell/ShellLayouts.h"
+#include "shell/ShellState.h"
 #include "shell/SoundController.h"
 #include "shell/SystemLocale.h"
 #include "shell/TextLayout.h"
@@ -100,17 +105,46 @@ TEST_F(SettingPanelTest, LinkButtonsOpenTheirPanelsOnTop) {
     }
 }
 
+// The social buttons, tapped where they show, open the configured pages through the
+// https-only opener.
+TEST_F(SettingPanelTest, SocialButtonsOpenTheConfiguredPages) {
+    struct RecordingOpener final : UrlOpener {
+        bool Open(const std::string& url) override {
+            opened.push_back(url);
+            return true;
+        }
+        std::vector<std::string> opened;
+    };
+    ServicesState& services = Services();
+    services.config = ServiceConfig::Load();
+    auto opener = std::make_unique<RecordingOpener>();
+    const RecordingOpener& recorded = *opener;
+    services.urlOpener = std::move(opener);
+    engine::Input& input = runtime->GetInput();
+    for (const engine::Vec2 point : {engine::Vec2{146, 1010}, engine::Vec2{574, 1010}}) {
+        input.Press(point);
+        Steps(1);
+        input.Release(point);
+        Seconds(0.5);
+    }
+    EXPECT_EQ(recorded.opened,
+              (std::vector<std::string>{"https://bonbon.example.org/social/facebook",
+                                        "https://bonbon.example.org/social/twitter"}));
+    EXPECT_EQ(Top(), panel);  // no panel opened over the settings
+    ResetServices();
+}
+
 TEST_F(SettingPanelTest, SaveAndLoadOnlyTellThePlayer) {
     DataManager::Get().SaveDBKey("db_gold", 250);
     panel->OnS_SaveButton();
     ASSERT_EQ(TopKind(), UIPanelType::Notice);
-    EXPECT_EQ(DataManager::Get().shell.NoticePattern, 1);
+    EXPECT_EQ(Shell().flags.NoticePattern, 1);
     EXPECT_EQ(ShownText(dynamic_cast<TextPanelBase*>(Top())->detail.body),
               "Your progress is saved on this device.");
     ui().ClosePanel();
     Seconds(1.0);
     panel->OnS_LoadButton();
-    EXPECT_EQ(DataManager::Get().shell.NoticePattern, 2);
+    EXPECT_EQ(Shell().flags.NoticePattern, 2);
     EXPECT_EQ(Stored("db_gold"), 250);  // nothing was imported over the profile
 }
 
@@ -168,9 +202,9 @@ TEST_F(SettingPanelTest, ALinkLabelTooLongForItsButtonTakesTwoLinesInsideIt) {
     };
     constexpr float kDesigned = 32.0f;
     constexpr engine::Vec2 kButton{270, 96};
-    for (const Case& c : {Case{"en", {"Terms of service"}},
-                          Case{"fr", {"Conditions", "d'utilisation"}},
-                          Case{"de", {"Nutzungs-", "bedingungen"}}}) {
+    for (const Case& c :
+         {Case{"en", {"Terms of service"}}, Case{"fr", {"Conditions", "d'utilisation"}},
+          Case{"de", {"Nutzungs-", "bedingungen"}}}) {
         ui().ClosePanel();
         Seconds(1.0);
         LoadTexts(c.locale);
@@ -203,7 +237,7 @@ TEST_F(SettingPanelTest, QuitPanelAsksToQuitOnceAndKeepClosesIt) {
     ui().OpenPanel(UIPanelType::GameQuit);
     quit = dynamic_cast<GameQuitPanel*>(Top());
     quit->OnQuit();
-    EXPECT_TRUE(DataManager::Get().shell.bQuitRequested);
+    EXPECT_TRUE(Shell().flags.bQuitRequested);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "shell/HouseAdService.h"
 #include "shell/SelectLanguagePanel.h"
 #include "shell/ShellLayouts.h"
+#include "shell/ShellState.h"
 #include "shell/SystemLocale.h"
 
 namespace bonbon::testing {
@@ -85,7 +86,7 @@ TEST_F(ShellScreenshotTest, MapAndPanelsInEveryLanguage) {
         }
         // The notices of a profile that cannot save, and of one set aside as damaged.
         for (int pattern : {3, 4}) {
-            DataManager::Get().shell.NoticePattern = pattern;
+            Shell().flags.NoticePattern = pattern;
             shoot(UIPanelType::Notice, "Notice" + std::to_string(pattern));
         }
     }
@@ -115,7 +116,7 @@ TEST_F(ShellScreenshotTest, TransitionInEveryLanguage) {
         StartShell(BONBON_DATA_DIR);
         LoadTexts(locale);
         RegisterShellLayouts({});
-        DataManager::Get().shell.LoadingSceneImageIndex = 0;
+        Shell().flags.LoadingSceneImageIndex = 0;
         SceneManager::Instance().LoadScene("LoadingScene");
         Steps(3);
         EXPECT_TRUE(Shot(std::string("transition_") + locale)) << locale;

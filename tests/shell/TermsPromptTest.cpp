@@ -17,6 +17,7 @@
 #include "shell/LocalAnalytics.h"
 #include "shell/ServicesState.h"
 #include "shell/ShellLayouts.h"
+#include "shell/ShellState.h"
 #include "shell/TermsPromptPanel.h"
 #include "shell/TextPanelBase.h"
 
@@ -201,9 +202,9 @@ TEST_F(PanelTextTest, EveryPageKeepsItsTextInsideInEveryLanguage) {
         StartShell(BONBON_DATA_DIR);
         LoadTexts(locale);
         RegisterShellLayouts({});
-        for (const Page& page : {Page{UIPanelType::Protocol, 470}, Page{UIPanelType::Help, 640},
-                                 Page{UIPanelType::PrivacyPolicy, 640},
-                                 Page{UIPanelType::TermsOfService, 640}}) {
+        for (const Page& page :
+             {Page{UIPanelType::Protocol, 470}, Page{UIPanelType::Help, 640},
+              Page{UIPanelType::PrivacyPolicy, 640}, Page{UIPanelType::TermsOfService, 640}}) {
             ui().OpenPanel(page.kind);
             Seconds(1.0);
             const engine::Node* body = nullptr;
@@ -233,18 +234,18 @@ TEST_F(PanelTextTest, EveryTitleFitsItsRibbonInEveryLanguage) {
         StartShell(BONBON_DATA_DIR);
         LoadTexts(locale);
         RegisterShellLayouts({});
-        for (const Title& title :
-             {Title{UIPanelType::Setting, "Setting_Set"},
-              Title{UIPanelType::SelectLanguage, "Language_Title"},
-              Title{UIPanelType::Help, "Help_Title"}, Title{UIPanelType::PrivacyPolicy, "Privacy_Title"},
-              Title{UIPanelType::TermsOfService, "Terms_Title"},
-              Title{UIPanelType::Notice, "Notice_Title"},
-              Title{UIPanelType::GameQuit, "GameQuit_title"},
-              Title{UIPanelType::Protocol, "Terms_PromptTitle"},
-              Title{UIPanelType::LevelError, "LevelError_Title"}}) {
+        for (const Title& title : {Title{UIPanelType::Setting, "Setting_Set"},
+                                   Title{UIPanelType::SelectLanguage, "Language_Title"},
+                                   Title{UIPanelType::Help, "Help_Title"},
+                                   Title{UIPanelType::PrivacyPolicy, "Privacy_Title"},
+                                   Title{UIPanelType::TermsOfService, "Terms_Title"},
+                                   Title{UIPanelType::Notice, "Notice_Title"},
+                                   Title{UIPanelType::GameQuit, "GameQuit_title"},
+                                   Title{UIPanelType::Protocol, "Terms_PromptTitle"},
+                                   Title{UIPanelType::LevelError, "LevelError_Title"}}) {
             ui().OpenPanel(title.kind);
             Seconds(1.0);
-            const std::string text = DataManager::Get().language.Text(title.key);
+            const std::string text = Shell().language.Text(title.key);
             const engine::Node* shown = FindText(Top()->Root(), text);
             ASSERT_NE(shown, nullptr) << locale << " " << title.key;
             EXPECT_GE(shown->GetText()->size, 50.0f * 0.75f) << locale << " " << text;
