@@ -18,6 +18,12 @@ class BoardHooks {
     virtual void removeObj(const std::string& key, int row, int col) {
         (void)key, (void)row, (void)col;
     }
+    // The jelly layer grew: `count` jelly pieces ("GD", "GD2") are on the board now, which is
+    // what the jelly objective still asks for.
+    virtual void refreshTarget(int count) { (void)count; }
+    // A move has settled (the first of the after-move actions): its cascade is over, so audio
+    // praises the cascade step reached and starts the cascade sound again from its first level.
+    virtual void ResetComboSound() {}
     // One objective item collected by the colour collector at (row, col) ("AF" .. "FF").
     virtual void RemoveTarget(const std::string& key, int row, int col) {
         (void)key, (void)row, (void)col;
@@ -38,12 +44,8 @@ class BoardHooks {
     // One board pass has ended; `removed` when it removed or converted something (the cascade
     // sound steps up). It must change nothing on the board: the pass goes on over its read.
     virtual void playRemove(bool removed) { (void)removed; }
-    // A move has come to rest: the praise word of the cascade step it reached.
-    virtual void PlayDoubleSonudLv() {}
     // The objectives still want pieces of this colour number (the hint prefers moving them).
     virtual bool isTargetCandy(int candyType) { return (void)candyType, false; }
-    // The jelly layer changed: `count` jelly pieces ("GD", "GD2") are on the board now.
-    virtual void refreshTarget(int count) { (void)count; }
     // What is still to collect of an objective item (the cake "DG"), 0 without such a box.
     virtual int RemainingTarget(const std::string& key) { return (void)key, 0; }
     // Score of effects: added to the level, and the combo counting of each kind of kill.

@@ -4,7 +4,6 @@
 #include "board/BarrierObj.h"
 #include "board/BoardHooks.h"
 #include "board/CandyObj.h"
-#include "board/CandySpawner.h"
 #include "board/GribSpawner.h"
 #include "board/TopObj.h"
 #include "board/TopSpawner.h"
@@ -53,19 +52,6 @@ void CandyObj::changetojelly(int level) {
     candy.CandyType = level == 2 ? 53 : 44;
     candy.skillType = SkillType::NONE;
     RefreshPicture();
-    // The jelly objective follows the jelly on the board.
-    int jelly = 0;
-    if (CandySpawner::spawn != nullptr) {
-        const auto& pieces = CandySpawner::spawn->CandyObjArray;
-        for (int row = 0; row < pieces.Height(); ++row) {
-            for (int col = 0; col < pieces.Width(); ++col) {
-                const CandyObj* piece = pieces.At(row, col).Get();
-                if (piece != nullptr && (piece->candy.Key == "GD" || piece->candy.Key == "GD2"))
-                    ++jelly;
-            }
-        }
-    }
-    BoardHooks::Current().refreshTarget(jelly);
 }
 
 }  // namespace bonbon

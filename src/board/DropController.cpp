@@ -506,7 +506,6 @@ engine::Routine DropController::UserMoveAction() {
     co_await engine::WaitSeconds{kAfterMoveSeconds};
     while (!idle())
         co_await engine::WaitSeconds{kAfterMoveSeconds};
-    BoardHooks::Current().PlayDoubleSonudLv();
     if (RemoveControlle::Controlle != nullptr) RemoveControlle::Controlle->_checkAction();
     co_await engine::WaitSeconds{kAfterMoveSeconds};
     if (CandySpawner::spawn != nullptr) CandySpawner::spawn->ClearisQingpingList();

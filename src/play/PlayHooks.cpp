@@ -42,6 +42,10 @@ void PlayHooks::RemoveTarget(const std::string& key, int row, int col) {
     level_.RemoveTarget(PlaceOf(collector), row, col, key, collector);
 }
 
+void PlayHooks::refreshTarget(int count) {
+    level_.refreshTarget(count);
+}
+
 void PlayHooks::ResetNowbCheckTipTime() {
     level_.ResetNowbCheckTipTime();
 }
@@ -56,10 +60,6 @@ int PlayHooks::RemainingTarget(const std::string& key) {
         if (box.key == key && box.value > 0) owed += box.value;
     }
     return owed;
-}
-
-void PlayHooks::refreshTarget(int count) {
-    level_.refreshTarget(count);
 }
 
 bool PlayHooks::isTargetCandy(int candyType) {

@@ -28,11 +28,13 @@ class PlayHooks : public BoardHooks {
     // key; a blocker layer or cover on a cell comes without one.
     void removeObj(const std::string& key, int row, int col) override;
     void RemoveTarget(const std::string& key, int row, int col) override;
+    void refreshTarget(int count) override;
+    // The cascade sound is audio's: passed on to the hooks installed before.
+    void ResetComboSound() override { previous_->ResetComboSound(); }
     void ResetNowbCheckTipTime() override;
     void PlaySound(std::string_view name, int priority) override;
     // A pass that removed something raises the cascade step; the sound hears it too.
     void playRemove(bool removed) override;
-    void PlayDoubleSonudLv() override { previous_->PlayDoubleSonudLv(); }
     // Score: pop-ups, the direct points of effects and the line priced by the cascade step.
     void CreateScoreBubble(int row, int col, int score, int colour) override;
     int LineScore(int base) override;
@@ -45,7 +47,6 @@ class PlayHooks : public BoardHooks {
     bool isTargetCandy(int candyType) override;
     // The count still open over every box of `key` (the matcher tops cakes up while any is owed).
     int RemainingTarget(const std::string& key) override;
-    void refreshTarget(int count) override;
 
     bool HasLevelController() override { return true; }
     bool isLevelStart() override;

@@ -66,7 +66,7 @@ TEST_F(DeterminismTest, SameLevelSeedAndMovesGiveTheSameState) {
         EXPECT_EQ(first, Play(level, 7, 50)) << level;
         combined = combined * 31 + first;
     }
-    EXPECT_EQ(combined, 11631457023710062845ull);
+    EXPECT_EQ(combined, 17654737745892150411ull);
 }
 
 }  // namespace

@@ -124,7 +124,7 @@ struct SoundRecorder : BoardHooks {
     int removingPasses = 0;
     int praises = 0;
     void playRemove(bool removed) override { removingPasses += removed ? 1 : 0; }
-    void PlayDoubleSonudLv() override { ++praises; }
+    void ResetComboSound() override { ++praises; }
 };
 
 TEST_F(ScorePlayTest, TheSwapsRemovalIsAPassAndTheMoveEndsWithItsPraise) {
