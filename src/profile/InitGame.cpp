@@ -6,6 +6,7 @@
 #include "engine/Runtime.h"
 #include "engine/TextNumber.h"
 #include "profile/ProfileAccess.h"
+#include "profile/UserManager.h"
 #include "profile/Util.h"
 
 namespace bonbon::profile {
@@ -37,7 +38,10 @@ constexpr std::string_view kPreLevelBoosters[] = {"skill_play1", "skill_play2", 
 
 InitGame* InitGame::Action = nullptr;
 
-InitGame::InitGame() : sTime(Util::GetNowTime_Day()) {}
+InitGame::InitGame() : sTime(Util::GetNowTime_Day()) {
+    steps.BuySkill = &UserManager::BuySkill;
+    steps.initOpenSkill = &UserManager::initOpenSkill;
+}
 
 InitGame& InitGame::Create() {
     if (!Instance()) {

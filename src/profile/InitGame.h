@@ -7,8 +7,9 @@
 //     init.Init();
 // and OnApplicationPause() when the window loses focus, is minimised or closes. The answer of the
 // time request is polled on the running Runtime's main loop by an object Init spawns.
-// Granting boosters, the booster unlock refresh and the daily challenge check belong to the
-// economy, progress and challenge code, which plug them in through `steps`.
+// Granting boosters and the booster unlock refresh are the economy's (UserManager, the steps'
+// defaults); the daily challenge check belongs to the challenges, which plug it in through
+// `steps`.
 #pragma once
 
 #include <functional>
@@ -23,7 +24,7 @@ namespace bonbon::profile {
 
 class InitGame {
   public:
-    // The steps of start-up that other subsystems own; an empty one is skipped.
+    // The steps of start-up that other code owns; an empty one is skipped.
     struct Steps {
         std::function<void(std::string_view key, int n)> BuySkill;  // add n boosters of a kind
         std::function<void()> initOpenSkill;       // booster unlock refresh by progress
