@@ -5,8 +5,10 @@
 
 #include "board/BoardHooks.h"
 #include "board/LevelManager.h"
+#include "core/DataManager.h"
 #include "core/LevelsType.h"
 #include "play/PassLevel.h"
+#include "profile/UserManager.h"
 #include "shell/MusicController.h"
 #include "shell/SoundController.h"
 
@@ -38,6 +40,9 @@ void WireGame() {
     BoardHooks::Install(&sounds);
     SoundController::IsWinFlag = [] { return PassLevel::isWinFlag(); };
     MusicController::IsBossLevel = [] { return LevelManager::Get().levelTpye == LevelsType::WOLF; };
+    LevelManager::OnDelPower = [](int count) {
+        profile::UserManager::BeginAttempt(DataManager::Get().board.iSelectNowLv, count);
+    };
 }
 
 }  // namespace bonbon

@@ -28,9 +28,9 @@ struct ProfileRun {
     int lastLoginTime = 0;   // yyyyMMdd number of this run minus that of the last pause
 
     // Lives (UserManager): seconds to the next life as the last regeneration step found them,
-    // and whether the attempt under way took a life as its stake (a win gives it back).
+    // and the lives the attempt under way took as its stake (a win gives them back).
     int iRtime = 0;
-    bool bAttemptLifeTaken = false;
+    int iAttemptLives = 0;
 
     // Progress (UserManager): the highest level passed, kept equal to "DB_iNowPassLevelID";
     // a first win (the map plays the unlock walk and clears it); the highest passed level moved

@@ -34,12 +34,10 @@ size_t IndexOf(Put_SkillType kind) {
 }  // namespace
 
 BoosterBar::BoosterBar(float bottom, std::function<std::string(int)> remarkText,
-                       double pressSeconds)
-    : stock_(std::make_shared<MemoryBoosterInventory>()),
+                       double pressSeconds, std::shared_ptr<BoosterInventory> inventory)
+    : stock_(std::move(inventory)),
       remarkText_(std::move(remarkText)),
       pressSeconds_(pressSeconds) {
-    for (size_t i = 0; i < 5; ++i)
-        stock_->Add(KindAt(i), kStartingStock);
     if (SkillLevel::action != nullptr) SkillLevel::action->SetInventory(stock_);
 
     engine::Node& root = CreateNode(nullptr, engine::Space::Ui);

@@ -38,6 +38,8 @@ class InitGame {
     // Ends the run's instance (shutdown, tests).
     static void Destroy();
 
+    // Step 1 of start-up: the balance values of lives (also for runs without a start-up).
+    static void SetBalanceValues();
     // The start-up routine; runs once per instance, later calls do nothing.
     void Init();
     // Polls the network time request (the object Init spawns calls it once per step).

@@ -12,6 +12,7 @@
 // `bonbon sim`. Sounds, panels and header refreshes are the callers'.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -67,6 +68,13 @@ struct UserManager {
     // --- lives --------------------------------------------------------------------------------
     static constexpr int kRefillPrice = 60;  // gold for a refill to the maximum
     static int getPower();
+    // The lives as the regeneration step would count them now, without storing anything.
+    struct LifeState {
+        int lives = 0;     // never below 0
+        int next = 0;      // seconds to the next life, 0 when full
+        int64_t full = 0;  // when the lives are full again, 0 while full
+    };
+    static LifeState ReadLives();
     // The regeneration step: recounts the lives from "DB_FullLoveTime" and returns the seconds to
     // the next life (0 when full). A full time more than a full refill ahead (the clock was set
     // back) is pulled back to now + ResTime x maximum; lives never go below 0.
@@ -80,17 +88,18 @@ struct UserManager {
     // Seconds of infinite lives left (0 when none); a period longer than it was granted (the
     // clock was set back) is pulled back to its length.
     static int getLoveInfinite();
+    // The same, without storing anything.
+    static int ReadLoveInfinite();
     // Starts or extends an infinite period: whole hours, any value below 1 gives 30 minutes.
     // Fills the lives.
     static void AddLoveInfinite(float hours);
     // n lives for `gold`, checked and in one transaction.
     static bool buyPower(int gold, int n);
-    // The level start check: a life to spend or infinite lives running (after a regeneration
-    // step).
+    // The level start check: a life to spend or infinite lives running; stores nothing.
     static bool CanStartLevel();
-    // The attempt's stake: an attempt at a level above 2 takes a life when it starts (BeginAttempt
-    // also starts the attempt's "pass3" latch); a won attempt gives the life it took back, once.
-    static void BeginAttempt(int level);
+    // The attempt's stake: an attempt at a level above 2 takes `lives` when it starts (BeginAttempt
+    // also starts the attempt's "pass3" latch); a won attempt gives what it took back, once.
+    static void BeginAttempt(int level, int lives = 1);
     static void ReturnAttemptLife();
 
     // The refill panel's purchase.

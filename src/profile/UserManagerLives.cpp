@@ -32,37 +32,30 @@ int UserManager::getPower() {
     return std::max(DataManager::Get().GetDBKey("DB_LoveCount", 0), 0);
 }
 
-int UserManager::CalcTime() {
-    DataManager& dm = DataManager::Get();
+UserManager::LifeState UserManager::ReadLives() {
     const LifeRules rules = Rules();
     const int64_t now = Util::GetNowTime();
-    int& rtime = dm.profile.iRtime;
-    if (getPower() >= rules.max) {
-        rtime = 0;
-        if (FullTime() != 0) dm.SaveDBKey("DB_FullLoveTime", 0);
-        return 0;
-    }
-    int64_t full = FullTime();
-    if (full < now) {
-        dm.store->Transaction([&] {
-            dm.SaveDBKey("DB_LoveCount", rules.max);
-            dm.SaveDBKey("DB_FullLoveTime", 0);
-        });
-        rtime = 0;
-        return 0;
-    }
+    const int stored = getPower();
+    if (stored >= rules.max) return {stored, 0, 0};
+    const int64_t full = FullTime();
+    if (full < now) return {rules.max, 0, 0};
     // A clock set back leaves the full time further ahead than a whole refill takes.
-    const int64_t longest = int64_t{rules.period} * rules.max;
-    if (full - now > longest) {
-        full = now + longest;
-        SaveTimestamp("DB_FullLoveTime", full);
-    }
-    const int64_t ahead = full - now;
+    const int64_t ahead = std::min(full - now, int64_t{rules.period} * rules.max);
     const int64_t missing = std::max<int64_t>((ahead + rules.period - 1) / rules.period, 1);
-    rtime = static_cast<int>(ahead - (missing - 1) * rules.period);
-    const int lives = static_cast<int>(std::max<int64_t>(rules.max - missing, 0));
-    if (lives != dm.GetDBKey("DB_LoveCount", 0)) dm.SaveDBKey("DB_LoveCount", lives);
-    return rtime;
+    return {static_cast<int>(std::max<int64_t>(rules.max - missing, 0)),
+            static_cast<int>(ahead - (missing - 1) * rules.period), now + ahead};
+}
+
+int UserManager::CalcTime() {
+    DataManager& dm = DataManager::Get();
+    const LifeState state = ReadLives();
+    dm.store->Transaction([&] {
+        if (state.lives != dm.GetDBKey("DB_LoveCount", 0))
+            dm.SaveDBKey("DB_LoveCount", state.lives);
+        if (state.full != FullTime()) SaveTimestamp("DB_FullLoveTime", state.full);
+    });
+    dm.profile.iRtime = state.next;
+    return state.next;
 }
 
 void UserManager::addPower(int count) {
@@ -104,20 +97,21 @@ int UserManager::delPower(int count) {
     return taken;
 }
 
+int UserManager::ReadLoveInfinite() {
+    DataManager& dm = DataManager::Get();
+    const int64_t left = int64_t{dm.GetDBKey("DB_LoveInfinite", 0)} - Util::GetNowTime();
+    if (dm.GetDBKey("DB_LoveInfinite", 0) <= 0 || left <= 0) return 0;
+    // A clock set back leaves the end further ahead than the period was long.
+    const int length = dm.GetDBKey("DB_LoveInfiniteLength", 0);
+    return static_cast<int>(length > 0 ? std::min<int64_t>(left, length) : left);
+}
+
 int UserManager::getLoveInfinite() {
     DataManager& dm = DataManager::Get();
-    const int64_t now = Util::GetNowTime();
-    int64_t end = dm.GetDBKey("DB_LoveInfinite", 0);
-    if (end <= 0 || end - now <= 0) {
-        if (end != 0) dm.SaveDBKey("DB_LoveInfinite", 0);
-        return 0;
-    }
-    const int length = dm.GetDBKey("DB_LoveInfiniteLength", 0);
-    if (length > 0 && end - now > length) {
-        end = now + length;
-        SaveTimestamp("DB_LoveInfinite", end);
-    }
-    return static_cast<int>(end - now);
+    const int left = ReadLoveInfinite();
+    const int64_t end = left > 0 ? Util::GetNowTime() + left : 0;
+    if (end != dm.GetDBKey("DB_LoveInfinite", 0)) SaveTimestamp("DB_LoveInfinite", end);
+    return left;
 }
 
 void UserManager::AddLoveInfinite(float hours) {
@@ -143,24 +137,23 @@ bool UserManager::buyPower(int gold, int n) {
 }
 
 bool UserManager::CanStartLevel() {
-    CalcTime();
-    return getPower() >= DataManager::Get().profile.iCutLove || getLoveInfinite() > 0;
+    return ReadLives().lives >= DataManager::Get().profile.iCutLove || ReadLoveInfinite() > 0;
 }
 
-void UserManager::BeginAttempt(int level) {
+void UserManager::BeginAttempt(int level, int lives) {
     ProfileRun& run = DataManager::Get().profile;
     run.bPass3Counted = false;
-    run.bAttemptLifeTaken = false;
+    run.iAttemptLives = 0;
     // The first two levels are the player's first steps: they cost nothing.
     if (std::max(level, 1) <= 2) return;
-    run.bAttemptLifeTaken = delPower(1) > 0;
+    run.iAttemptLives = delPower(lives);
 }
 
 void UserManager::ReturnAttemptLife() {
     ProfileRun& run = DataManager::Get().profile;
-    if (!run.bAttemptLifeTaken) return;
-    run.bAttemptLifeTaken = false;
-    addPower(1);
+    const int taken = run.iAttemptLives;
+    run.iAttemptLives = 0;
+    addPower(taken);
 }
 
 UserManager::Refill UserManager::BuyLivesRefill() {

@@ -10,9 +10,11 @@
 #include "play/BoosterBar.h"
 #include "play/GameHud.h"
 #include "play/PassLevel.h"
+#include "shell/AttemptStake.h"
 #include "shell/HouseAdHost.h"
 #include "shell/LevelErrorPanel.h"
 #include "shell/PanelInputGate.h"
+#include "shell/ProfileBoosterInventory.h"
 #include "shell/SceneChrome.h"
 #include "shell/SceneManager.h"
 #include "shell/ServicesState.h"
@@ -78,7 +80,8 @@ GameScene::GameScene() {
                 [](int kind) {
                     return Shell().language.Text("SKILLREMARK" + std::to_string(kind));
                 },
-                Shell().flags.btnAnimationTime);
+                Shell().flags.btnAnimationTime, std::make_shared<ProfileBoosterInventory>());
+            GetRuntime().Spawn<AttemptStake>();
         } else {
             problemKey = "LevelError_Deal";
         }

@@ -67,9 +67,7 @@ class EconomyTest : public ProfileTest {
   protected:
     void SetUp() override {
         ProfileTest::SetUp();
-        dm().profile.ResTime = 1800;
-        dm().profile.iCutLove = 1;
-        dm().profile.iLoveMaxAll = 5;
+        InitGame::SetBalanceValues();
         dm().profile.SetChallenge = [this](std::string_view title, int amount) {
             challenges[std::string(title)] += amount;
         };
