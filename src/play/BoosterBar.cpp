@@ -99,9 +99,10 @@ void BoosterBar::Click(Put_SkillType kind) {
         });
         return;
     }
-    // The board must be ready and one must be owned; the purchase offer comes with the shop.
-    if (boosters->Inventory().Count(kind) < 1 || DataManager::Get().board.bSkillIng ||
-        !BoardAtRest()) {
+    // The board must be ready; one must be owned, else the purchase is offered.
+    if (DataManager::Get().board.bSkillIng || !BoardAtRest()) return;
+    if (boosters->Inventory().Count(kind) < 1) {
+        if (onBuy) onBuy(kind);
         return;
     }
     boosters->CreateSkill(kind);

@@ -34,6 +34,8 @@ class BoosterBar : public engine::SceneObject {
     void Update() override;
     // What a click on the booster's button does.
     void Click(Put_SkillType kind);
+    // The purchase offer of a booster the player has none of (the game scene opens its panel).
+    std::function<void(Put_SkillType kind)> onBuy;
 
   private:
     void ShowOpen();
