@@ -63,22 +63,7 @@ class LayerTest : public BoardTest {
         ASSERT_TRUE(Load(level));
         GribSpawner::spawn->GribInit();
         TopSpawner::spawn->TopInit();
-        CandySpawner& spawner = *CandySpawner::spawn;
-        spawner.CandyObjArray = Grid<engine::Handle<CandyObj>>(tokens.Height(), tokens.Width());
-        for (int row = 0; row < tokens.Height(); ++row) {
-            for (int col = 0; col < tokens.Width(); ++col) {
-                const std::string& token = tokens.At(row, col);
-                if (token == "." || token == "#") continue;
-                const size_t slash = token.find('/');
-                spawner.CandyInstantiate(row, col, token.substr(0, slash), CreateSkillType::NONE,
-                                         "0");
-                if (slash == std::string::npos) continue;
-                bool known = false;
-                const SkillType kind = SkillTypeFromName(token.substr(slash + 1), &known);
-                ASSERT_TRUE(known) << token;
-                At(row, col)->candy.skillType = kind;
-            }
-        }
+        LayPieces(tokens);
     }
     CandyObj* At(int row, int col) const { return CandySpawner::spawn->PieceAt(row, col); }
     std::string Cover(int row, int col) const { return TopSpawner::spawn->KeyAt(row, col); }
