@@ -92,6 +92,20 @@ TEST_F(PurchasePanelTest, TheRefillShortOfGoldOpensTheShopAndTakesNothing) {
     EXPECT_EQ(ui().GetUICount(), 0);  // back on top, the refill has done its part
 }
 
+// Full lives: the refill says so and closes itself later; a panel opened above it meanwhile
+// stays open.
+TEST_F(PurchasePanelTest, TheRefillsDelayedCloseClosesOnlyItself) {
+    Set("db_gold", 500);
+    auto* refill = Open<BuyLivesPanel>(UIPanelType::BuyLives);
+    ASSERT_NE(refill, nullptr);
+    refill->OnBuy();
+    EXPECT_EQ(UserManager::getGold(), 500);
+    ui().OpenPanel(UIPanelType::Setting);
+    Seconds(2.0);
+    ASSERT_EQ(ui().GetUICount(), 2);
+    EXPECT_EQ(TopKind(), UIPanelType::Setting);
+}
+
 TEST_F(PurchasePanelTest, AGoldPackIsGrantedOnlyOnItsConfirmationAndFliesIn) {
     auto* shop = Open<BuyGoldPanel>(UIPanelType::BuyGold);
     ASSERT_NE(shop, nullptr);
