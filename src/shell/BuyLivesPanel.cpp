@@ -6,6 +6,7 @@
 #include "profile/Util.h"
 #include "shell/SceneChrome.h"
 #include "shell/SceneManager.h"
+#include "shell/ServicesState.h"
 #include "shell/ShellState.h"
 #include "shell/SoundController.h"
 #include "shell/UI.h"
@@ -23,7 +24,9 @@ constexpr engine::Color kWhite{255, 255, 255, 255};
 BuyLivesPanel* BuyLivesPanel::panel = nullptr;
 
 BuyLivesPanel::~BuyLivesPanel() {
-    if (panel == this) panel = nullptr;
+    if (panel != this) return;
+    panel = nullptr;
+    Services().pay->ClearHandler("google");
 }
 
 void BuyLivesPanel::Bind() {
@@ -33,11 +36,14 @@ void BuyLivesPanel::Bind() {
     remark_ = &AddLabel(nullptr, {"", 34.0f, kPanelInk}, {0, 20}, 500);
     timer_ = &AddLabel(nullptr, {"", 30.0f, kPanelInk}, {0, 80}, 500, 1);
     message_ = &AddLabel(nullptr, {"", 34.0f, {210, 70, 46, 255}}, {0, 135}, 520, 1);
-    auto& buy = AddButton(nullptr, "BuyButton", "Pictures/ui/btn_green", {300, 104}, {0, 235},
+    auto& buy = AddButton(nullptr, "BuyButton", "Pictures/ui/btn_green", {240, 100}, {-130, 235},
                           [this] { OnBuy(); });
     AddImage(&buy.GetNode(), "Pictures/ui/coin", {52, 52}, {-70, -2});
     priceText_ = &AddCaption(buy, 44.0f, 120);
     priceText_->SetPosition({20, 0});
+    auto& free = AddButton(nullptr, "FreeButton", "Pictures/ui/btn_blue", {240, 100}, {130, 235},
+                           [this] { OnFree(); });
+    freeText_ = &AddCaption(free, 40.0f, 200);
 }
 
 void BuyLivesPanel::InitUI() {
@@ -45,6 +51,13 @@ void BuyLivesPanel::InitUI() {
     const auto& language = Shell().language;
     language.SetLanguageFont(title_, "BuyLives_Title");
     language.SetLanguageFont(remark_, "BuyLives_Title2");
+    language.SetLanguageFont(freeText_, "Game_freeText");
+    // Paid by the dispatcher only for the completed video this panel started.
+    Services().pay->SetHandler("google", [this] {
+        if (!RunOnce("google")) return;
+        UserManager::addPower(1);
+        ShowLives();
+    });
     priceText_->SetTextString(std::to_string(UserManager::kRefillPrice));
     ShowLives();
     if (UserManager::getLoveInfinite() > 0) SayAndClose("BuyLives_Infinite", 1.5);
@@ -89,6 +102,11 @@ void BuyLivesPanel::OnBuy() {
             SayAndClose("BuyLives_Full", 1.5);
             return;
     }
+}
+
+void BuyLivesPanel::OnFree() {
+    if (Exiting()) return;
+    video_.ShowVideo();
 }
 
 void BuyLivesPanel::SayAndClose(const char* key, double seconds) {

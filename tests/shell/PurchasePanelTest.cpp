@@ -9,7 +9,9 @@
 #include "shell/BuyGoldPanel.h"
 #include "shell/BuyLivesPanel.h"
 #include "shell/BuySkillPanel.h"
+#include "shell/HouseAdService.h"
 #include "shell/ReadBuyPanel.h"
+#include "shell/ServicesState.h"
 #include "shell/ShellLayouts.h"
 #include "shell/ShellState.h"
 
@@ -104,6 +106,32 @@ TEST_F(PurchasePanelTest, TheRefillsDelayedCloseClosesOnlyItself) {
     Seconds(2.0);
     ASSERT_EQ(ui().GetUICount(), 2);
     EXPECT_EQ(TopKind(), UIPanelType::Setting);
+}
+
+// The free life comes from the completed video only: a video closed early pays nothing, and one
+// watched to the end pays one life once.
+TEST_F(PurchasePanelTest, TheFreeLifeIsPaidOnlyByACompletedVideo) {
+    Shell().flags.ChangeSceneType = EnumSceneType::LevelScene;
+    auto house = std::make_unique<HouseAdService>();
+    HouseAdService& ads = *house;
+    Services().ads = std::move(house);
+    Services().AttachVideos();
+    NoLives();
+    auto* refill = Open<BuyLivesPanel>(UIPanelType::BuyLives);
+    ASSERT_NE(refill, nullptr);
+    refill->OnFree();
+    ads.CloseVideo();
+    EXPECT_EQ(UserManager::getPower(), 0);
+    refill->OnFree();
+    for (int i = 0; i < 300; ++i)
+        ads.Step();
+    EXPECT_EQ(UserManager::getPower(), 1);
+    ads.CloseVideo();
+    refill->OnFree();
+    for (int i = 0; i < 300; ++i)
+        ads.Step();
+    EXPECT_EQ(UserManager::getPower(), 1);  // once per panel
+    ResetServices();
 }
 
 TEST_F(PurchasePanelTest, AGoldPackIsGrantedOnlyOnItsConfirmationAndFliesIn) {
