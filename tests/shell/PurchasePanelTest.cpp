@@ -14,6 +14,7 @@
 #include "shell/ServicesState.h"
 #include "shell/ShellLayouts.h"
 #include "shell/ShellState.h"
+#include "shell/ShopPictures.h"
 
 namespace bonbon::testing {
 namespace {
@@ -190,6 +191,16 @@ TEST_F(PurchasePanelTest, ThreeBoostersForExactlyTheirPriceOnce) {
     EXPECT_EQ(UserManager::getGold(), 0);
     Seconds(3.0);
     EXPECT_EQ(ui().GetUICount(), 0);
+}
+
+TEST(ShopPictures, AnItemOutsideTheListHasNoPictureAndOneLine) {
+    engine::ResetLogOnce();
+    engine::LogCapture log;
+    EXPECT_EQ(ItemPicture(3), "Pictures/booster/icon_brush");
+    EXPECT_EQ(ItemPicture(11), "Pictures/shop/item_11");
+    for (int id : {0, 12, -1, 12})
+        EXPECT_EQ(ItemPicture(id), "") << id;
+    EXPECT_EQ(log.Count("has no picture"), 3);
 }
 
 }  // namespace
