@@ -69,6 +69,8 @@ void BuyLivesPanel::ShowLives() {
     const auto& language = Shell().language;
     timer_->SetTextString(next > 0 ? FormatText("BuyLives_Next", profile::FormatLifeTime(next))
                                    : language.Text("Lives_Full"));
+    // The window keeps stepping while there is a time to tick.
+    SetKeepAwake(next > 0);
 }
 
 void BuyLivesPanel::OnUpdate() {

@@ -72,13 +72,17 @@ void LevelScene::ShowEconomy() {
     goldText_->SetTextString(std::to_string(UserManager::getGold()));
     const int next = UserManager::CalcTime();
     livesText_->SetTextString(std::to_string(UserManager::getPower()));
-    if (const int infinite = UserManager::getLoveInfinite(); infinite > 0) {
+    const int infinite = UserManager::getLoveInfinite();
+    if (infinite > 0) {
         livesText_->SetTextString("∞");
         livesTime_->SetTextString(profile::FormatInfiniteTime(infinite));
     } else {
         livesTime_->SetTextString(next > 0 ? profile::FormatLifeTime(next)
                                            : Shell().language.Text("Lives_Full"));
     }
+    // A running timer keeps the window stepping (in its quiet batches) so it ticks; full lives
+    // let it sleep.
+    SetKeepAwake(next > 0 || infinite > 0);
 }
 
 void LevelScene::Update() {
