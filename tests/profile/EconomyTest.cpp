@@ -2,11 +2,16 @@
 // refusal changes nothing.
 #include <filesystem>
 
+#include <set>
 #include "engine/QueuedStore.h"
 #include "engine/SqliteStore.h"
+
+#include "core/DataTable.h"
+#include "profile/DailyOffers.h"
 #include "profile/GoldCountUp.h"
 #include "profile/ItemRewards.h"
 #include "profile/ProfileFixture.h"
+#include "profile/ProfileKeys.h"
 #include "profile/UserManager.h"
 #include "profile/Util.h"
 
@@ -110,6 +115,39 @@ TEST_F(GoldTest, RewardIdsPayWhatTheyName) {
     EXPECT_EQ(UM::getSkill_play(3), 2);
     EXPECT_FALSE(buyForID(99, 1));
     EXPECT_EQ(UM::GetSkillCount(), "1#0|2#0|3#0|4#0|5#0|6#0|7#0|8#2");
+}
+
+// Every key the economy reads or writes is one of the master list, with the type it is stored as.
+TEST_F(GoldTest, EveryKeyTheEconomyTouchesIsInTheMasterList) {
+    UM::addGold(500);
+    UM::buySkill(60, 3, Put_SkillType::skill_spoon);
+    UM::DelSkillConut(Put_SkillType::play2);
+    UM::AddSkill(1, Put_SkillType::play2);
+    UM::DelSkillConut(Put_SkillType::play2);
+    UM::BeginAttempt(7);
+    UM::ReturnAttemptLife();
+    UM::AddLoveInfinite(1);
+    UM::AddLove1(1);
+    UM::UseLifeItem(1);
+    UM::BuyLivesRefill();
+    UM::SetLevelStarAndScore(4, 3, 900);
+    UM::initOpenSkill();
+    UM::open_skill();
+    UM::OpenSkillForMap();
+    DailyOffers shop(
+        ParseTable("note\nkey,btype,iCount,iconid,price,gold,bname,intro,\n"
+                   "1,1,3,1,60,45,n,i,\n",
+                   "Data/BuyDaoJuGoogle"));
+    shop.BuyOffer(shop.TodaysOffers().front());
+    std::set<std::string, std::less<>> touched = store_->reads;
+    touched.insert(store_->writes.begin(), store_->writes.end());
+    for (const std::string& key : touched) {
+        const ProfileKey* entry = FindProfileKey(key);
+        ASSERT_NE(entry, nullptr) << key;
+        const auto& value = store_->values.find(key);
+        if (value == store_->values.end()) continue;
+        EXPECT_EQ(entry->type, value->second.index() == 2 ? KeyType::String : KeyType::Int) << key;
+    }
 }
 
 TEST(GoldCountUp, CoinsAndStepsForEveryAmount) {
