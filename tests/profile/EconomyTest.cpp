@@ -1,12 +1,11 @@
 // Gold, boosters and their purchases: every spend is checked, atomic with what it buys, and a
 // refusal changes nothing.
 #include <filesystem>
-
 #include <set>
-#include "engine/QueuedStore.h"
-#include "engine/SqliteStore.h"
 
 #include "core/DataTable.h"
+#include "engine/QueuedStore.h"
+#include "engine/SqliteStore.h"
 #include "profile/DailyOffers.h"
 #include "profile/GoldCountUp.h"
 #include "profile/ItemRewards.h"
