@@ -5,9 +5,11 @@
 
 #include "board/BoardHooks.h"
 #include "board/LevelManager.h"
+#include "core/DataManager.h"
 #include "core/LevelsType.h"
 #include "play/CalcScore.h"
 #include "play/PassLevel.h"
+#include "profile/UserManager.h"
 #include "shell/MusicController.h"
 #include "shell/SoundController.h"
 
@@ -54,6 +56,9 @@ void WireGame() {
         SoundController::iCombonTime = 1;
     };
     MusicController::IsBossLevel = [] { return LevelManager::Get().levelTpye == LevelsType::WOLF; };
+    LevelManager::OnDelPower = [](int count) {
+        profile::UserManager::BeginAttempt(DataManager::Get().board.iSelectNowLv, count);
+    };
 }
 
 }  // namespace bonbon
