@@ -100,7 +100,6 @@ class PassLevel : public engine::SceneObject {
     bool isWinSequenceOver = false;  // the won-level sequence has reached the win screen
     int FreeDropsID = 0;             // the booster this win unlocked (unlock panel order), or 0
     int iResultSaves = 0;            // saves of the result in this attempt (banner and end)
-    bool pass3Counted = false;       // "pass3" has counted for this attempt
 
     // --- out of moves (PassLevelOutOfMoves.cpp) -------------------------------------------
     // The out-of-moves check: once the board has settled with no moves left and boxes open,

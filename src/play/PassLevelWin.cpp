@@ -3,6 +3,7 @@
 // (at the banner and, with every pop-up landed, at the end) and the win screen. One firing
 // routine runs at a time; every step re-reads its cell, so a piece taken meanwhile is skipped.
 // Gravity and matching run on the board's own beat (GameLogic) meanwhile; the loops only look.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -15,10 +16,10 @@
 #include "engine/Log.h"
 #include "engine/Runtime.h"
 #include "play/CalcScore.h"
-#include "play/LevelResult.h"
 #include "play/PassLevel.h"
 #include "play/SettleWatch.h"
 #include "play/WinBanner.h"
+#include "profile/UserManager.h"
 
 namespace bonbon {
 namespace {
@@ -211,16 +212,14 @@ engine::Routine PassLevel::KillSkill(double time) {
 }
 
 void PassLevel::SaveResult() {
-    DataManager& dm = DataManager::Get();
     const LevelManager& level = LevelManager::Get();
     ++iResultSaves;
-    SetLevelStarAndScore(*dm.store, level.iLevelIndex, level.iStarResult, level.LevelScore,
-                         pass3Counted);
+    profile::UserManager::SetLevelStarAndScore(std::max(DataManager::Get().board.iSelectNowLv, 1),
+                                               level.iStarResult, level.LevelScore);
 }
 
 void PassLevel::PlayWinAnim() {
-    DataManager& dm = DataManager::Get();
-    FreeDropsID = open_skill(*dm.store, dm.store->GetInt("DB_iNowPassLevelID", 0));
+    FreeDropsID = profile::UserManager::open_skill() ? DataManager::Get().profile.FreeDropsID : 0;
     isWinSequenceOver = true;
     if (onWinScreen) onWinScreen();
 }

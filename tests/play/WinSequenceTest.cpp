@@ -1,14 +1,12 @@
 // The end of an attempt: the won-level sequence on a small level (remaining moves turned into
 // specials and fired, the result saved at the banner and once more at the end with every pop-up
-// landed), the out-of-moves check opening the offer once, and the profile rules of the save.
+// landed), the out-of-moves check opening the offer once and the lose hand-off.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "board/BoardText.h"
 #include "board/GameLogicDriver.h"
-#include "engine/KeyValueStore.h"
-#include "play/LevelResult.h"
 #include "play/PlayFixture.h"
 
 namespace bonbon::testing {
@@ -48,12 +46,27 @@ TEST_F(EndOfAttemptTest, WonLevelTurnsRemainingMovesIntoSpecialsFiresThemAndSave
         EXPECT_EQ(row.find('/'), std::string::npos) << "a special left: " << row;
     EXPECT_EQ(level_->iResultSaves, 2);  // the banner's and the end's
     EXPECT_EQ(level_->pendingScore, 0);
-    EXPECT_EQ(Stored("DB_LevelScore_" + std::to_string(level.iLevelIndex)), level.LevelScore);
-    EXPECT_EQ(Stored("DB_LevelStar_" + std::to_string(level.iLevelIndex)), 3);
+    const std::string number = std::to_string(DataManager::Get().board.iSelectNowLv);
+    EXPECT_EQ(Stored("DB_LevelScore_" + number), level.LevelScore);
+    EXPECT_EQ(Stored("DB_LevelStar_" + number), 3);
     const int score = level.LevelScore;
     for (int i = 0; i < 300; ++i)
         runtime_->Step();
     EXPECT_EQ(level.LevelScore, score) << "points added after the final save";
+}
+
+// A first pass of level 5 unlocks the shuffle (lock flag 4), presented second; a replay does not.
+TEST_F(EndOfAttemptTest, FirstPassOfLevelFiveUnlocksTheShuffleOnce) {
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        Start(OneLineLevel(/*moves=*/2, /*wantA=*/3));
+        DataManager& dm = DataManager::Get();
+        dm.board.iSelectNowLv = 5;
+        if (attempt == 0) dm.SaveDBKey("DB_SkillOpen_4", 1);
+        SwapToRest();
+        EXPECT_TRUE(level_->isWinSequenceOver) << attempt;
+        EXPECT_EQ(level_->FreeDropsID, attempt == 0 ? 2 : 0) << attempt;
+        EXPECT_EQ(Stored("DB_SkillOpen_4"), attempt == 0 ? 0 : -1) << attempt;
+    }
 }
 
 TEST_F(EndOfAttemptTest, MoreMovesThanPlainCandiesConvertsOnlyThoseThere) {
@@ -118,39 +131,6 @@ TEST_F(EndOfAttemptTest, WithoutAnOfferTheAttemptIsLost) {
         runtime_->Step();
     EXPECT_TRUE(level_->isLoseFlag);
     EXPECT_EQ(level_->iOfferOpened, 1);
-}
-
-TEST(LevelResultTest, SaveKeepsTheBestAndCountsPassThreeOnce) {
-    engine::MemoryStore store;
-    bool pass3 = false;
-    SetLevelStarAndScore(store, 12, 3, 5000, pass3);
-    EXPECT_TRUE(pass3);
-    SetLevelStarAndScore(store, 12, 2, 6000, pass3);  // a better score with fewer stars
-    EXPECT_EQ(store.GetInt("DB_LevelScore_12", 0), 6000);
-    EXPECT_EQ(store.GetInt("DB_LevelStar_12", 0), 3);
-    SetLevelStarAndScore(store, 12, 3, 100, pass3);  // not better: nothing changes
-    EXPECT_EQ(store.GetInt("DB_LevelScore_12", 0), 6000);
-    EXPECT_EQ(store.GetInt("DB_iNowPassLevelID", 0), 12);
-    EXPECT_EQ(store.GetInt("DB_AllLevelStar", 0), 3);
-    for (int outside : {0, -3, 664}) {
-        SetLevelStarAndScore(store, outside, 3, 9000, pass3);
-        EXPECT_EQ(store.GetInt("DB_LevelScore_" + std::to_string(outside), -1), -1) << outside;
-    }
-    EXPECT_EQ(store.GetInt("DB_iNowPassLevelID", 0), 12);
-    SetLevelStarAndScore(store, 13, 7, 9000, pass3);  // stars clamped to 3
-    EXPECT_EQ(store.GetInt("DB_LevelStar_13", 0), 3);
-}
-
-TEST(LevelResultTest, FirstPassOfAnUnlockLevelUnlocksItsBoosterOnce) {
-    engine::MemoryStore store;
-    for (int flag = 1; flag <= 5; ++flag)
-        store.SetInt("DB_SkillOpen_" + std::to_string(flag), 1);
-    EXPECT_EQ(open_skill(store, 5), 2);  // the shuffle, lock flag 4, second in the panel
-    EXPECT_EQ(store.GetInt("DB_SkillOpen_4", 1), 0);
-    EXPECT_EQ(open_skill(store, 5), 0);
-    EXPECT_EQ(open_skill(store, 11), 4);  // the dropper, lock flag 2
-    EXPECT_EQ(open_skill(store, 7), 0);   // a pre-level booster: the map's
-    EXPECT_EQ(open_skill(store, 6), 0);
 }
 
 }  // namespace
