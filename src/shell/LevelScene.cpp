@@ -7,8 +7,8 @@
 #include "profile/UserManager.h"
 #include "profile/Util.h"
 #include "shell/LoadingSceneUI.h"
+#include "shell/PlayPanel.h"
 #include "shell/SceneChrome.h"
-#include "shell/SceneManager.h"
 #include "shell/ServicesState.h"
 #include "shell/ShellState.h"
 #include "shell/UI.h"
@@ -56,15 +56,8 @@ LevelScene::LevelScene() {
 }
 
 void LevelScene::OnPlay() {
-    if (played_ || UI::Instance().GetUICount() > 0) return;
-    // The first two levels cost no life, so they need none.
-    if (NextLevel() > 2 && !profile::UserManager::CanStartLevel()) {
-        UI::Instance().OpenPanel(UIPanelType::BuyLives);
-        return;
-    }
-    played_ = true;
-    DataManager::Get().board.iSelectNowLv = NextLevel();
-    SceneManager::Instance().ChangeScene(EnumSceneType::GameScene);
+    if (UI::Instance().GetUICount() > 0) return;
+    PlayPanel::Open(NextLevel());
 }
 
 void LevelScene::ShowEconomy() {

@@ -16,7 +16,7 @@ class LevelScene : public engine::SceneObject {
     LevelScene();
     void Update() override;
 
-    // The level the Play button starts: one past the highest level passed.
+    // The level the Play button opens the pre-level panel for: one past the highest level passed.
     static int NextLevel();
 
   private:
@@ -24,7 +24,6 @@ class LevelScene : public engine::SceneObject {
     // Gold, lives and the lives timer as the profile has them now.
     void ShowEconomy();
 
-    bool played_ = false;  // the Play button changes scene once
     engine::Node* goldText_ = nullptr;
     engine::Node* livesText_ = nullptr;
     engine::Node* livesTime_ = nullptr;

@@ -9,6 +9,7 @@
 #include "shell/LevelErrorPanel.h"
 #include "shell/LevelScene.h"
 #include "shell/LoadingScene.h"
+#include "shell/PlayPanel.h"
 #include "shell/ReadBuyPanel.h"
 #include "shell/SceneManager.h"
 #include "shell/SelectLanguagePanel.h"
@@ -41,6 +42,7 @@ void RegisterShellLayouts(BootOptions boot) {
     Panels::Register<BuyGoldPanel>(kBuyGoldPanelPath);
     Panels::Register<BuySkillPanel>(kBuySkillPanelPath);
     Panels::Register<ReadBuyPanel>(kReadBuyPanelPath);
+    Panels::Register<PlayPanel>(kPlayPanelPath);
 
     auto& scenes = SceneManager::Instance();
     scenes.InitSceneInfo();

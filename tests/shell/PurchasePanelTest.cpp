@@ -10,6 +10,7 @@
 #include "shell/BuyLivesPanel.h"
 #include "shell/BuySkillPanel.h"
 #include "shell/HouseAdService.h"
+#include "shell/PlayPanel.h"
 #include "shell/ReadBuyPanel.h"
 #include "shell/ServicesState.h"
 #include "shell/ShellLayouts.h"
@@ -63,7 +64,11 @@ TEST_F(PurchasePanelTest, AStartWithoutALifeOpensTheRefillWhichBuysOnce) {
     SceneManager::Instance().LoadScene("LevelScene");
     Seconds(0.5);
     Tap(kPlayButton);
-    ASSERT_EQ(ui().GetUICount(), 1);
+    auto* play = dynamic_cast<PlayPanel*>(Top());
+    ASSERT_NE(play, nullptr);
+    play->OnStartButton();
+    Seconds(0.5);
+    ASSERT_EQ(ui().GetUICount(), 2);
     ASSERT_EQ(TopKind(), UIPanelType::BuyLives);
     EXPECT_NE(Shell().flags.ChangeSceneType, EnumSceneType::GameScene);
 
@@ -74,9 +79,9 @@ TEST_F(PurchasePanelTest, AStartWithoutALifeOpensTheRefillWhichBuysOnce) {
     EXPECT_EQ(UserManager::getPower(), 5);
     EXPECT_EQ(Key("db_UseGoldCount"), 1);
     Seconds(1.5);
-    EXPECT_EQ(ui().GetUICount(), 0);  // it closed itself
+    EXPECT_EQ(ui().GetUICount(), 1);  // it closed itself, the pre-level panel is back on top
 
-    Tap(kPlayButton);
+    play->OnStartButton();
     EXPECT_EQ(Shell().flags.ChangeSceneType, EnumSceneType::GameScene);
 }
 

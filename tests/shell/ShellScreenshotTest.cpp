@@ -8,10 +8,12 @@
 #include "ShellFixture.h"
 #include "engine/sdl/SdlWindow.h"
 #include "profile/InitGame.h"
+#include "profile/UserManager.h"
 #include "shell/BeginLoad.h"
 #include "shell/BuySkillPanel.h"
 #include "shell/HouseAdHost.h"
 #include "shell/HouseAdService.h"
+#include "shell/PlayPanel.h"
 #include "shell/ReadBuyPanel.h"
 #include "shell/SelectLanguagePanel.h"
 #include "shell/ShellLayouts.h"
@@ -127,6 +129,32 @@ TEST_F(ShellScreenshotTest, PurchasePanelsInEveryLanguage) {
         shoot(UIPanelType::ReadBuy, "ReadBuy_pack");
         ReadBuyPanel::choice = {false, dm.GetDBKey("DB_BuyInitlist0", 1), 0};
         shoot(UIPanelType::ReadBuy, "ReadBuy_offer");
+    }
+}
+
+// The pre-level panel of level 20 with two stars: extra moves owned and chosen, no striped candy
+// left, the colour bomb still locked.
+TEST_F(ShellScreenshotTest, PreLevelPanelInEveryLanguage) {
+    for (const char* locale : kEveryLocale) {
+        StartShipped(locale);
+        auto& dm = DataManager::Get();
+        dm.SaveDBKey("DB_LevelStar_20", 2);
+        dm.SaveDBKey("DB_SkillOpen_9", 0);
+        dm.SaveDBKey("DB_SkillOpen_10", 0);
+        dm.SaveDBKey("DB_SkillOpen_11", 1);
+        profile::UserManager::AddSkill(4, Put_SkillType::play1);
+        dm.preLevel.bSelectPlaySkill1 = true;
+        SceneManager::Instance().LoadScene("LevelScene");
+        Seconds(0.5);
+        PlayPanel::Open(20);
+        Seconds(1.0);
+        EXPECT_TRUE(Shot(std::string("PreLevel_") + locale)) << locale;
+        dm.preLevel.bSelectPlaySkill1 = false;
+        ui().ClosePanel();
+        Seconds(1.0);
+        PlayPanel::Open(20);
+        Seconds(1.0);
+        EXPECT_TRUE(Shot(std::string("PreLevel_counts_") + locale)) << locale;
     }
 }
 
