@@ -38,7 +38,7 @@ GameScene::GameScene() {
     root.SetPosition({engine::kScreenWidth / 2, engine::kScreenHeight / 2});
     CreateHeader(*this, root, FormatText("Level_Interface_Level", std::to_string(number)));
     CreateTextButton(root, "S_BackButton", "Pictures/ui/btn_back", {84, 84}, {-300, -565}, "",
-                     [this] { BackToMap(); });
+                     [this] { Pause(); });
 
     // The reason a level cannot start, as the player reads it; the loader and the deal have
     // logged the detail.
@@ -115,7 +115,17 @@ void GameScene::Update() {
         BackToMap();
         return;
     }
-    UI::Instance().ClosePanelOrElse([this] { BackToMap(); });
+    UI::Instance().ClosePanelOrElse([this] { Pause(); });
+}
+
+void GameScene::Pause() {
+    if (!boardReady_) {
+        BackToMap();
+        return;
+    }
+    // Not over another panel, and not once the level is won: the win sequence has the screen.
+    if (UI::Instance().GetUICount() > 0 || PassLevel::isWinFlag()) return;
+    UI::Instance().OpenPanel(UIPanelType::Pause);
 }
 
 void GameScene::BackToMap() {

@@ -1,6 +1,7 @@
 // GameScene: the level play scene. Loads the selected level, spawns the board controllers and
 // builds the board under a world node centred by the camera, with a header showing the level;
-// the back key returns to the map. It shows the house banner, holds the board's input while a
+// the back key and the header's back arrow open the pause panel (a level that could not start goes
+// back to the map). It shows the house banner, holds the board's input while a
 // panel is open (PanelInputGate) and reports the level start to analytics. A level that fails to
 // load or deal opens the level error panel, which leads back to the map. Once the board is built
 // it starts level play: the attempt's controller and the HUD with the moves and objectives, both
@@ -24,6 +25,8 @@ class GameScene : public engine::SceneObject {
     void ShowProblem(const std::string& key, int level);
     // Changes scene to the map once (the back button and the back key).
     void BackToMap();
+    // The pause panel, when the board is built, no panel is open and the level is not won.
+    void Pause();
 
     bool boardReady_ = false;
     bool leaving_ = false;

@@ -1,5 +1,7 @@
 #include "shell/LevelScene.h"
 
+#include <utility>
+
 #include "core/DataManager.h"
 #include "engine/Runtime.h"
 #include "engine/Ui.h"
@@ -53,6 +55,9 @@ LevelScene::LevelScene() {
         language.Text("Common_Start"), [this] { OnPlay(); }, 56.0f);
     // The map hides the overlay itself once it is built.
     if (LoadingSceneUI::Instance) LoadingSceneUI::Instance->HideLoadingSceneUI();
+    // Back from the pause panel's restart: straight to that level's pre-level panel.
+    if (const int replay = std::exchange(Shell().flags.iReplay, 0); replay > 0)
+        PlayPanel::Open(replay);
 }
 
 void LevelScene::OnPlay() {

@@ -59,9 +59,9 @@ void PlayPanel::Bind() {
     remark_ = &AddLabel(nullptr, {"", 34.0f, kPanelInk}, {0, -115}, 520);
     for (int n = 1; n <= 3; ++n) {
         const engine::Vec2 at{(static_cast<float>(n) - 2.0f) * kButtonGap, kButtonY};
-        auto& press = AddButton(nullptr, "S_SkillPlayButton" + std::to_string(n), "Pictures/ui/slot", kSlot,
-                                at,
-                                [this, n] { Button(n).ClickSelect(); });
+        auto& press =
+            AddButton(nullptr, "S_SkillPlayButton" + std::to_string(n), "Pictures/ui/slot", kSlot,
+                      at, [this, n] { Button(n).ClickSelect(); });
         engine::Node& button = press.GetNode();
         SkillPlayBtnNodes nodes;
         nodes.BtnBg = &button;
@@ -91,7 +91,8 @@ void PlayPanel::InitUI() {
     } catch (const std::exception& err) {
         engine::Log(std::string(" OnStart Play  err ") + err.what());
     }
-    for (int n = 1; n <= 3; ++n) Button(n).InitSkill(8 + n);
+    for (int n = 1; n <= 3; ++n)
+        Button(n).InitSkill(8 + n);
 }
 
 void PlayPanel::ShowObjective(int level) {
@@ -113,7 +114,8 @@ void PlayPanel::ShowObjective(int level) {
 
 void PlayPanel::ShowStars(int level) {
     const int stars = UserManager::LevelStars(level);
-    for (int i = 0; i < 3; ++i) stars_[static_cast<size_t>(i)]->SetVisible(i < stars);
+    for (int i = 0; i < 3; ++i)
+        stars_[static_cast<size_t>(i)]->SetVisible(i < stars);
 }
 
 void PlayPanel::OnStartButton() {
@@ -129,7 +131,8 @@ void PlayPanel::OnStartButton() {
 }
 
 void PlayPanel::OnResume() {
-    for (int n = 1; n <= 3; ++n) Button(n).InitSkill(8 + n);
+    for (int n = 1; n <= 3; ++n)
+        Button(n).InitSkill(8 + n);
 }
 
 }  // namespace bonbon

@@ -2,10 +2,9 @@
 
 #include "core/DataManager.h"
 #include "engine/Log.h"
-#include "shell/MusicController.h"
 #include "shell/ServicesState.h"
 #include "shell/ShellState.h"
-#include "shell/SoundController.h"
+#include "shell/SoundSwitches.h"
 #include "shell/StoreLinks.h"
 #include "shell/UI.h"
 
@@ -56,28 +55,18 @@ void SettingPanel::ShowSound(bool on) {
 
 void SettingPanel::InitSwitches() {
     const auto& run = DataManager::Get().profile;
-    if (auto* sound = SoundController::Sound)
-        run.SoundSwitch ? sound->SoundON() : sound->SoundOFF();
+    ApplySavedSwitches();
     ShowSound(run.SoundSwitch);
-    if (auto* music = MusicController::Music)
-        run.MusicSwitch ? music->MusicON() : music->MusicOFF();
     ShowMusic(run.MusicSwitch);
     initFlag = true;
 }
 
 void SettingPanel::OnS_Muisc_Button2() {
-    const bool wasOn = DataManager::Get().profile.MusicSwitch;
-    if (!wasOn) PlayButtonSound();
-    if (auto* music = MusicController::Music) wasOn ? music->MusicOFF() : music->MusicON();
-    ShowMusic(!wasOn);
+    ShowMusic(FlipMusic());
 }
 
 void SettingPanel::OnS_Sound_Button2() {
-    const bool wasOn = DataManager::Get().profile.SoundSwitch;
-    // The click sound belongs to switching sound on, after the player is unmuted.
-    if (auto* sound = SoundController::Sound) wasOn ? sound->SoundOFF() : sound->SoundON();
-    if (!wasOn) PlayButtonSound();
-    ShowSound(!wasOn);
+    ShowSound(FlipSound());
 }
 
 void SettingPanel::OnPushToggle(bool value) {

@@ -9,6 +9,7 @@
 #include "shell/LevelErrorPanel.h"
 #include "shell/LevelScene.h"
 #include "shell/LoadingScene.h"
+#include "shell/PausePanel.h"
 #include "shell/PlayPanel.h"
 #include "shell/ReadBuyPanel.h"
 #include "shell/SceneManager.h"
@@ -43,6 +44,7 @@ void RegisterShellLayouts(BootOptions boot) {
     Panels::Register<BuySkillPanel>(kBuySkillPanelPath);
     Panels::Register<ReadBuyPanel>(kReadBuyPanelPath);
     Panels::Register<PlayPanel>(kPlayPanelPath);
+    Panels::Register<PausePanel>(kPausePanelPath);
 
     auto& scenes = SceneManager::Instance();
     scenes.InitSceneInfo();

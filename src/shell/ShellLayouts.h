@@ -1,7 +1,7 @@
 // Registers what the shell itself provides: the builders of the boot, transition, map and game
 // scenes, and the layouts of the settings, language, help, privacy, terms, notice, quit,
 // first-start terms and level error panels, and the purchase panels (lives, gold shop, boosters
-// and the shop's confirmation) and the pre-level panel. Called once by the application before the boot scene is
+// and the shop's confirmation) and the pre-level and pause panels. Called once by the application before the boot scene is
 // built; the map, play and rewards subsystems register theirs (and may replace a scene builder) the
 // same way.
 #pragma once
@@ -25,6 +25,7 @@ inline constexpr const char* kBuyGoldPanelPath = "UIPanel/BuyGoldPanel";
 inline constexpr const char* kBuySkillPanelPath = "UIPanel/BuySkillPanel";
 inline constexpr const char* kReadBuyPanelPath = "UIPanel/ReadBuyPanel";
 inline constexpr const char* kPlayPanelPath = "UIPanel/PlayPanel";
+inline constexpr const char* kPausePanelPath = "UIPanel/PausePanel";
 
 // Registers the shell's panels and the scenes "LoadingScene", "LevelScene" and "GameScene";
 // "BootScene" builds the boot loader with `boot`.

@@ -9,6 +9,7 @@
 #include "board/SkillLevel.h"
 #include "engine/Log.h"
 #include "shell/BuySkillPanel.h"
+#include "shell/PausePanel.h"
 #include "shell/SceneChrome.h"
 #include "shell/ShellLayouts.h"
 #include "shell/ShellState.h"
@@ -146,6 +147,47 @@ TEST_F(GameSceneTest, TheFirstFrameShowsTheMovesAndTheGoalBoxes) {
     CollectTexts(*hud, texts);
     // Level 1 as shipped: 20 moves, a score of 0, one box of 10 blue candies.
     EXPECT_EQ(texts, (std::vector<std::string>{"Moves", "20", "0", "10"}));  // "0": the score
+}
+
+// During an attempt the back key and the header's back arrow pause instead of leaving; the back
+// key closes the pause panel again, and its restart goes to the map, which opens the pre-level
+// panel of the same level, once however often it is pressed.
+TEST_F(GameSceneTest, BackPausesAndRestartOpensTheSameLevelsPreLevelPanel) {
+    StartShell(BONBON_DATA_DIR);
+    auto& dm = DataManager::Get();
+    dm.tables.LocalStaticLoadData(*dm.resources);
+    RegisterShellLayouts({});
+    LoadTexts("en");
+    dm.board.iSelectNowLv = 4;
+    SceneManager::Instance().LoadScene("GameScene");
+    Seconds(3.0);
+    engine::Input& input = runtime->GetInput();
+
+    input.PressKey("Escape");
+    Seconds(1.0);
+    ASSERT_EQ(ui().GetUICount(), 1);
+    EXPECT_EQ(TopKind(), UIPanelType::Pause);
+    input.PressKey("Escape");
+    Seconds(1.0);
+    EXPECT_EQ(ui().GetUICount(), 0);
+    EXPECT_EQ(SceneManager::Instance().CurrentSceneName(), "GameScene");
+
+    const engine::Vec2 backArrow{engine::kScreenWidth / 2 - 300, engine::kScreenHeight / 2 - 565};
+    input.Press(backArrow);
+    Steps(1);
+    input.Release(backArrow);
+    Seconds(1.0);
+    PausePanel* pause = PausePanel::panel;
+    ASSERT_NE(pause, nullptr);
+    EXPECT_EQ(SceneManager::Instance().CurrentSceneName(), "GameScene");
+
+    pause->OnRestart_Button();
+    pause->OnRestart_Button();
+    Seconds(2.0);
+    EXPECT_EQ(SceneManager::Instance().CurrentSceneName(), "LevelScene");
+    ASSERT_EQ(ui().GetUICount(), 1);
+    EXPECT_EQ(TopKind(), UIPanelType::Play);
+    EXPECT_EQ(dm.board.iSelectNowLv, 4);
 }
 
 }  // namespace

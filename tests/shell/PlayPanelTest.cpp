@@ -47,7 +47,8 @@ class PlayPanelTest : public ShellTest {
     static bool& Choice(int n) { return DataManager::Get().preLevel.Of(n); }
     void Own(int n, int count) {
         UserManager::AddSkill(count, Kind(n));
-        while (UserManager::getSkill_play(n) > count) UserManager::DelSkillConut(Kind(n));
+        while (UserManager::getSkill_play(n) > count)
+            UserManager::DelSkillConut(Kind(n));
         ASSERT_EQ(UserManager::getSkill_play(n), count);
     }
 

@@ -92,7 +92,7 @@ TEST_F(ShellScreenshotTest, MapAndPanelsInEveryLanguage) {
         for (UIPanelType kind :
              {UIPanelType::Setting, UIPanelType::SelectLanguage, UIPanelType::Help,
               UIPanelType::PrivacyPolicy, UIPanelType::TermsOfService, UIPanelType::Notice,
-              UIPanelType::GameQuit, UIPanelType::Protocol}) {
+              UIPanelType::GameQuit, UIPanelType::Protocol, UIPanelType::Pause}) {
             shoot(kind, PanelTypeName(kind));
         }
         // The notices of a profile that cannot save, and of one set aside as damaged.
