@@ -10,6 +10,7 @@
 #include "play/BoosterBar.h"
 #include "play/GameHud.h"
 #include "play/PassLevel.h"
+#include "play/PreLevelBoosters.h"
 #include "shell/AttemptStake.h"
 #include "shell/BuySkillPanel.h"
 #include "shell/HouseAdHost.h"
@@ -87,6 +88,7 @@ GameScene::GameScene() {
                 UI::Instance().OpenPanel(UIPanelType::BuySkill);
             };
             GetRuntime().Spawn<AttemptStake>();
+            GetRuntime().Spawn<PreLevelBoosters>();
         } else {
             problemKey = "LevelError_Deal";
         }
@@ -124,7 +126,10 @@ void GameScene::Pause() {
         return;
     }
     // Not over another panel, and not once the level is won: the win sequence has the screen.
-    if (UI::Instance().GetUICount() > 0 || PassLevel::isWinFlag()) return;
+    // Nor while the pre-level boosters are being placed.
+    if (UI::Instance().GetUICount() > 0 || PassLevel::isWinFlag() ||
+        DataManager::Get().preLevel.bplayGameSkill)
+        return;
     UI::Instance().OpenPanel(UIPanelType::Pause);
 }
 

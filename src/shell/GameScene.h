@@ -25,7 +25,8 @@ class GameScene : public engine::SceneObject {
     void ShowProblem(const std::string& key, int level);
     // Changes scene to the map once (the back button and the back key).
     void BackToMap();
-    // The pause panel, when the board is built, no panel is open and the level is not won.
+    // The pause panel, when the board is built, no panel is open, the level is not won and no
+    // pre-level booster is being placed.
     void Pause();
 
     bool boardReady_ = false;

@@ -6,8 +6,12 @@
 #include <fstream>
 
 #include "ShellFixture.h"
+#include "board/CandyObj.h"
+#include "board/CandySpawner.h"
+#include "board/LevelManager.h"
 #include "board/SkillLevel.h"
 #include "engine/Log.h"
+#include "profile/UserManager.h"
 #include "shell/BuySkillPanel.h"
 #include "shell/PausePanel.h"
 #include "shell/SceneChrome.h"
@@ -188,6 +192,70 @@ TEST_F(GameSceneTest, BackPausesAndRestartOpensTheSameLevelsPreLevelPanel) {
     ASSERT_EQ(ui().GetUICount(), 1);
     EXPECT_EQ(TopKind(), UIPanelType::Play);
     EXPECT_EQ(dm.board.iSelectNowLv, 4);
+}
+
+// Specials of `kinds` on the live board.
+int SpecialsOnBoard(std::initializer_list<SkillType> kinds) {
+    int found = 0;
+    const Size size = LevelManager::Get().GribVisibleSize;
+    for (int row = 0; row < size.height; ++row) {
+        for (int col = 0; col < size.width; ++col) {
+            const CandyObj* piece = LivePieceAt(row, col);
+            if (piece == nullptr) continue;
+            for (SkillType kind : kinds)
+                found += piece->candy.skillType == kind ? 1 : 0;
+        }
+    }
+    return found;
+}
+
+// The three pre-level boosters on their time line: the moves at 4 s, the colour bomb after 4.1 s
+// and its flight, the striped candy after 6.1 s and its flight; each spent once, when it lands,
+// and pause held back meanwhile. A chosen booster the player no longer owns places nothing.
+TEST_F(GameSceneTest, PreLevelBoostersArriveOnTheirTimesAndAreSpentOnce) {
+    using profile::UserManager;
+    for (const bool owned : {true, false}) {
+        SCOPED_TRACE(owned);
+        StartShell(BONBON_DATA_DIR);
+        auto& dm = DataManager::Get();
+        dm.tables.LocalStaticLoadData(*dm.resources);
+        RegisterShellLayouts({});
+        LoadTexts("en");
+        for (auto kind : {Put_SkillType::play1, Put_SkillType::play2, Put_SkillType::play3}) {
+            if (owned) UserManager::AddSkill(1, kind);
+        }
+        dm.preLevel = {true, true, true};
+        dm.board.iSelectNowLv = 4;
+        SceneManager::Instance().LoadScene("GameScene");
+        const int moves = LevelManager::Get().iNowMove;
+        const auto bombs = {SkillType::C_SKILL};
+        const auto stripes = {SkillType::H_SKILL, SkillType::V_SKILL};
+        ASSERT_EQ(SpecialsOnBoard(bombs) + SpecialsOnBoard(stripes), 0);
+
+        Seconds(1.0);
+        runtime->GetInput().PressKey("Escape");
+        Seconds(2.8);                     // 3.8 s
+        EXPECT_EQ(ui().GetUICount(), 0);  // no pause while they are placed
+        EXPECT_EQ(LevelManager::Get().iNowMove, moves);
+        Seconds(0.4);  // 4.2 s
+        EXPECT_EQ(LevelManager::Get().iNowMove, moves + (owned ? 5 : 0));
+        EXPECT_EQ(UserManager::getSkill(Put_SkillType::play1), 0);
+        EXPECT_EQ(UserManager::getSkill(Put_SkillType::play3), owned ? 1 : 0);  // still flying
+        Seconds(0.8);                                                           // 5.0 s
+        EXPECT_EQ(SpecialsOnBoard(bombs), owned ? 1 : 0);
+        EXPECT_EQ(UserManager::getSkill(Put_SkillType::play3), 0);
+        EXPECT_EQ(SpecialsOnBoard(stripes), 0);
+        Seconds(2.0);  // 7.0 s
+        EXPECT_EQ(SpecialsOnBoard(stripes), owned ? 1 : 0);
+        EXPECT_EQ(UserManager::getSkill(Put_SkillType::play2), 0);
+        Seconds(5.0);
+        EXPECT_EQ(SpecialsOnBoard(bombs), owned ? 1 : 0);
+        EXPECT_EQ(SpecialsOnBoard(stripes), owned ? 1 : 0);
+        EXPECT_FALSE(dm.preLevel.bSelectPlaySkill1 || dm.preLevel.bSelectPlaySkill2 ||
+                     dm.preLevel.bSelectPlaySkill3);
+        EXPECT_FALSE(dm.preLevel.bplayGameSkill);
+        UI::Reset();
+    }
 }
 
 }  // namespace
