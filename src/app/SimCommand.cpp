@@ -21,6 +21,8 @@
 #include "engine/Runtime.h"
 #include "engine/TextNumber.h"
 #include "play/PassLevel.h"
+#include "play/PreLevelBoosters.h"
+#include "profile/UserManager.h"
 #include "shell/AttemptStake.h"
 
 #ifndef BONBON_SOURCE_DATA_DIR
@@ -56,6 +58,7 @@ struct SimOptions {
     std::string dataDir;
     std::optional<std::string> profile;  // the profile file; none: a fresh one in memory
     std::optional<int64_t> clock;        // Unix time the attempt's clock starts at
+    std::vector<Put_SkillType> pre;      // pre-level boosters chosen (--pre)
 };
 
 struct BadInput {
@@ -68,6 +71,44 @@ struct StartRefused {
     std::string subject;
     std::string problem;
 };
+
+// "play1,play3": the pre-level boosters of --pre.
+std::vector<Put_SkillType> ParsePre(const std::string& list) {
+    std::vector<Put_SkillType> chosen;
+    for (const std::string_view item : SplitView(list, ',')) {
+        if (item == "play1") {
+            chosen.push_back(Put_SkillType::play1);
+        } else if (item == "play2") {
+            chosen.push_back(Put_SkillType::play2);
+        } else if (item == "play3") {
+            chosen.push_back(Put_SkillType::play3);
+        } else {
+            throw BadInput{"--pre " + list,
+                           "unknown pre-level booster '" + std::string(item) + "'"};
+        }
+    }
+    return chosen;
+}
+
+// Chooses the --pre boosters as the pre-level panel would: a profile file must own each and
+// have it unlocked; the in-memory profile owns one of each, unlocked.
+void ChoosePre(const SimOptions& options, const SimProfile& profile) {
+    DataManager& dm = DataManager::Get();
+    for (const Put_SkillType kind : options.pre) {
+        const int k = static_cast<int>(kind) - static_cast<int>(Put_SkillType::play1) + 1;
+        const std::string name = "play" + std::to_string(k);
+        if (profile.FromFile()) {
+            if (profile::UserManager::IsSkillLocked(kind))
+                throw StartRefused{"--pre " + name, "is still locked at the profile's progress"};
+            if (profile::UserManager::getSkill(kind) < 1)
+                throw StartRefused{"--pre " + name, "is not owned"};
+        } else {
+            dm.SaveDBKey("DB_SkillOpen_" + std::to_string(profile::UserManager::LockFlag(kind)), 0);
+            if (profile::UserManager::getSkill(kind) < 1) profile::UserManager::AddSkill(1, kind);
+        }
+        dm.preLevel.Of(k) = true;
+    }
+}
 
 SimOptions ParseOptions(const std::vector<std::string>& args, const std::string& defaultDataDir) {
     SimOptions options;
@@ -98,6 +139,8 @@ SimOptions ParseOptions(const std::vector<std::string>& args, const std::string&
             options.dataDir = value();
         } else if (arg == "--profile") {
             options.profile = value();
+        } else if (arg == "--pre") {
+            options.pre = ParsePre(value());
         } else if (arg == "--clock") {
             const std::string& text = value();
             auto start = engine::TryParseInt64(text);
@@ -213,6 +256,7 @@ int Run(const SimOptions& options, std::ostream& out, std::ostream& err) {
                            "no life to start the level (the profile is unchanged)"};
     }
     profile.StartUp();
+    ChoosePre(options, profile);
 
     engine::Runtime runtime;
     profile.Clock().Follow(runtime);
@@ -230,10 +274,13 @@ int Run(const SimOptions& options, std::ostream& out, std::ostream& err) {
     CentreCamera(runtime, level);
     runtime.Spawn<PassLevel>(nullptr);
     runtime.Spawn<AttemptStake>();
+    runtime.Spawn<PreLevelBoosters>();
     if (SkillLevel::action != nullptr) SkillLevel::action->SetInventory(profile.Inventory());
 
-    GameLogicDriver driver(
-        runtime, [] { return PassLevel::action == nullptr || PassLevel::action->IsSettled(); });
+    GameLogicDriver driver(runtime, [] {
+        return (PassLevel::action == nullptr || PassLevel::action->IsSettled()) &&
+               (PreLevelBoosters::action == nullptr || PreLevelBoosters::action->Done());
+    });
     if (!driver.RunToRest()) throw NoRest{options.level};
     int made = 0;
     int refused = 0;

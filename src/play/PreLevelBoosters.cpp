@@ -69,11 +69,17 @@ PreLevelBoosters::PreLevelBoosters() {
     choice.bplayGameSkill = true;
     StartRoutine(Unlock((bomb ? 3.5 : 0.5) + (striped ? 3.0 : 0.0) + (moves ? 3.0 : 0.0)));
     if (moves) delayTime += 2.0;
-    StartRoutine(AddMoves(delayTime));
+    placements_.push_back(StartRoutine(AddMoves(delayTime)));
     if (bomb) delayTime += 0.1;
-    StartRoutine(Place(delayTime, 3));
+    placements_.push_back(StartRoutine(Place(delayTime, 3)));
     if (striped) delayTime += 2.0;
-    StartRoutine(Place(delayTime, 2));
+    placements_.push_back(StartRoutine(Place(delayTime, 2)));
+}
+
+bool PreLevelBoosters::Done() const {
+    for (engine::RoutineId id : placements_)
+        if (IsRoutineRunning(id)) return false;
+    return true;
 }
 
 PreLevelBoosters::~PreLevelBoosters() {

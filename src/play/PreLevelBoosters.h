@@ -28,6 +28,8 @@ class PreLevelBoosters final : public engine::SceneObject {
     static std::vector<BoardCell> ColourBombCandidates();
 
     void Update() override {}
+    // Whether every placement has landed or been skipped (the sim waits for it before playing).
+    bool Done() const;
 
   private:
     engine::Routine Unlock(double seconds);
@@ -35,6 +37,7 @@ class PreLevelBoosters final : public engine::SceneObject {
     engine::Routine Place(double delay, int k);
 
     double delayTime = 2.0;
+    std::vector<engine::RoutineId> placements_;
 };
 
 }  // namespace bonbon

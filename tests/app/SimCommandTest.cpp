@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -74,6 +75,8 @@ TEST_F(SimCommandTest, BadInputGivesStatusTwoAndOneLine) {
         {{"--seed", "x", "--level", level_}, "bonbon sim: --seed x: not a seed (0 or more)\n"},
         {{"--level", level_, "--clock", "-1"},
          "bonbon sim: --clock -1: not a Unix time (0 to 2147483647)\n"},
+        {{"--level", level_, "--pre", "play1,play4"},
+         "bonbon sim: --pre play1,play4: unknown pre-level booster 'play4'\n"},
         {{}, "bonbon sim: --level: is required\n"},
     };
     for (const Case& c : cases) {
@@ -160,6 +163,37 @@ TEST_F(SimCommandTest, WonAttemptPrintsTheScoreAfterTheBonus) {
         EXPECT_EQ(row.get<std::string>().find('/'), std::string::npos) << row;
     const std::string first = out_.str();
     ASSERT_EQ(Run({"--level", file.string(), "--moves", "0,2,Up;0,0,Up"}), 0);
+    EXPECT_EQ(out_.str(), first);
+}
+
+// --pre: the chosen pre-level boosters land before the first action: five more moves, and one
+// colour bomb and one striped candy on pieces that were plain, the rest of the deal unchanged.
+TEST_F(SimCommandTest, PreLevelBoostersLandBeforeTheFirstAction) {
+    const std::string level =
+        (std::filesystem::path(BONBON_DATA_DIR) / "Data/level/lv4_1.json").string();
+    ASSERT_EQ(Run({"--level", level, "--number", "4"}), 0) << err_.str();
+    const auto plain = nlohmann::json::parse(out_.str());
+    const std::vector<std::string> args = {"--level", level,   "--number",
+                                           "4",       "--pre", "play1,play2,play3"};
+    ASSERT_EQ(Run(args), 0) << err_.str();
+    const std::string first = out_.str();
+    const auto chosen = nlohmann::json::parse(first);
+    EXPECT_EQ(chosen["moves_left"].get<int>(), plain["moves_left"].get<int>() + 5);
+    std::vector<std::string> changed;
+    for (size_t row = 0; row < plain["board"].size(); ++row) {
+        const std::string before = plain["board"][row], after = chosen["board"][row];
+        std::istringstream a(before), b(after);
+        for (std::string x, y; a >> x && b >> y;) {
+            if (x == y) continue;
+            EXPECT_EQ(x.find('/'), std::string::npos) << x;  // only plain pieces are converted
+            changed.push_back(y.substr(y.find('/') + 1));
+        }
+    }
+    std::sort(changed.begin(), changed.end());
+    ASSERT_EQ(changed.size(), 2u);
+    EXPECT_EQ(changed[0], "C_SKILL");
+    EXPECT_TRUE(changed[1] == "H_SKILL" || changed[1] == "V_SKILL") << changed[1];
+    ASSERT_EQ(Run(args), 0);
     EXPECT_EQ(out_.str(), first);
 }
 

@@ -40,13 +40,15 @@ class SimProfileTest : public ::testing::Test {
         return (dir_ / name).string();
     }
     // Plays one attempt at `level` as level `number` against the profile; the JSON printed.
-    Json Play(const std::string& level, int number, const std::string& moves,
-              int expectStatus = 0) {
+    Json Play(const std::string& level, int number, const std::string& moves, int expectStatus = 0,
+              const std::vector<std::string>& more = {}) {
         out_.str("");
         err_.str("");
-        const int status = RunSim({"--level", level, "--number", std::to_string(number), "--moves",
-                                   moves, "--profile", profile_, "--clock", kClock},
-                                  out_, err_, BONBON_DATA_DIR);
+        std::vector<std::string> args = {"--level", level, "--number",  std::to_string(number),
+                                         "--moves", moves, "--profile", profile_,
+                                         "--clock", kClock};
+        args.insert(args.end(), more.begin(), more.end());
+        const int status = RunSim(args, out_, err_, BONBON_DATA_DIR);
         EXPECT_EQ(status, expectStatus) << err_.str();
         return status == 0 ? Json::parse(out_.str()) : Json();
     }
@@ -105,6 +107,14 @@ TEST_F(SimProfileTest, BoostersAreSpentFromTheProfileAndRefusedWhenNoneIsLeft) {
     EXPECT_EQ(played["shuffles"], 1);
     EXPECT_EQ(StoredInt("skill_xipai"), 0);
     EXPECT_EQ(StoredInt("UsePropCount"), 1);
+}
+
+// A --pre booster the profile cannot give refuses the start: locked at the profile's progress, or
+// unlocked but none owned.
+TEST_F(SimProfileTest, APreLevelBoosterTheProfileCannotGiveRefusesTheStart) {
+    Play(lose_, 20, "", 4, {"--pre", "play2"});
+    EXPECT_EQ(err_.str(), "bonbon sim: --pre play2: is still locked at the profile's progress\n");
+    EXPECT_TRUE(out_.str().empty());
 }
 
 }  // namespace
