@@ -99,8 +99,10 @@ void BoosterBar::Click(Put_SkillType kind) {
         });
         return;
     }
-    // The board must be ready; one must be owned, else the purchase is offered.
-    if (DataManager::Get().board.bSkillIng || !BoardAtRest()) return;
+    // The board must be ready and the pre-level boosters placed; one must be owned, else the
+    // purchase is offered.
+    const DataManager& dm = DataManager::Get();
+    if (dm.board.bSkillIng || dm.preLevel.bplayGameSkill || !BoardAtRest()) return;
     if (boosters->Inventory().Count(kind) < 1) {
         if (onBuy) onBuy(kind);
         return;

@@ -211,7 +211,8 @@ int SpecialsOnBoard(std::initializer_list<SkillType> kinds) {
 
 // The three pre-level boosters on their time line: the moves at 4 s, the colour bomb after 4.1 s
 // and its flight, the striped candy after 6.1 s and its flight; each spent once, when it lands,
-// and pause held back meanwhile. A chosen booster the player no longer owns places nothing.
+// and pause and boosters held back meanwhile. A chosen booster the player no longer owns places
+// nothing.
 TEST_F(GameSceneTest, PreLevelBoostersArriveOnTheirTimesAndAreSpentOnce) {
     using profile::UserManager;
     for (const bool owned : {true, false}) {
@@ -232,10 +233,15 @@ TEST_F(GameSceneTest, PreLevelBoostersArriveOnTheirTimesAndAreSpentOnce) {
         const auto stripes = {SkillType::H_SKILL, SkillType::V_SKILL};
         ASSERT_EQ(SpecialsOnBoard(bombs) + SpecialsOnBoard(stripes), 0);
 
+        dm.SaveDBKey("skill_spoon", 1);
         Seconds(1.0);
         runtime->GetInput().PressKey("Escape");
-        Seconds(2.8);                     // 3.8 s
-        EXPECT_EQ(ui().GetUICount(), 0);  // no pause while they are placed
+        Seconds(1.0);
+        runtime->GetInput().PressKey("1");  // the spoon, owned
+        Seconds(1.8);                       // 3.8 s
+        EXPECT_EQ(ui().GetUICount(), 0);    // no pause and no booster while they are placed
+        ASSERT_NE(SkillLevel::action, nullptr);
+        EXPECT_FALSE(SkillLevel::action->bskill_spoon);
         EXPECT_EQ(LevelManager::Get().iNowMove, moves);
         Seconds(0.4);  // 4.2 s
         EXPECT_EQ(LevelManager::Get().iNowMove, moves + (owned ? 5 : 0));
