@@ -5,6 +5,7 @@
 #include "core/DataManager.h"
 #include "engine/Log.h"
 #include "profile/UserManager.h"
+#include "shell/ObjectiveText.h"
 #include "shell/SceneChrome.h"
 #include "shell/SceneManager.h"
 #include "shell/ShellState.h"
@@ -27,11 +28,6 @@ int SelectedLevel() {
     int& level = DataManager::Get().board.iSelectNowLv;
     if (level <= 0) level = 1;
     return level;
-}
-
-void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
-    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-        text.replace(at, from.size(), to);
 }
 
 }  // namespace
@@ -86,30 +82,13 @@ void PlayPanel::InitUI() {
     try {
         language.SetLanguageFont(start_, "Common_Start");
         title_->SetTextString(FormatText("Level_Interface_Level", std::to_string(level)));
-        ShowObjective(level);
+        remark_->SetTextString(ObjectiveText(level));
         ShowStars(level);
     } catch (const std::exception& err) {
         engine::Log(std::string(" OnStart Play  err ") + err.what());
     }
     for (int n = 1; n <= 3; ++n)
         Button(n).InitSkill(8 + n);
-}
-
-void PlayPanel::ShowObjective(int level) {
-    const DataTable& table = DataManager::Get().tables.dDataLevelSelect;
-    const std::string key = std::to_string(level);
-    if (!table.Has(key)) {
-        engine::LogOnce("levelSelect " + key,
-                        "levelSelect: level " + key + " has no objective row");
-        remark_->SetTextString("");
-        return;
-    }
-    const int type = table.Int(key, "type");
-    std::string text = Shell().language.Text("Level_Type_" + std::to_string(type));
-    if (type < 6 || type == 7 || type == 8 || type == 9)
-        ReplaceAll(text, "%s", std::to_string(table.Int(key, "iNumber")));
-    ReplaceAll(text, "BR", "\n");
-    remark_->SetTextString(text);
 }
 
 void PlayPanel::ShowStars(int level) {

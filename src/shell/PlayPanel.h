@@ -31,7 +31,6 @@ class PlayPanel final : public BasePanel {
     void OnResume() override;
 
   private:
-    void ShowObjective(int level);
     void ShowStars(int level);
 
     engine::Node* title_ = nullptr;
