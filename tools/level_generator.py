@@ -1,4 +1,4 @@
-"""Generated levels 35 to 663, in the picture format of make_levels.py.
+"""Generated levels 39 to 663, in the picture format of make_levels.py.
 
 Every level is drawn from one random source seeded by its number (and by its retry number when the
 deal check refused an earlier draw), so a rerun writes the same files. The shapes and the layer
@@ -11,7 +11,7 @@ order the hand-made levels introduced them.
 
 import random
 
-FIRST = 35
+FIRST = 39
 LAST = 663
 BUTTONS_PER_TILE = 13
 
@@ -19,7 +19,7 @@ BUTTONS_PER_TILE = 13
 THEMES = [
     ("colours", FIRST),
     ("cookies", FIRST),
-    ("crates", 38),
+    ("crates", FIRST),
     ("locks", 40),
     ("floor", 42),
     ("fleas", 45),
@@ -28,6 +28,7 @@ THEMES = [
     ("colour_locks", 56),
     ("changers", 60),
     ("walls", 64),
+    ("belts", 66),
     ("big_fleas", 70),
     ("jelly_machine", 80),
     ("special_launcher", 90),
@@ -197,7 +198,7 @@ def draw_level(number, retry=0):
     colours = "ABCDEF" if six else "ABCDE"
     moves = int(round(22 + 10 * d)) + rng.randint(-2, 2) - (3 if retry == 0 and d > 0.8 else 0)
     moves += RELIEF.get(number, 0)
-    colour_count = lambda: rounded((16 + 26 * d) * (1.15 if six else 1.0) * n / 70, 5)
+    colour_count = lambda: rounded((14 + 20 * d) * (1.15 if six else 1.0) * n / 70, 5)
     level = dict(moves=moves, colours=colours)
     marks = spots(rng, hole, rng.randint(6, 10 + int(10 * d)))
 
@@ -313,6 +314,16 @@ def draw_level(number, retry=0):
         wall = {(row, c) for c in range(w) if not hole[row][c] and (c < w // 2 - 1 or c > (w - 1) // 2 + 1)}
         level.update(board=board_picture(hole), walls={"u": ("SZ2", "1000")},
                      top=overlay(hole, wall, lambda r, c: "u"), targets=some_colours(2))
+    elif theme == "belts":
+        # Two belts running opposite ways along two whole rows.
+        w, h = len(hole[0]), len(hole)
+        whole = [r for r in range(1, h - 2) if not any(hole[r]) and not any(hole[r + 1])]
+        belts = ["." * w] * h
+        if whole:
+            r = whole[len(whole) // 2]
+            belts[r] = "S" + ">" * (w - 2) + "E"
+            belts[r + 1] = "e" + "<" * (w - 2) + "s"
+        level.update(board=board_picture(hole), belts=belts, targets=some_colours(2))
     level["stars"] = stars_for(level["moves"], sum(v for t in level.get("targets", []) for v in t.values()))
     level["theme"] = theme
     return level
