@@ -112,6 +112,9 @@ def candidates(state):
                 if not cells and not special and not (a.startswith("G") or b.startswith("G")):
                     continue
                 value = len(cells) + 6 * special + sum(interesting(rr, cc) for rr, cc in cells)
+                # A line through a floor tile lays tiles on the rest of its cells.
+                if any(barrier[rr][cc] == "PDB" for rr, cc in cells):
+                    value += 3 * sum(barrier[rr][cc] != "PDB" for rr, cc in cells)
                 result.append((value, f"{r},{c},{name}"))
     result.sort(key=lambda x: -x[0])
     return result

@@ -194,7 +194,8 @@ def draw_level(number, retry=0):
     theme = just_opened[0] if just_opened else rng.choice(open_themes)
     hole = draw_shape(rng, d)
     n = cells(hole)
-    six = rng.random() < 0.1 + 0.25 * d and theme in ("colours", "cookies", "crates", "launcher")
+    # A sixth colour makes lines rarer: only on levels that ask for no more than two colours.
+    six = rng.random() < 0.1 + 0.25 * d and theme in ("colours", "crates", "launcher")
     colours = "ABCDEF" if six else "ABCDE"
     moves = int(round(22 + 10 * d)) + rng.randint(-2, 2) - (3 if retry == 0 and d > 0.8 else 0)
     moves += RELIEF.get(number, 0)
@@ -206,7 +207,8 @@ def draw_level(number, retry=0):
         return [{c: colour_count()} for c in rng.sample(colours, k)]
 
     if theme == "colours":
-        level.update(board=board_picture(hole), targets=some_colours(rng.randint(2, 3 + (d > 0.5))))
+        count = 2 if six else rng.randint(2, 3 + (d > 0.5))
+        level.update(board=board_picture(hole), targets=some_colours(count))
     elif theme in ("cookies", "sand"):
         char = "s" if theme == "sand" else None
         layered = lambda r, c: char or ("c" if d < 0.35 else rng.choice("c23" if d > 0.7 else "c2"))
@@ -329,8 +331,11 @@ def draw_level(number, retry=0):
     return level
 
 
-# Extra moves for the levels the greedy check (tools/check_levels.py) could not win without.
-RELIEF = {}
+# What the greedy check (tools/check_levels.py) could not win at first: extra moves for some
+# levels, and for others the draw to start from (their first draws stay out of reach).
+RELIEF = {42: 5, 179: 5, 278: 5, 414: 5, 482: 5, 493: 5, 518: 5, 523: 5, 603: 5, 617: 5, 641: 5,
+          656: 5}
+REDRAW = {468: 1, 523: 3}
 
 
 # Pieces that never fall and covers that hold the piece under them stop the refill of the cells

@@ -871,7 +871,7 @@ def guide_script(number, marks):
 def first_sound_draw(number):
     """The first draw of a generated level that plays and deals well (fewer deal tries than
     the hand-made levels get: there are many, and a bad draw only costs a redraw)."""
-    retry = 0
+    retry = level_generator.REDRAW.get(number, 0)
     while True:
         layout = level_generator.draw_level(number, retry)
         if level_generator.plays_well(layout) and deal_problem(number, layout, tries=40) is None:
