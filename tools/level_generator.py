@@ -345,6 +345,7 @@ HOLDING_PIECES = {"j", "J", "a", "b"}
 HOLDING_COVERS = {"t", "T", "x", "X", "z"}
 MIN_FREE_CELLS = 42
 JELLY_MOVES = 18
+MIN_JELLY = 4
 MIN_ROOMY_CELLS = 56
 CHANGER_KEYS = {"A_B", "B_B", "C_B", "D_B", "E_B", "F_B"}
 
@@ -390,5 +391,7 @@ def plays_well(layout):
     and enough cells are free that a shuffle can always find an arrangement with a move."""
     if any(v <= 0 for t in layout.get("targets", []) for v in t.values()):
         return False
+    if any(t.get("GD", MIN_JELLY) < MIN_JELLY for t in layout.get("targets", [])):
+        return False  # a blob or two is gone in a move or two
     return (fed_share(layout, False) == 1.0 and fed_share(layout, True) >= 0.85 and
             free_cells(layout) >= (MIN_ROOMY_CELLS if layout.get("roomy") else MIN_FREE_CELLS))
