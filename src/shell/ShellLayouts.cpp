@@ -4,7 +4,6 @@
 #include "shell/GameScene.h"
 #include "shell/LayoutRegistry.h"
 #include "shell/LevelErrorPanel.h"
-#include "shell/LevelScene.h"
 #include "shell/LoadingScene.h"
 #include "shell/SceneManager.h"
 #include "shell/SelectLanguagePanel.h"
@@ -39,7 +38,6 @@ void RegisterShellLayouts(BootOptions boot) {
     scenes.SetBuilder("BootScene",
                       [boot](engine::Runtime& rt) { rt.Spawn<BeginLoad>(MakeBootSteps(boot)); });
     scenes.SetBuilder("LoadingScene", Build<LoadingScene>());
-    scenes.SetBuilder("LevelScene", Build<LevelScene>());
     scenes.SetBuilder("GameScene", Build<GameScene>());
 }
 

@@ -20,7 +20,8 @@ inline constexpr const char* kGameQuitPanelPath = "UIPanel/GameQuitPanel";
 inline constexpr const char* kTermsPromptPanelPath = "UIPanel/TermsPromptPanel";
 inline constexpr const char* kLevelErrorPanelPath = "UIPanel/LevelErrorPanel";
 
-// Registers the shell's panels and the scenes "LoadingScene", "LevelScene" and "GameScene";
+// Registers the shell's panels and the scenes "LoadingScene" and "GameScene" (the map
+// registers "LevelScene");
 // "BootScene" builds the boot loader with `boot`.
 void RegisterShellLayouts(BootOptions boot);
 

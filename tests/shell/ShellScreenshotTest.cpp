@@ -62,15 +62,12 @@ TEST_F(ShellScreenshotTest, LoadingScene) {
 // into its button's ends or breaks a line where the language does not allow it.
 constexpr const char* kEveryLocale[] = {"zh-CN", "en", "zh-TW", "ko", "fr", "ja", "de"};
 
-TEST_F(ShellScreenshotTest, MapAndPanelsInEveryLanguage) {
+TEST_F(ShellScreenshotTest, PanelsInEveryLanguage) {
     for (const char* locale : kEveryLocale) {
         StartShell(BONBON_DATA_DIR);
         LoadTexts(locale);
         RegisterShellLayouts({});
         const std::string suffix = std::string("_") + locale;
-        SceneManager::Instance().LoadScene("LevelScene");
-        Seconds(0.5);
-        EXPECT_TRUE(Shot("map" + suffix)) << locale;
         const auto shoot = [&](UIPanelType kind, const std::string& name) {
             ui().OpenPanel(kind);
             Seconds(1.0);
