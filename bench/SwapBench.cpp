@@ -1,10 +1,13 @@
-// Accepted swaps resolved to rest per second, on a 9 x 9 board of five colours, headless: each
-// iteration plays the move search's first legal swap through the real input and runs the game
-// until the board is at rest again. Run: build/bench/bonbon_bench --benchmark_filter=Swap
+// Accepted swaps resolved to rest per second, headless: each iteration plays the move search's
+// first legal swap through the real input and runs the game until the board is at rest again
+// (after-move actions and belt step included). On a 9 x 9 board of five colours, and on the
+// shipped level 38 (crates, jelly, a chain and a belt) with a budget and a target that never
+// end it. Run: build/bench/bonbon_bench --benchmark_filter=Swap
 #include <benchmark/benchmark.h>
 
 #include "BenchLevel.h"
 #include "board/MoveSearch.h"
+#include "engine/Resources.h"
 
 namespace bonbon {
 namespace {
@@ -13,8 +16,18 @@ std::string NineByNine() {
     return bench::NineByNineFiveColours(1000000).dump();
 }
 
-void BM_SwapResolvedToRest(benchmark::State& state) {
-    bench::BenchBoard board(NineByNine());
+// Level 38 as shipped, played without end.
+std::string LayersLevel() {
+    const auto text = engine::Resources(BONBON_DATA_DIR).LoadText("Data/level/lv38_1.json");
+    if (!text) return {};
+    nlohmann::json level = nlohmann::json::parse(*text);
+    level["Objective"]["imove"] = 1000000;
+    level["Objective"]["target"] = nlohmann::json::array({{{"A", 1000000}}});
+    return level.dump();
+}
+
+void PlaySwapsToRest(benchmark::State& state, const std::string& levelText) {
+    bench::BenchBoard board(levelText);
     if (!board.error.empty()) {
         state.SkipWithError(board.error.c_str());
         return;
@@ -37,7 +50,16 @@ void BM_SwapResolvedToRest(benchmark::State& state) {
     state.counters["frames_per_swap"] =
         static_cast<double>(driver.steps) / static_cast<double>(std::max<int64_t>(accepted, 1));
 }
+
+void BM_SwapResolvedToRest(benchmark::State& state) {
+    PlaySwapsToRest(state, NineByNine());
+}
 BENCHMARK(BM_SwapResolvedToRest)->Unit(benchmark::kMicrosecond);
+
+void BM_SwapResolvedToRestLayers(benchmark::State& state) {
+    PlaySwapsToRest(state, LayersLevel());
+}
+BENCHMARK(BM_SwapResolvedToRestLayers)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace bonbon

@@ -5,8 +5,10 @@
 
 #include "board/BoardHooks.h"
 #include "board/LevelManager.h"
+#include "core/DataManager.h"
 #include "core/LevelsType.h"
 #include "play/PassLevel.h"
+#include "profile/UserManager.h"
 #include "shell/MusicController.h"
 #include "shell/SoundController.h"
 
@@ -29,6 +31,16 @@ class BoardSounds final : public BoardHooks {
     void playRemove(bool removed) override {
         if (SoundController::Sound != nullptr) SoundController::Sound->playRemove(removed);
     }
+    // The move's cascade is over: the step it reached is praised, and the next move's cascade
+    // sound starts again from its first level.
+    void ResetComboSound() override {
+        if (SoundController* sound = SoundController::Sound) {
+            sound->PlayDoubleSonudLv();
+            sound->bdoubleHit = 0;
+        }
+        SoundController::iSonudLv = 1;
+        SoundController::iCombonTime = 1;
+    }
 };
 
 }  // namespace
@@ -38,6 +50,9 @@ void WireGame() {
     BoardHooks::Install(&sounds);
     SoundController::IsWinFlag = [] { return PassLevel::isWinFlag(); };
     MusicController::IsBossLevel = [] { return LevelManager::Get().levelTpye == LevelsType::WOLF; };
+    LevelManager::OnDelPower = [](int count) {
+        profile::UserManager::BeginAttempt(DataManager::Get().board.iSelectNowLv, count);
+    };
 }
 
 }  // namespace bonbon

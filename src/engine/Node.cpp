@@ -212,8 +212,8 @@ void NodeTree::DestroyRecursive(Node* node) {
 
 void NodeTree::ShedDead() {
     if (deadInLive_ == 0) return;
-    auto firstDead = std::stable_partition(live_.begin(), live_.end(),
-                                           [](const std::unique_ptr<Node>& p) { return !p->dead_; });
+    auto firstDead = std::stable_partition(
+        live_.begin(), live_.end(), [](const std::unique_ptr<Node>& p) { return !p->dead_; });
     destroyed_.insert(destroyed_.end(), std::make_move_iterator(firstDead),
                       std::make_move_iterator(live_.end()));
     live_.erase(firstDead, live_.end());

@@ -5,10 +5,11 @@
 #include "core/DataManager.h"
 #include "engine/Runtime.h"
 #include "engine/Ui.h"
-#include "map/Countdown.h"
 #include "map/MapController.h"
 #include "map/MapLayout.h"
+#include "profile/LivesText.h"
 #include "profile/ProfileAccess.h"
+#include "profile/UserManager.h"
 #include "profile/Util.h"
 #include "shell/SceneChrome.h"
 #include "shell/ServicesState.h"
@@ -112,6 +113,9 @@ void LevelSceneUI::BuildHeader(engine::Node& root) {
     livesText_->SetPosition({-90, 0});
     livesTimer_ = &engine::CreateLabel(this, &lives, {"", 34.0f, kWhiteText});
     livesTimer_->SetPosition({20, 0});
+    addStar =
+        &IconButton(lives, "addStar", "icon_plus", {84, 0}, [] { Open(UIPanelType::BuyLives); });
+    addStar->GetNode().SetScale(0.5f);
     engine::Node& stars = slot(250, "Pictures/map/icon_star");
     BangStar = &engine::CreateLabel(this, &stars, {"0", 38.0f, kWhiteText});
     BangStar->SetPosition({10, 0});
@@ -208,7 +212,7 @@ void LevelSceneUI::OpenBtn() {
 
 void LevelSceneUI::RefreshUI() {
     auto& dm = DataManager::Get();
-    iNowGold = dm.GetDBKey("db_gold", 0);
+    iNowGold = profile::UserManager::getGold();
     goldText_->SetTextString(std::to_string(iNowGold));
     if (dm.GetDBKey("DB_AllLevelStar", 0) == 0) {
         // An old profile may lack the total: it is the sum of the levels' stars.
@@ -231,16 +235,19 @@ void LevelSceneUI::RefreshTimers() {
     const int64_t now = Now();
     if (now == shownSecond_) return;
     shownSecond_ = now;
+    using profile::UserManager;
     auto& dm = DataManager::Get();
-    const int maxLives = dm.profile.iLoveMaxAll;
-    const int lives = dm.GetDBKey("DB_LoveCount", 0);
-    livesText_->SetTextString(std::to_string(lives));
-    const int64_t nextLife =
-        lives >= maxLives
-            ? 0
-            : SecondsToNextLife(now, dm.GetDBKey("DB_FullLoveTime", 0), dm.profile.ResTime);
-    livesTimer_->SetTextString(nextLife > 0 ? FormatCountdown(nextLife)
-                                            : Shell().language.Text("Map_LivesFull"));
+    const int nextLife = UserManager::CalcTime();
+    const int infinite = UserManager::getLoveInfinite();
+    livesText_->SetTextString(infinite > 0 ? "∞" : std::to_string(UserManager::getPower()));
+    // More lives can only be bought while some are missing.
+    addStar->GetNode().SetVisible(infinite <= 0 && nextLife > 0);
+    if (infinite > 0) {
+        livesTimer_->SetTextString(profile::FormatInfiniteTime(infinite));
+    } else {
+        livesTimer_->SetTextString(nextLife > 0 ? profile::FormatLifeTime(nextLife)
+                                                : Shell().language.Text("Lives_Full"));
+    }
     // The wheel's lock: a clock set back never locks it for longer than one wait of 300 s;
     // the cap is stored, so the lock runs out instead of following the clock.
     int64_t wheelAt = dm.GetDBKey("DB_Lottey_NextTime", 0);
@@ -252,9 +259,10 @@ void LevelSceneUI::RefreshTimers() {
     LotterTimeText->SetVisible(locked);
     lotteryLock_->SetVisible(locked);
     LotterUIBtn->SetInteractable(!locked);
-    if (locked) LotterTimeText->SetTextString(FormatCountdown(wheelAt - now));
+    if (locked)
+        LotterTimeText->SetTextString(profile::FormatLifeTime(static_cast<int>(wheelAt - now)));
     // Only a running countdown keeps the window stepping (in slow batches).
-    SetKeepAwake(nextLife > 0 || locked);
+    SetKeepAwake(nextLife > 0 || infinite > 0 || locked);
 }
 
 void LevelSceneUI::SETMAP() {

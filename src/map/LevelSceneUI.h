@@ -72,6 +72,7 @@ class LevelSceneUI : public engine::SceneObject {
     engine::Node* ChallengeBtn_ = nullptr;
     engine::Node* LotterTimeText = nullptr;
     engine::Node* lotteryLock_ = nullptr;
+    BtnAnimationBase* addStar = nullptr;  // buys lives
     BtnAnimationBase* LotterUIBtn = nullptr;
     BtnAnimationBase* ChallengeBtn = nullptr;
     BtnAnimationBase* SetMapTopBtn = nullptr;

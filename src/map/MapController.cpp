@@ -9,6 +9,7 @@
 #include "engine/Ui.h"
 #include "map/AutoPanelSequence.h"
 #include "profile/ProfileAccess.h"
+#include "profile/UserManager.h"
 #include "shell/BtnAnimationBase.h"
 #include "shell/LoadingSceneUI.h"
 #include "shell/SceneManager.h"
@@ -39,6 +40,11 @@ float Dt() {
 
 void OpenPreLevel() {
     UI& ui = UI::Instance();
+    // The first two levels cost no life; the others need one, else the refill panel opens.
+    if (DataManager::Get().board.iSelectNowLv > 2 && !profile::UserManager::CanStartLevel()) {
+        ui.OpenPanel(UIPanelType::BuyLives);
+        return;
+    }
     if (ui.GetPanel(UIPanelType::Play) != nullptr) {
         ui.OpenPanel(UIPanelType::Play);
         return;

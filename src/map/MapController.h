@@ -86,8 +86,8 @@ class MapController : public engine::SceneObject {
     float lastPointerY_ = 0.0f;
 };
 
-// Opens the pre-level panel of the selected level: the Play panel when the game has one,
-// else the level itself.
+// Opens the pre-level panel of the selected level: the Play panel when the game has one, else
+// the level itself; without a life to spend (from level 3 on) the refill panel instead.
 void OpenPreLevel();
 
 }  // namespace bonbon::map

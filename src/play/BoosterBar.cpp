@@ -34,12 +34,10 @@ size_t IndexOf(Put_SkillType kind) {
 }  // namespace
 
 BoosterBar::BoosterBar(float bottom, std::function<std::string(int)> remarkText,
-                       double pressSeconds)
-    : stock_(std::make_shared<MemoryBoosterInventory>()),
+                       double pressSeconds, std::shared_ptr<BoosterInventory> inventory)
+    : stock_(std::move(inventory)),
       remarkText_(std::move(remarkText)),
       pressSeconds_(pressSeconds) {
-    for (size_t i = 0; i < 5; ++i)
-        stock_->Add(KindAt(i), kStartingStock);
     if (SkillLevel::action != nullptr) SkillLevel::action->SetInventory(stock_);
 
     engine::Node& root = CreateNode(nullptr, engine::Space::Ui);
@@ -101,9 +99,10 @@ void BoosterBar::Click(Put_SkillType kind) {
         });
         return;
     }
-    // The board must be ready and one must be owned; the purchase offer comes with the shop.
-    if (boosters->Inventory().Count(kind) < 1 || DataManager::Get().board.bSkillIng ||
-        !BoardAtRest()) {
+    // The board must be ready; one must be owned, else the purchase is offered.
+    if (DataManager::Get().board.bSkillIng || !BoardAtRest()) return;
+    if (boosters->Inventory().Count(kind) < 1) {
+        if (onBuy) onBuy(kind);
         return;
     }
     boosters->CreateSkill(kind);

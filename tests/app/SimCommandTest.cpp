@@ -33,9 +33,10 @@ TEST_F(SimCommandTest, PrintsTheDealtBoardDeterministically) {
     std::vector<std::string> members;
     for (const auto& [key, value] : result.items())
         members.push_back(key);
-    EXPECT_EQ(members, (std::vector<std::string>{"result", "moves_left", "moves_made", "refused",
-                                                 "score", "stars", "shuffles", "board", "top",
-                                                 "barrier", "objectives"}));
+    EXPECT_EQ(members,
+              (std::vector<std::string>{"result", "moves_left", "moves_made", "refused", "score",
+                                        "stars", "shuffles", "board", "top", "barrier", "gold",
+                                        "lives", "continues", "objectives"}));
     EXPECT_EQ(result["result"], "playing");
     EXPECT_GE(result["moves_left"].get<int>(), 1);
     EXPECT_EQ(result["board"].size(), result["top"].size());
@@ -70,6 +71,8 @@ TEST_F(SimCommandTest, BadInputGivesStatusTwoAndOneLine) {
         {{"--level", bad.string()}, "bonbon sim: " + bad.string() + ": document: not JSON\n"},
         {{"--level", level_, "--frobnicate"}, "bonbon sim: --frobnicate: unknown option\n"},
         {{"--seed", "x", "--level", level_}, "bonbon sim: --seed x: not a seed (0 or more)\n"},
+        {{"--level", level_, "--clock", "-1"},
+         "bonbon sim: --clock -1: not a Unix time (0 to 2147483647)\n"},
         {{}, "bonbon sim: --level: is required\n"},
     };
     for (const Case& c : cases) {

@@ -4,6 +4,7 @@
 
 #include "MapFixture.h"
 #include "map/MapLayout.h"
+#include "profile/Util.h"
 
 namespace bonbon::testing {
 namespace {
@@ -169,6 +170,26 @@ TEST_F(MapTest, TapsOpenTheNextLevelOrEarlierAndRefuseTheRest) {
     ASSERT_TRUE(Map().Moving());
     Tap(ButtonOnScreen(19));
     EXPECT_EQ(ui().GetUICount(), 0);
+}
+
+TEST_F(MapTest, AStartWithoutALifeOpensTheRefillFromLevelThreeOn) {
+    StartMap(5);
+    auto& dm = DataManager::Get();
+    dm.profile.iLoveMaxAll = 5;
+    dm.profile.ResTime = 1800;
+    dm.SaveDBKey("DB_LoveCount", 0);
+    profile::SaveTimestamp("DB_FullLoveTime", profile::Util::GetNowTime() + 5 * 1800);
+    OpenMap();
+    Seconds(1.0);
+    ui().ClearUI();
+    Tap(ButtonOnScreen(6));
+    ASSERT_EQ(ui().GetUICount(), 1);
+    EXPECT_EQ(TopKind(), UIPanelType::BuyLives);
+    ui().ClosePanel();
+    Seconds(1.0);
+    Tap(ButtonOnScreen(2));  // the first two levels cost no life
+    ASSERT_EQ(ui().GetUICount(), 1);
+    EXPECT_EQ(TopKind(), UIPanelType::Play);
 }
 
 TEST_F(MapTest, AFirstWinWalksTheAvatarToTheNextLevelOnItsTile) {

@@ -1,6 +1,7 @@
 // Shared set-up of the map's tests: the shell's fixture over a small data folder holding the
 // shipped button places, level kinds and texts, and a panel table whose Play, Sign, FreeDrops and
-// RateUs kinds are recording panels, so the map's panel sequence can be read off the stack.
+// RateUs kinds (and a few the screen opens) are recording panels, so the map's panel sequence can
+// be read off the stack.
 #pragma once
 
 #include <filesystem>
@@ -23,7 +24,8 @@ inline constexpr const char* kMapPanelTable = R"({"infoList": [
   {"panelTypeString": "RateUs", "path": "Test/Recording"},
   {"panelTypeString": "GameQuit", "path": "Test/Recording"},
   {"panelTypeString": "Setting", "path": "Test/Recording"},
-  {"panelTypeString": "Message", "path": "Test/Recording"}
+  {"panelTypeString": "Message", "path": "Test/Recording"},
+  {"panelTypeString": "BuyLives", "path": "Test/Recording"}
 ]})";
 
 class MapTest : public ShellTest {

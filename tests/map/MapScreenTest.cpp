@@ -2,7 +2,6 @@
 
 #include "MapFixture.h"
 #include "map/AutoPanelSequence.h"
-#include "map/Countdown.h"
 #include "profile/Util.h"
 
 namespace bonbon::testing {
@@ -73,15 +72,6 @@ TEST_F(MapTest, TheSequenceOpensTheLastAddedFirst) {
     EXPECT_EQ(ui().GetListUIType(), std::vector{UIPanelType::Play});
 }
 
-TEST(CountdownTest, ShowsTotalMinutes) {
-    EXPECT_EQ(map::FormatCountdown(5400), "90:00");
-    EXPECT_EQ(map::FormatCountdown(61), "01:01");
-    EXPECT_EQ(map::FormatCountdown(-5), "00:00");
-    EXPECT_EQ(map::SecondsToNextLife(1000, 1000, 1800), 0);
-    EXPECT_EQ(map::SecondsToNextLife(1000, 1000 + 1800 * 2, 1800), 1800);
-    EXPECT_EQ(map::SecondsToNextLife(1000, 1000 + 1800 + 5, 1800), 5);
-}
-
 TEST_F(MapTest, HeaderShowsGoldLivesAndStarsAndCountsDown) {
     StartMap(3);
     auto& dm = DataManager::Get();
@@ -92,14 +82,14 @@ TEST_F(MapTest, HeaderShowsGoldLivesAndStarsAndCountsDown) {
     dm.profile.ResTime = 1800;
     dm.SaveDBKey("DB_LoveCount", 3);
     const int64_t now = profile::Util::GetNowTime();
-    profile::SaveTimestamp("DB_FullLoveTime", now + 1800 + 90 * 60 - 1800);
+    profile::SaveTimestamp("DB_FullLoveTime", now + 1800);
     // The wheel's lock far in the future (a clock set back): capped at 300 s.
     profile::SaveTimestamp("DB_Lottey_NextTime", now + 90 * 60);
     OpenMap();
     Steps(1);
     EXPECT_EQ(Screen().GoldText().GetText()->text, "250");
-    EXPECT_EQ(Screen().StarText().GetText()->text, "5");  // rebuilt from the levels' stars
-    EXPECT_EQ(Screen().LivesText().GetText()->text, "3");
+    EXPECT_EQ(Screen().StarText().GetText()->text, "5");   // rebuilt from the levels' stars
+    EXPECT_EQ(Screen().LivesText().GetText()->text, "4");  // one missing, as the full time says
     EXPECT_EQ(Screen().LivesTimer().GetText()->text, "30:00");
     EXPECT_EQ(Screen().LotteryTimer().GetText()->text, "05:00");
     EXPECT_FALSE(Screen().LotteryButton().Interactable());

@@ -6,7 +6,9 @@
 #include <fstream>
 
 #include "ShellFixture.h"
+#include "board/SkillLevel.h"
 #include "engine/Log.h"
+#include "shell/BuySkillPanel.h"
 #include "shell/SceneChrome.h"
 #include "shell/ShellLayouts.h"
 #include "shell/ShellState.h"
@@ -99,6 +101,33 @@ INSTANTIATE_TEST_SUITE_P(Shell, LevelErrorTest,
                                            LevelErrorCase{"DealFailed", 5, "LevelError_Deal",
                                                           "deal"}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The level's boosters are the profile's: a booster owned opens, and one the player has none of
+// offers its purchase.
+TEST_F(GameSceneTest, TheLevelsBoostersAreTheProfiles) {
+    StartWithLevels(
+        {{"lv5_1.json", LevelFiveWithPool("{\"A\": 1, \"B\": 1, \"C\": 1, \"D\": 1}")}});
+    LoadTexts("en");
+    auto& dm = DataManager::Get();
+    dm.SaveDBKey("skill_spoon", 1);
+    dm.board.iSelectNowLv = 5;
+    SceneManager::Instance().LoadScene("GameScene");
+    Seconds(3.0);
+    engine::Input& input = runtime->GetInput();
+    input.PressKey("3");  // the brush: none owned
+    Seconds(1.0);
+    ASSERT_EQ(ui().GetUICount(), 1);
+    EXPECT_EQ(TopKind(), UIPanelType::BuySkill);
+    EXPECT_EQ(BuySkillPanel::kind, Put_SkillType::skill_brush);
+    ui().ClosePanel();
+    Seconds(1.0);
+    input.PressKey("1");  // the spoon: owned, so it opens to be aimed
+    Seconds(0.5);
+    EXPECT_EQ(ui().GetUICount(), 0);
+    ASSERT_NE(SkillLevel::action, nullptr);
+    EXPECT_TRUE(SkillLevel::action->bskill_spoon);
+    EXPECT_EQ(SkillLevel::action->put_SkillType, Put_SkillType::skill_spoon);
+}
 
 // The first frame drawn after the scene is built already holds the moves number and one goal
 // box per objective: nothing waits for the first step.
