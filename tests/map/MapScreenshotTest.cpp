@@ -12,6 +12,7 @@
 #include "map/LevelSceneUI.h"
 #include "map/MapController.h"
 #include "map/MapLayouts.h"
+#include "profile/InitGame.h"
 #include "profile/ProfileAccess.h"
 #include "shell/HouseAdHost.h"
 #include "shell/HouseAdService.h"
@@ -41,6 +42,7 @@ class MapScreenshotTest : public ShellTest {
         LoadTexts(locale);
         auto& dm = DataManager::Get();
         dm.tables.LocalStaticLoadData(*dm.resources);
+        profile::InitGame::SetBalanceValues();
         dm.SaveDBKey("DB_iNowPassLevelID", passed);
         dm.SaveDBKey("db_gold", 1250);
         dm.SaveDBKey("DB_LoveCount", 5);
