@@ -57,7 +57,7 @@ MapController::MapController() : layout_(DataManager::Get().tables.dDataMapBtnCo
     controller = this;
     auto& dm = DataManager::Get();
     passed_ = ClampPassed(dm.GetDBKey("DB_iNowPassLevelID", 0));
-    walkPending_ = dm.map.OpenNewLevel && passed_ > 0;
+    walkPending_ = dm.profile.OpenNewLevel && passed_ > 0;
 
     engine::Node& root = CreateNode(nullptr, engine::Space::Ui);
     root.SetPosition({engine::kScreenWidth / 2, 0});
@@ -102,6 +102,10 @@ bool MapController::Moving() const {
 }
 
 const MapCell* MapController::CellOf(int tile) const {
+    return ShownCell(tile);
+}
+
+MapCell* MapController::ShownCell(int tile) const {
     const int slot = scroll_->SlotOf(tile);
     return slot < 0 ? nullptr : cells_[static_cast<size_t>(slot)].get();
 }
@@ -153,11 +157,11 @@ void MapController::SetMapAt(int tile, float contentY) {
 void MapController::Settle() {
     auto& dm = DataManager::Get();
     if (LoadingSceneUI::Instance) LoadingSceneUI::Instance->HideLoadingSceneUI();
-    if (!dm.map.OpenNewLevel) {
+    if (!dm.profile.OpenNewLevel) {
         FinishSettling(false);
         return;
     }
-    dm.map.OpenNewLevel = false;
+    dm.profile.OpenNewLevel = false;
     if (walkPending_ && passed_ < kLevelMax) {
         WalkToNextLevel();
     } else {
@@ -185,9 +189,9 @@ void MapController::WalkToNextLevel() {
     const int stars =
         std::clamp(DataManager::Get().GetDBKey(profile::NumberKey("DB_LevelStar_", from), 0), 0, 3);
     walkPending_ = false;
-    if (const MapCell* cell = CellOf(TileOfLevel(from))) {
+    if (MapCell* cell = ShownCell(TileOfLevel(from))) {
         const MapBtn& button = cell->Buttons()[static_cast<size_t>((from - 1) % kButtonsPerTile)];
-        const_cast<MapCell*>(cell)->ShowButton((from - 1) % kButtonsPerTile, LookOf(from));
+        cell->ShowButton((from - 1) % kButtonsPerTile, LookOf(from));
         for (int s = 0; s < stars; ++s) {
             engine::Node& star = *button.stars[static_cast<size_t>(s)];
             star.SetScale(0.0f);
@@ -207,9 +211,8 @@ void MapController::WalkToNextLevel() {
 
 void MapController::OpenNextLevel() {
     const int next = passed_ + 1;
-    if (const MapCell* cell = CellOf(TileOfLevel(next))) {
-        const_cast<MapCell*>(cell)->ShowButton((next - 1) % kButtonsPerTile, LookOf(next));
-    }
+    if (MapCell* cell = ShownCell(TileOfLevel(next)))
+        cell->ShowButton((next - 1) % kButtonsPerTile, LookOf(next));
     DataManager::Get().board.iSelectNowLv = next;
     LevelManager::Get().iLevelIndex = next;
     if (SoundController::Sound) SoundController::Sound->playNow("ui_level_unlock");

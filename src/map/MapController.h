@@ -57,6 +57,8 @@ class MapController : public engine::SceneObject {
     MapBtnLook LookOf(int level) const;
 
   private:
+    // The slot showing `tile`, to refill one of its buttons, or nullptr.
+    MapCell* ShownCell(int tile) const;
     void FillTile(int tile, int slot);
     void PlaceContent();
     void Settle();

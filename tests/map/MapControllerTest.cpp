@@ -201,7 +201,7 @@ TEST_F(MapTest, AFirstWinWalksTheAvatarToTheNextLevelOnItsTile) {
     EXPECT_EQ(Map().LookOf(13).stars, 0);  // revealed by the walk
     Seconds(0.2);
     EXPECT_TRUE(DataManager::Get().map.bLevelMoveing);
-    EXPECT_FALSE(DataManager::Get().map.OpenNewLevel);
+    EXPECT_FALSE(DataManager::Get().profile.OpenNewLevel);
     Tap(ButtonOnScreen(13));  // taps wait for the walk
     EXPECT_EQ(ui().GetUICount(), 0);
     Seconds(map::MapController::kWalkSeconds);
@@ -224,7 +224,7 @@ TEST_F(MapTest, AReplayOrTheLastLevelWalksNowhere) {
         Steps(1);
         const engine::Vec2 before = Map().Avatar().Transform().position;
         Seconds(2.0);
-        EXPECT_FALSE(DataManager::Get().map.OpenNewLevel) << passed;
+        EXPECT_FALSE(DataManager::Get().profile.OpenNewLevel) << passed;
         EXPECT_FALSE(DataManager::Get().map.bLevelMoveing2) << passed;
         EXPECT_EQ(Map().Avatar().Transform().position.x, before.x) << passed;
         EXPECT_EQ(Map().Avatar().Transform().position.y, before.y) << passed;

@@ -51,7 +51,8 @@ class MapTest : public ShellTest {
         clock = std::make_shared<engine::TestClock>(engine::CivilTime{2026, 12, 25, 10, 0, 0});
         dm.profile.clock = clock;
         dm.SaveDBKey("DB_iNowPassLevelID", passed);
-        dm.map.OpenNewLevel = firstWin;
+        dm.profile.iNowPassLevelID = passed;
+        dm.profile.OpenNewLevel = firstWin;
         SceneManager::Instance().InitSceneInfo();
         map::RegisterMapLayouts();
     }

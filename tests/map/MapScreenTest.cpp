@@ -27,7 +27,7 @@ TEST_P(AutoPanelSequenceTest, ListsThePanelsInTheirOrder) {
     dm.SaveDBKey("DB_SkillOpen_9", 1);  // the extra-moves booster of level 7 is still locked
     EXPECT_EQ(map::AutoPanelSequence(c.unlock), c.want);
     if (c.passed == 7 && c.unlock) {
-        EXPECT_EQ(dm.map.FreeDropsID, 9);
+        EXPECT_EQ(dm.profile.FreeDropsID, 9);
         EXPECT_EQ(dm.GetDBKey("DB_SkillOpen_9", 1), 0);
         EXPECT_EQ(map::AutoPanelSequence(true), std::vector{UIPanelType::Play});  // once only
     }
