@@ -146,9 +146,27 @@ def decoration(kind, x, y, s, rnd):
         x + dx * s, y + dy * s, r * s) for dx, dy, r in ((-0.3, 0, 0.3), (0, -0.15, 0.4), (0.35, 0, 0.3)))
 
 
+def mix(a, b, t):
+    ca = [int(a[i:i + 2], 16) for i in (1, 3, 5)]
+    cb = [int(b[i:i + 2], 16) for i in (1, 3, 5)]
+    return "#%02x%02x%02x" % tuple(round(x + (y - x) * t) for x, y in zip(ca, cb))
+
+
+def ground(edge):
+    """Ground colour at tile edge `edge` (0 = bottom of tile 0): each region's colour at its
+    middle, blended between neighbours, so a tile's top matches the next tile's bottom."""
+    centres = [(4 * r + 2, mix(REGIONS[r][0], REGIONS[r][1], 0.5)) for r in range(len(REGIONS))]
+    if edge <= centres[0][0]:
+        return centres[0][1]
+    for (p0, c0), (p1, c1) in zip(centres, centres[1:]):
+        if edge <= p1:
+            return mix(c0, c1, (edge - p0) / (p1 - p0))
+    return centres[-1][1]
+
+
 def tile_svg(rows, tile):
     region = REGIONS[min(tile // 4, len(REGIONS) - 1)]
-    top, bottom, road, edge, kind = region
+    top, _, road, edge, kind = region
     rnd = random.Random(1000 + tile)
     last = tile == TILES - 1
     if last:
@@ -160,7 +178,7 @@ def tile_svg(rows, tile):
              'height="1280">',
              '<defs><linearGradient id="g" x1="0" y1="0" x2="0" y2="1">'
              '<stop offset="0" stop-color="%s"/><stop offset="1" stop-color="%s"/>'
-             '</linearGradient></defs>' % (top, bottom),
+             '</linearGradient></defs>' % (ground(tile + 1), ground(tile)),
              '<rect width="720" height="1280" fill="url(#g)"/>']
     if kind == "river":
         parts.append('<path d="M-20,300 C200,380 520,200 740,320 L740,420 C520,300 200,480 -20,400 Z" '
@@ -239,8 +257,9 @@ AVATAR = ('<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 100 120">'
           'stroke-linecap="round"/></svg>')
 
 MARKER = ('<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 100 100">'
-          '<circle cx="50" cy="50" r="44" fill="none" stroke="#fff27a" stroke-width="8" '
-          'stroke-dasharray="14 10"/></svg>')
+          '<circle cx="50" cy="50" r="44" fill="none" stroke="#fff27a" stroke-width="8"/>'
+          '<circle cx="50" cy="50" r="36" fill="none" stroke="#ffffff" stroke-width="3" '
+          'opacity="0.8"/></svg>')
 
 
 def icon(body, bg="#ffffff"):
