@@ -75,6 +75,14 @@ TEST_F(MapScreenshotTest, BottomMiddleAndTopOfTheMap) {
     EXPECT_TRUE(Shot("map_top_clouds"));
 }
 
+TEST_F(MapScreenshotTest, TheUnlockWalkHalfWay) {
+    StartShipped("en", 13);
+    DataManager::Get().profile.OpenNewLevel = true;
+    SceneManager::Instance().LoadScene("LevelScene");
+    Seconds(0.1 + map::MapController::kWalkSeconds / 2);
+    EXPECT_TRUE(Shot("map_walk_13_to_14"));
+}
+
 TEST_F(MapScreenshotTest, SideMenuAndServicePageInEveryLanguage) {
     for (const char* locale : kEveryLocale) {
         StartShipped(locale, 57);
