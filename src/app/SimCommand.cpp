@@ -258,7 +258,7 @@ int Run(const SimOptions& options, std::ostream& out, std::ostream& err) {
             trace.push_back({{"action", move.text},
                              {"accepted", accepted},
                              {"moves_left", level.iNowMove},
-                             {"score", 0},
+                             {"score", level.LevelScore},
                              {"board", PieceLayerRows()}});
         }
     }
@@ -268,8 +268,8 @@ int Run(const SimOptions& options, std::ostream& out, std::ostream& err) {
     result["moves_left"] = level.iNowMove;
     result["moves_made"] = made;
     result["refused"] = refused;
-    result["score"] = 0;
-    result["stars"] = 0;
+    result["score"] = level.LevelScore;
+    result["stars"] = level.iStarResult;
     result["shuffles"] = PassLevel::action != nullptr ? PassLevel::action->iShuffleCount : 0;
     result["board"] = PieceLayerRows();
     result["top"] = TopLayerRows();

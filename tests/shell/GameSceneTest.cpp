@@ -144,8 +144,8 @@ TEST_F(GameSceneTest, TheFirstFrameShowsTheMovesAndTheGoalBoxes) {
     ASSERT_NE(hud, nullptr);
     std::vector<std::string> texts;
     CollectTexts(*hud, texts);
-    // Level 1 as shipped: 20 moves, one box of 10 blue candies.
-    EXPECT_EQ(texts, (std::vector<std::string>{"Moves", "20", "10"}));
+    // Level 1 as shipped: 20 moves, a score of 0, one box of 10 blue candies.
+    EXPECT_EQ(texts, (std::vector<std::string>{"Moves", "20", "0", "10"}));  // "0": the score
 }
 
 }  // namespace
