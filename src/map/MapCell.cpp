@@ -42,9 +42,7 @@ MapCell::MapCell(engine::SceneObject& owner, engine::Node& content) {
 
 void MapCell::Fill(int tile, const std::array<MapBtnLook, 13>* buttons) {
     tile_ = tile;
-    // A little taller than its place, so neighbours overlap and no seam shows when the window
-    // scale rounds their edges apart.
-    tileNode_->SetPicture(TilePicture(tile), {kTileWidth, kTileHeight + 4});
+    tileNode_->SetPicture(TilePicture(tile), {kTileWidth, kTileHeight});
     tileNode_->SetPosition(
         ContentPoint(0, kTileHeight * static_cast<float>(tile) + kTileHeight / 2));
     tileNode_->SetVisible(true);
