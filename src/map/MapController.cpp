@@ -85,8 +85,6 @@ MapController::MapController() : layout_(DataManager::Get().tables.dDataMapBtnCo
     marker_->SetVisible(!walkPending_ && passed_ < kLevelMax);
 
     dm.map.bLevelMoveing2 = true;
-    // The pictures are drawn as they come into view, so the map has settled once it is built.
-    After(0.1, [this] { Settle(); });
 }
 
 MapController::~MapController() {
@@ -316,6 +314,12 @@ void MapController::Update() {
         PlaceContent();
     }
     SetKeepAwake(Moving());
+    // The pictures are drawn as they come into view, so the map has settled once its first
+    // step ran: no load to wait for before the loading screen goes.
+    if (!settled_) {
+        settled_ = true;
+        Settle();
+    }
 }
 
 }  // namespace bonbon::map

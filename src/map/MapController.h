@@ -79,6 +79,7 @@ class MapController : public engine::SceneObject {
     engine::Node* marker_ = nullptr;        // the current-level marker
     int passed_ = 0;                        // P, clamped
     bool walkPending_ = false;              // the unlock walk is still to come
+    bool settled_ = false;                  // the first step ran and the map settled
     float contentY_ = 0.0f;
     float velocity_ = 0.0f;      // content y per second while coasting
     float wheelPending_ = 0.0f;  // content y still to move for wheel turns

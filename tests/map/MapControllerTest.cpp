@@ -149,7 +149,7 @@ TEST_F(MapTest, AFlingCoastsAndStops) {
 TEST_F(MapTest, TapsOpenTheNextLevelOrEarlierAndRefuseTheRest) {
     StartMap(20);
     OpenMap();
-    Tap(ButtonOnScreen(21));  // the map is still settling
+    EXPECT_FALSE(Map().SelectLevel(21));  // the map has not settled yet
     EXPECT_EQ(ui().GetUICount(), 0);
     Seconds(1.0);
     ui().ClearUI();
@@ -196,7 +196,6 @@ TEST_F(MapTest, AFirstWinWalksTheAvatarToTheNextLevelOnItsTile) {
     StartMap(13, true);
     DataManager::Get().SaveDBKey("DB_LevelStar_13", 2);
     OpenMap();
-    Steps(1);
     EXPECT_EQ(Map().Current(), 13);
     EXPECT_EQ(Map().LookOf(13).stars, 0);  // revealed by the walk
     Seconds(0.2);

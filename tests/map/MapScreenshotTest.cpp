@@ -79,7 +79,7 @@ TEST_F(MapScreenshotTest, TheUnlockWalkHalfWay) {
     StartShipped("en", 13);
     DataManager::Get().profile.OpenNewLevel = true;
     SceneManager::Instance().LoadScene("LevelScene");
-    Seconds(0.1 + map::MapController::kWalkSeconds / 2);
+    Seconds(map::MapController::kWalkSeconds / 2);
     EXPECT_TRUE(Shot("map_walk_13_to_14"));
 }
 
