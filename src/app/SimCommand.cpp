@@ -20,7 +20,9 @@
 #include "engine/Resources.h"
 #include "engine/Runtime.h"
 #include "engine/TextNumber.h"
+#include "play/ExtraMovesOffer.h"
 #include "play/PassLevel.h"
+#include "profile/Util.h"
 #include "shell/AttemptStake.h"
 
 #ifndef BONBON_SOURCE_DATA_DIR
@@ -56,6 +58,7 @@ struct SimOptions {
     std::string dataDir;
     std::optional<std::string> profile;  // the profile file; none: a fresh one in memory
     std::optional<int64_t> clock;        // Unix time the attempt's clock starts at
+    int continues = 0;                   // extra-moves offers to accept at most
 };
 
 struct BadInput {
@@ -105,6 +108,11 @@ SimOptions ParseOptions(const std::vector<std::string>& args, const std::string&
                 throw BadInput{"--clock " + text, "not a Unix time (0 to 2147483647)"};
             }
             options.clock = *start;
+        } else if (arg == "--continue") {
+            const std::string& text = value();
+            auto count = engine::TryParseInt(text);
+            if (!count || *count < 0) throw BadInput{"--continue " + text, "not a count (0 or more)"};
+            options.continues = *count;
         } else {
             throw BadInput{arg, "unknown option"};
         }
@@ -228,12 +236,31 @@ int Run(const SimOptions& options, std::ostream& out, std::ostream& err) {
         throw BadInput{options.level, "deal failed lv" + std::to_string(options.number)};
     }
     CentreCamera(runtime, level);
-    runtime.Spawn<PassLevel>(nullptr);
+    PassLevel& attempt = runtime.Spawn<PassLevel>(nullptr);
     runtime.Spawn<AttemptStake>();
     if (SkillLevel::action != nullptr) SkillLevel::action->SetInventory(profile.Inventory());
 
-    GameLogicDriver driver(
-        runtime, [] { return PassLevel::action == nullptr || PassLevel::action->IsSettled(); });
+    // The extra-moves offer, answered at once: bought while offers are left to accept and the
+    // gold pays, declined otherwise.
+    int continues = 0;
+    std::optional<ExtraMovesOffer> offer;
+    attempt.openLoseBuyStep = [&](PassLevel&) {
+        offer.emplace(ExtraMovesOffer::Hooks{});
+        if (continues < options.continues &&
+            offer->BuyWithGold(profile::Util::GetNowTime()) == ExtraMovesOffer::Buy::Bought) {
+            ++continues;
+            return;
+        }
+        offer->Decline();
+    };
+    // Moves used up with boxes open is a rest only once the offer of that moment is answered.
+    auto offerPending = [&] {
+        return options.continues > 0 && LevelManager::Get().iNowMove <= 0 && !attempt.CheckPass() &&
+               !attempt.isLoseFlag && (!offer || !offer->Answered() || offer->Bought());
+    };
+    GameLogicDriver driver(runtime, [&] {
+        return PassLevel::action == nullptr || (PassLevel::action->IsSettled() && !offerPending());
+    });
     if (!driver.RunToRest()) throw NoRest{options.level};
     int made = 0;
     int refused = 0;
@@ -276,7 +303,7 @@ int Run(const SimOptions& options, std::ostream& out, std::ostream& err) {
     result["barrier"] = BarrierLayerRows();
     result["gold"] = profile.Gold();
     result["lives"] = profile.Lives();
-    result["continues"] = 0;  // the extra-moves offer is not offered yet
+    result["continues"] = continues;
     result["objectives"] = Objectives(level);
     if (options.trace) result["trace"] = std::move(trace);
     out << result.dump() << '\n';

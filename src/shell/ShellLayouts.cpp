@@ -8,6 +8,7 @@
 #include "shell/LayoutRegistry.h"
 #include "shell/LevelErrorPanel.h"
 #include "shell/LoadingScene.h"
+#include "shell/LoseBuyStepPanel.h"
 #include "shell/ReadBuyPanel.h"
 #include "shell/SceneManager.h"
 #include "shell/SelectLanguagePanel.h"
@@ -40,6 +41,7 @@ void RegisterShellLayouts(BootOptions boot) {
     Panels::Register<BuyGoldPanel>(kBuyGoldPanelPath);
     Panels::Register<BuySkillPanel>(kBuySkillPanelPath);
     Panels::Register<ReadBuyPanel>(kReadBuyPanelPath);
+    Panels::Register<LoseBuyStepPanel>(kLoseBuyStepPanelPath);
 
     auto& scenes = SceneManager::Instance();
     scenes.InitSceneInfo();

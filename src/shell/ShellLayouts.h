@@ -24,6 +24,7 @@ inline constexpr const char* kBuyLivesPanelPath = "UIPanel/BuyLivesPanel";
 inline constexpr const char* kBuyGoldPanelPath = "UIPanel/BuyGoldPanel";
 inline constexpr const char* kBuySkillPanelPath = "UIPanel/BuySkillPanel";
 inline constexpr const char* kReadBuyPanelPath = "UIPanel/ReadBuyPanel";
+inline constexpr const char* kLoseBuyStepPanelPath = "UIPanel/LoseBuyStepPanel";
 
 // Registers the shell's panels and the scenes "LoadingScene" and "GameScene" (the map
 // registers "LevelScene");

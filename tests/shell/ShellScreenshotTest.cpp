@@ -2,6 +2,8 @@
 // <build>/shots/*.png for a person to look at; the checks only make sure something was drawn.
 #include <gtest/gtest.h>
 
+#include "board/LevelManager.h"
+
 #include <cstdlib>
 #include <filesystem>
 
@@ -121,6 +123,17 @@ TEST_F(ShellScreenshotTest, PurchasePanelsInEveryLanguage) {
         shoot(UIPanelType::ReadBuy, "ReadBuy_pack");
         ReadBuyPanel::choice = {false, dm.GetDBKey("DB_BuyInitlist0", 1), 0};
         shoot(UIPanelType::ReadBuy, "ReadBuy_offer");
+    }
+}
+
+// The extra-moves offer, first of an attempt (with the free video) and a later one, with 75 gold.
+TEST_F(ShellScreenshotTest, ExtraMovesOfferInEveryLanguage) {
+    for (const char* locale : kEveryLocale) {
+        StartShipped(locale);
+        DataManager::Get().SaveDBKey("db_gold", 75);
+        LevelManager::Get().bLose = true;
+        EXPECT_TRUE(ShotOfPanel(UIPanelType::LoseBuyStep, std::string("offer_first_") + locale));
+        EXPECT_TRUE(ShotOfPanel(UIPanelType::LoseBuyStep, std::string("offer_later_") + locale));
     }
 }
 
