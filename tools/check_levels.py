@@ -2,7 +2,10 @@
 """Checks that levels can be won: a greedy bot plays each level through `bonbon sim` and
 prints the seed and move list of a won attempt, or fails.
 
-  python3 tools/check_levels.py [--sim build/bonbon] [--seeds 6] 21 22 ...
+  python3 tools/check_levels.py [--sim build/bonbon] [--seeds 6] [--jobs 8] 21 22 35-663 ...
+
+Each level is played from the file the game reads for it ("_1" where one exists); levels are
+checked in parallel, at most --jobs (8) at once.
 
 The bot reads the board the sim prints after the moves so far, tries every swap that makes a
 line (or fires a special) and takes the one that clears most next to what the objectives count
@@ -11,9 +14,11 @@ line (or fires a special) and takes the one that clears most next to what the ob
 
 import argparse
 import json
+import multiprocessing
 import os
 import subprocess
 import sys
+import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.join(HERE, "..")
@@ -22,10 +27,16 @@ HOLDING = MATCH_BLOCKING | {"Z", "bgdj1", "bgdj2", "bgdj3", "topQ", "topZ"}
 DIRS = {"Up": (1, 0), "Down": (-1, 0), "Left": (0, -1), "Right": (0, 1)}
 
 
+class SimError(Exception):
+    pass
+
+
 def run(sim, level, number, seed, moves):
     out = subprocess.run([sim, "sim", "--level", level, "--number", str(number), "--seed",
                           str(seed), "--moves", ";".join(moves)],
-                         capture_output=True, text=True, check=True)
+                         capture_output=True, text=True)
+    if out.returncode != 0:
+        raise SimError(f"status {out.returncode}: {out.stderr.strip()}")
     return json.loads(out.stdout)
 
 
@@ -101,6 +112,9 @@ def candidates(state):
                 if not cells and not special and not (a.startswith("G") or b.startswith("G")):
                     continue
                 value = len(cells) + 6 * special + sum(interesting(rr, cc) for rr, cc in cells)
+                # A line through a floor tile lays tiles on the rest of its cells.
+                if any(barrier[rr][cc] == "PDB" for rr, cc in cells):
+                    value += 3 * sum(barrier[rr][cc] != "PDB" for rr, cc in cells)
                 result.append((value, f"{r},{c},{name}"))
     result.sort(key=lambda x: -x[0])
     return result
@@ -122,25 +136,62 @@ def play(sim, level, number, seed):
     return (moves if state["result"] == "won" else None), state
 
 
+def level_file(number):
+    folder = os.path.join(ROOT, "data", "Data", "level")
+    variant = os.path.join(folder, f"lv{number}_1.json")
+    return variant if os.path.exists(variant) else os.path.join(folder, f"lv{number}.json")
+
+
+def check(job):
+    """(number, lines, won seed or None, moves of the win)."""
+    sim, seeds, number = job
+    lines = []
+    for seed in range(1, seeds + 1):
+        try:
+            moves, state = play(sim, level_file(number), number, seed)
+        except SimError as error:
+            lines.append(f"lv{number}: seed {seed}: the sim failed, {error}")
+            continue
+        if moves:
+            lines.append(f"lv{number}: won with seed {seed} in {len(moves)} moves: "
+                         f"{';'.join(moves)}")
+            return number, lines, seed, len(moves)
+        lines.append(f"lv{number}: seed {seed} {state['result']}, open "
+                     f"{[(o['key'], o['remaining']) for o in state['objectives']]}")
+    return number, lines, None, 0
+
+
+def level_numbers(words):
+    numbers = []
+    for word in words:
+        first, _, last = word.partition("-")
+        numbers.extend(range(int(first), int(last or first) + 1))
+    return numbers
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--sim", default=os.path.join(ROOT, "build", "bonbon"))
     parser.add_argument("--seeds", type=int, default=6)
-    parser.add_argument("levels", type=int, nargs="+")
+    parser.add_argument("--jobs", type=int, default=8)
+    parser.add_argument("levels", nargs="+", help="level numbers or ranges like 35-663")
     args = parser.parse_args()
-    failed = []
-    for number in args.levels:
-        level = os.path.join(ROOT, "data", "Data", "level", f"lv{number}_1.json")
-        for seed in range(1, args.seeds + 1):
-            moves, state = play(args.sim, level, number, seed)
-            if moves:
-                print(f"lv{number}: won with seed {seed} in {len(moves)} moves: "
-                      f"{';'.join(moves)}")
-                break
-            print(f"lv{number}: seed {seed} {state['result']}, open "
-                  f"{[(o['key'], o['remaining']) for o in state['objectives']]}")
-        else:
-            failed.append(number)
+    started = time.monotonic()
+    jobs = [(args.sim, args.seeds, n) for n in level_numbers(args.levels)]
+    failed, by_seed, moves = [], {}, []
+    with multiprocessing.Pool(min(8, max(1, args.jobs))) as pool:
+        for number, lines, seed, made in pool.imap(check, jobs):
+            print("\n".join(lines), flush=True)
+            if seed is None:
+                failed.append(number)
+            else:
+                by_seed[seed] = by_seed.get(seed, 0) + 1
+                moves.append(made)
+    won = len(jobs) - len(failed)
+    print(f"won {won} of {len(jobs)} in {time.monotonic() - started:.0f} s; by first winning "
+          f"seed {dict(sorted(by_seed.items()))}; moves of the wins "
+          f"{min(moves, default=0)}..{max(moves, default=0)}, "
+          f"mean {sum(moves) / max(1, len(moves)):.1f}")
     if failed:
         sys.exit(f"not won: {failed}")
 

@@ -2,7 +2,9 @@
 """Writes the level files, the two tutorial scripts, and checks that the levels deal.
 
 Outputs (run from anywhere; the output is committed, edit this script instead):
-  data/Data/level/lv1_1.json .. lv38_1.json   level documents (and lv26.json .. lv38.json)
+  data/Data/level/lv1_1.json .. lv38_1.json   hand-made level documents (and lv26.json .. lv38.json)
+  data/Data/level/lv39.json .. lv663.json      generated levels (tools/level_generator.py), and
+                                               their "_1" twins up to lv100_1.json
   data/Data/guide/lv1.json, lv2.json          tutorial scripts of levels 1 and 2
 
 Board pictures are drawn top row first, one character per cell:
@@ -36,9 +38,12 @@ and must leave at least one swap that makes a line.
 """
 
 import json
+import multiprocessing
 import os
 import random
 import sys
+
+import level_generator
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 DATA = os.path.join(HERE, "..", "data", "Data")
@@ -520,6 +525,7 @@ LEVELS = {
 
 FLOOR_LEVEL = 4
 FIRST_PLAIN_FILE = 26
+LAST_TWIN_FILE = 100
 LAUNCHERS = "LQ"
 COVERS = {"t": "T", "T": "T2", "x": "X1", "X": "X2", "z": "Z", "1": "bgdj1", "2": "bgdj2",
           "3": "bgdj3", "q": "topQ", "e": "topZ"}
@@ -548,9 +554,9 @@ def targets(layout):
     return layout["targets"]
 
 
-# Objective kind and number of the level-select table ("Level_Type_1": collect %s candies,
-# "Level_Type_6": cover the whole floor).
-# "Level_Type_7": collect %s big treats, for levels whose every target is a multi-cell piece.
+# Objective kind and number of the level-select table of a hand-made level ("Level_Type_1":
+# collect %s candies, "Level_Type_6": cover the whole floor, "Level_Type_7": collect %s big
+# treats, for levels whose every target is a multi-cell piece).
 def level_kind(layout):
     if layout.get("kind") == FLOOR_LEVEL:
         return 6, 0
@@ -559,7 +565,26 @@ def level_kind(layout):
     return kind, sum(v for t in layout["targets"] for v in t.values())
 
 
-LEVEL_KINDS = {lv: level_kind(s) for lv, s in LEVELS.items()}
+# A generated level names its objective more closely: 2 clear %s jellies, 4 break %s cookies,
+# and 10 "complete every goal" for the other covers and pieces and for mixed objectives.
+KIND_OF_TARGET = {**{c: 1 for c in COLOURS}, "GD": 2, "CO1": 4}
+EVERY_GOAL = 10
+
+
+def generated_kind(layout):
+    """(type, iNumber) of the level-select row of a generated level."""
+    if layout.get("kind") == FLOOR_LEVEL:
+        return 6, 0
+    kinds = {KIND_OF_TARGET.get(key, EVERY_GOAL) for t in layout["targets"] for key in t}
+    total = sum(v for t in layout["targets"] for v in t.values())
+    return (kinds.pop(), total) if kinds != {EVERY_GOAL} and len(kinds) == 1 else (EVERY_GOAL, 0)
+
+
+def level_kinds():
+    """(type, iNumber) of every level's level-select row."""
+    kinds = {lv: level_kind(s) for lv, s in LEVELS.items()}
+    kinds.update({lv: generated_kind(s) for lv, s in generated_levels().items()})
+    return kinds
 
 # Tutorial: the guided swap of each tutorial level (the two cells marked 2; the other cells of
 # the line it makes are marked 1). Rows and columns count from the top-left of the picture.
@@ -791,7 +816,8 @@ def moves(plan):
     return result
 
 
-def check_level(number, layout, tries=300):
+def deal_problem(number, layout, tries=300):
+    """Why the level does not deal well (a ready line, too many deals without a move), or None."""
     rng = random.Random(number)
     failed = 0
     for _ in range(tries):
@@ -801,10 +827,10 @@ def check_level(number, layout, tries=300):
             continue
         found = lines(plan)
         if found:
-            sys.exit(f"level {number}: the deal makes a ready line at {found[0]}")
+            return f"level {number}: the deal makes a ready line at {found[0]}"
     if failed * 10 > tries:
-        sys.exit(f"level {number}: {failed} of {tries} deals fail")
-    return failed
+        return f"level {number}: {failed} of {tries} deals fail"
+    return None
 
 
 def guide_marks(number, layout, swap):
@@ -842,18 +868,52 @@ def guide_script(number, marks):
     return {"guideListCount": len(steps), "guideList": steps}
 
 
+def first_sound_draw(number):
+    """The first draw of a generated level that plays and deals well (fewer deal tries than
+    the hand-made levels get: there are many, and a bad draw only costs a redraw)."""
+    retry = level_generator.REDRAW.get(number, 0)
+    while True:
+        layout = level_generator.draw_level(number, retry)
+        if level_generator.plays_well(layout) and deal_problem(number, layout, tries=40) is None:
+            return layout
+        retry += 1
+
+
+def generated_levels():
+    """Levels 35 to 663, drawn in parallel; each draw depends on its number only."""
+    numbers = range(level_generator.FIRST, level_generator.LAST + 1)
+    with multiprocessing.Pool(8) as pool:
+        return dict(zip(numbers, pool.map(first_sound_draw, numbers)))
+
+
+def files_of(number):
+    """The file names the loader may choose for a level: levels below 26 always read their "_1"
+    file, levels 26 to 100 either file by the install's draw, later levels the plain one. Where
+    both may be read they are the same."""
+    if number < FIRST_PLAIN_FILE:
+        return [f"lv{number}_1.json"]
+    if number <= LAST_TWIN_FILE:
+        return [f"lv{number}_1.json", f"lv{number}.json"]
+    return [f"lv{number}.json"]
+
+
+def write_level(number, text):
+    for name in files_of(number):
+        with open(os.path.join(DATA, "level", name), "w", newline="\n") as out:
+            out.write(text + "\n")
+
+
 def main():
     os.makedirs(os.path.join(DATA, "level"), exist_ok=True)
     os.makedirs(os.path.join(DATA, "guide"), exist_ok=True)
     for number, layout in LEVELS.items():
-        failed = check_level(number, layout)
-        # From level 26 on the game picks either file of a level; both are the same.
-        for suffix in ("_1", "") if number >= FIRST_PLAIN_FILE else ("_1",):
-            with open(os.path.join(DATA, "level", f"lv{number}{suffix}.json"), "w",
-                      newline="\n") as out:
-                out.write(dump(document(number, layout)) + "\n")
-        print(f"lv{number}_1: {len(layout['board'][0])}x{len(layout['board'])}, "
-              f"{failed} of 300 deals retried")
+        problem = deal_problem(number, layout)
+        if problem:
+            sys.exit(problem)
+        write_level(number, dump(document(number, layout)))
+    # Generated levels are written compact: 629 of them, nobody edits them by hand.
+    for number, layout in generated_levels().items():
+        write_level(number, json.dumps(document(number, layout), separators=(",", ":")))
     for number, swap in GUIDES.items():
         marks = guide_marks(number, LEVELS[number], swap)
         with open(os.path.join(DATA, "guide", f"lv{number}.json"), "w", newline="\n") as out:

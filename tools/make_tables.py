@@ -430,7 +430,7 @@ def guides_and_services():
 
 if __name__ == "__main__":
     sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-    from make_levels import LEVEL_KINDS  # noqa: E402  (the level objectives live there)
+    from make_levels import level_kinds  # noqa: E402  (the level objectives live there)
 
     os.makedirs(ROOT, exist_ok=True)
     shared = {}
@@ -443,7 +443,7 @@ if __name__ == "__main__":
     game_sub()
     game_transfer()
     tutorial_tables()
-    level_select(LEVEL_KINDS)
+    level_select(level_kinds())
     map_btn_conf()
     rewards()
     skill()

@@ -20,9 +20,11 @@
 #include "engine/Resources.h"
 #include "engine/Runtime.h"
 #include "engine/TextNumber.h"
+#include "play/ExtraMovesOffer.h"
 #include "play/PassLevel.h"
 #include "play/PreLevelBoosters.h"
 #include "profile/UserManager.h"
+#include "profile/Util.h"
 #include "shell/AttemptStake.h"
 
 #ifndef BONBON_SOURCE_DATA_DIR
@@ -59,6 +61,7 @@ struct SimOptions {
     std::optional<std::string> profile;  // the profile file; none: a fresh one in memory
     std::optional<int64_t> clock;        // Unix time the attempt's clock starts at
     std::vector<Put_SkillType> pre;      // pre-level boosters chosen (--pre)
+    int continues = 0;                   // extra-moves offers to accept at most
 };
 
 struct BadInput {
@@ -148,6 +151,12 @@ SimOptions ParseOptions(const std::vector<std::string>& args, const std::string&
                 throw BadInput{"--clock " + text, "not a Unix time (0 to 2147483647)"};
             }
             options.clock = *start;
+        } else if (arg == "--continue") {
+            const std::string& text = value();
+            auto count = engine::TryParseInt(text);
+            if (!count || *count < 0)
+                throw BadInput{"--continue " + text, "not a count (0 or more)"};
+            options.continues = *count;
         } else {
             throw BadInput{arg, "unknown option"};
         }
@@ -272,13 +281,32 @@ int Run(const SimOptions& options, std::ostream& out, std::ostream& err) {
         throw BadInput{options.level, "deal failed lv" + std::to_string(options.number)};
     }
     CentreCamera(runtime, level);
-    runtime.Spawn<PassLevel>(nullptr);
+    PassLevel& attempt = runtime.Spawn<PassLevel>(nullptr);
     runtime.Spawn<AttemptStake>();
     runtime.Spawn<PreLevelBoosters>();
     if (SkillLevel::action != nullptr) SkillLevel::action->SetInventory(profile.Inventory());
 
-    GameLogicDriver driver(runtime, [] {
-        return (PassLevel::action == nullptr || PassLevel::action->IsSettled()) &&
+    // The extra-moves offer, answered at once: bought while offers are left to accept and the
+    // gold pays, declined otherwise.
+    int continues = 0;
+    std::optional<ExtraMovesOffer> offer;
+    attempt.openLoseBuyStep = [&](PassLevel&) {
+        offer.emplace(ExtraMovesOffer::Hooks{});
+        if (continues < options.continues &&
+            offer->BuyWithGold(profile::Util::GetNowTime()) == ExtraMovesOffer::Buy::Bought) {
+            ++continues;
+            return;
+        }
+        offer->Decline();
+    };
+    // Moves used up with boxes open is a rest only once the offer of that moment is answered.
+    auto offerPending = [&] {
+        return options.continues > 0 && LevelManager::Get().iNowMove <= 0 && !attempt.CheckPass() &&
+               !attempt.isLoseFlag && (!offer || !offer->Answered() || offer->Bought());
+    };
+    GameLogicDriver driver(runtime, [&] {
+        return (PassLevel::action == nullptr ||
+                (PassLevel::action->IsSettled() && !offerPending())) &&
                (PreLevelBoosters::action == nullptr || PreLevelBoosters::action->Done());
     });
     if (!driver.RunToRest()) throw NoRest{options.level};
@@ -323,7 +351,7 @@ int Run(const SimOptions& options, std::ostream& out, std::ostream& err) {
     result["barrier"] = BarrierLayerRows();
     result["gold"] = profile.Gold();
     result["lives"] = profile.Lives();
-    result["continues"] = 0;  // the extra-moves offer is not offered yet
+    result["continues"] = continues;
     result["objectives"] = Objectives(level);
     if (options.trace) result["trace"] = std::move(trace);
     out << result.dump() << '\n';

@@ -18,6 +18,7 @@
 #include "core/BoardRunState.h"
 #include "core/GameTables.h"
 #include "core/PreLevelChoice.h"
+#include "core/MapRunState.h"
 #include "core/ProfileRun.h"
 #include "engine/KeyValueStore.h"
 #include "engine/Random.h"
@@ -67,6 +68,8 @@ class DataManager {
 
     // --- level play -------------------------------------------------------------------------
     PreLevelChoice preLevel;  // the pre-level boosters chosen for the next level started
+    // --- level map --------------------------------------------------------------------------
+    MapRunState map;  // unlock walk, input locks, automatic panel hand-overs
 
   private:
     DataManager();

@@ -56,7 +56,11 @@ GameScene::GameScene() {
             // Level play: the attempt's controller (its icons fly over the pieces) and its HUD.
             // Both would set up on their first step; doing it now lets the first frame drawn
             // show the moves and the goal boxes.
-            GetRuntime().Spawn<PassLevel>(&board).Update();
+            PassLevel& attempt = GetRuntime().Spawn<PassLevel>(&board);
+            attempt.openLoseBuyStep = [](PassLevel&) {
+                UI::Instance().OpenPanel(UIPanelType::LoseBuyStep);
+            };
+            attempt.Update();
             GetRuntime().Spawn<GameHud>(Shell().language.Text("Game_Interface_Moves")).Update();
             // Zoom so the board fills the width below the HUD (cells at most kMaxCellPixels),
             // and centre it in the space between the HUD and the bottom edge.

@@ -97,7 +97,10 @@ void PausePanel::OnQuit_Button() {
 
 void PausePanel::BackToMap(int replayLevel) {
     if (Exiting() || !RunOnce("leave")) return;
-    Shell().flags.iReplay = replayLevel;
+    // The map opens the pre-level panel of a level to play again when it starts.
+    MapRunState& map = DataManager::Get().map;
+    map.bReplay = replayLevel > 0;
+    map.iReplay = replayLevel;
     UI::Instance().ClosePanelOf(*this);
     SceneManager::Instance().ChangeScene(EnumSceneType::LevelScene);
 }

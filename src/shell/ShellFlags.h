@@ -22,8 +22,6 @@ struct ShellFlags {
     int ProfileNotice = 0;           // 3 or 4 (as NoticePattern) until the boot has told it
     int launchType = 0;              // 1 new player sent to play, 2 to the map, 3 quit asked
     bool bQuitRequested = false;     // the player asked to end the application
-    int iReplay = 0;                 // the pause panel's restart: the map opens this level's
-                                     // pre-level panel when it starts (0: none)
 };
 
 }  // namespace bonbon

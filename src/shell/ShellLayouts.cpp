@@ -7,10 +7,10 @@
 #include "shell/GameScene.h"
 #include "shell/LayoutRegistry.h"
 #include "shell/LevelErrorPanel.h"
-#include "shell/LevelScene.h"
 #include "shell/LoadingScene.h"
 #include "shell/PausePanel.h"
 #include "shell/PlayPanel.h"
+#include "shell/LoseBuyStepPanel.h"
 #include "shell/ReadBuyPanel.h"
 #include "shell/SceneManager.h"
 #include "shell/SelectLanguagePanel.h"
@@ -45,13 +45,13 @@ void RegisterShellLayouts(BootOptions boot) {
     Panels::Register<ReadBuyPanel>(kReadBuyPanelPath);
     Panels::Register<PlayPanel>(kPlayPanelPath);
     Panels::Register<PausePanel>(kPausePanelPath);
+    Panels::Register<LoseBuyStepPanel>(kLoseBuyStepPanelPath);
 
     auto& scenes = SceneManager::Instance();
     scenes.InitSceneInfo();
     scenes.SetBuilder("BootScene",
                       [boot](engine::Runtime& rt) { rt.Spawn<BeginLoad>(MakeBootSteps(boot)); });
     scenes.SetBuilder("LoadingScene", Build<LoadingScene>());
-    scenes.SetBuilder("LevelScene", Build<LevelScene>());
     scenes.SetBuilder("GameScene", Build<GameScene>());
 }
 

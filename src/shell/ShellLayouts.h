@@ -26,8 +26,10 @@ inline constexpr const char* kBuySkillPanelPath = "UIPanel/BuySkillPanel";
 inline constexpr const char* kReadBuyPanelPath = "UIPanel/ReadBuyPanel";
 inline constexpr const char* kPlayPanelPath = "UIPanel/PlayPanel";
 inline constexpr const char* kPausePanelPath = "UIPanel/PausePanel";
+inline constexpr const char* kLoseBuyStepPanelPath = "UIPanel/LoseBuyStepPanel";
 
-// Registers the shell's panels and the scenes "LoadingScene", "LevelScene" and "GameScene";
+// Registers the shell's panels and the scenes "LoadingScene" and "GameScene" (the map
+// registers "LevelScene");
 // "BootScene" builds the boot loader with `boot`.
 void RegisterShellLayouts(BootOptions boot);
 

@@ -68,6 +68,8 @@ TEST_F(SimCommandTest, BadInputGivesStatusTwoAndOneLine) {
          "bonbon sim: --moves skill_spoon@1,99: is outside the board\n"},
         {{"--level", level_, "--moves", "skill_xipai@1,1"},
          "bonbon sim: --moves skill_xipai@1,1: skill_xipai takes no cell\n"},
+        {{"--level", level_, "--continue", "-1"},
+         "bonbon sim: --continue -1: not a count (0 or more)\n"},
         {{"--level", "/nonexistent/lv7.json"},
          "bonbon sim: /nonexistent/lv7.json: cannot be read\n"},
         {{"--level", bad.string()}, "bonbon sim: " + bad.string() + ": document: not JSON\n"},

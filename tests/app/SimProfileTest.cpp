@@ -44,9 +44,9 @@ class SimProfileTest : public ::testing::Test {
               const std::vector<std::string>& more = {}) {
         out_.str("");
         err_.str("");
-        std::vector<std::string> args = {"--level", level, "--number",  std::to_string(number),
-                                         "--moves", moves, "--profile", profile_,
-                                         "--clock", kClock};
+        std::vector<std::string> args{"--level", level, "--number",  std::to_string(number),
+                                      "--moves", moves, "--profile", profile_,
+                                      "--clock", kClock};
         args.insert(args.end(), more.begin(), more.end());
         const int status = RunSim(args, out_, err_, BONBON_DATA_DIR);
         EXPECT_EQ(status, expectStatus) << err_.str();
@@ -57,6 +57,12 @@ class SimProfileTest : public ::testing::Test {
         engine::TestClock clock;
         auto file = engine::SqliteStore::Open(profile_, clock);
         return file ? file->ReadAll() : std::map<std::string, engine::StoredValue, std::less<>>{};
+    }
+    void StoreInt(const std::string& key, int value) {
+        engine::TestClock clock;
+        auto file = engine::SqliteStore::Open(profile_, clock);
+        ASSERT_TRUE(file);
+        file->SetInt(key, value);
     }
     int StoredInt(const std::string& key) {
         const auto values = Stored();
@@ -115,6 +121,28 @@ TEST_F(SimProfileTest, APreLevelBoosterTheProfileCannotGiveRefusesTheStart) {
     Play(lose_, 20, "", 4, {"--pre", "play2"});
     EXPECT_EQ(err_.str(), "bonbon sim: --pre play2: is still locked at the profile's progress\n");
     EXPECT_TRUE(out_.str().empty());
+}
+
+// An accepted offer takes 50 gold before its five moves; an offer the gold cannot pay, or one
+// past the count, is declined and the attempt is lost.
+TEST_F(SimProfileTest, ContinueBuysFiveMovesWithTheProfilesGoldUpToTheCount) {
+    struct Case {
+        int gold, continues;
+        int accepted, goldAfter;
+    };
+    for (const Case& c :
+         {Case{120, 2, 1, 70}, Case{50, 1, 1, 0}, Case{49, 3, 0, 49}, Case{120, 0, 0, 120}}) {
+        fs::remove(profile_);
+        Play(lose_, 2, "", 0);  // creates and seeds the profile (levels 1 and 2 cost no life)
+        StoreInt("db_gold", c.gold);
+        const Json played =
+            Play(lose_, 9, kWinningSwap, 0, {"--continue", std::to_string(c.continues)});
+        EXPECT_EQ(played["result"], c.accepted ? "playing" : "lost") << c.gold;
+        EXPECT_EQ(played["moves_left"], 5 * c.accepted) << c.gold;
+        EXPECT_EQ(played["continues"], c.accepted) << c.gold;
+        EXPECT_EQ(played["gold"], c.goldAfter) << c.gold;
+        EXPECT_EQ(StoredInt("db_gold"), c.goldAfter) << c.gold;
+    }
 }
 
 }  // namespace

@@ -105,5 +105,48 @@ TEST_F(ShippedDataTest, EveryShippedLevelLoadsAndDeals) {
     if (levels == 0) GTEST_SKIP() << "data/ has no levels yet";
 }
 
+// The map offers levels 1 to 663; each must load by its number, whichever variant the install
+// drew, and deal. Loading by number (not by listing the folder) is what finds a missing file.
+TEST_F(ShippedDataTest, EveryMapLevelLoadsByNumberAndDealsForBothVariants) {
+    DataManager& dm = DataManager::Get();
+    dm.tables.LocalStaticLoadData(*dm.resources);
+    constexpr int kLastLevel = 663;
+    for (const int variant : {1, 2}) {
+        dm.SaveDBKey("DB_Level_Type", variant);
+        // The variant draw only reaches levels 26 to 100; the second pass needs no others.
+        const int last = variant == 1 ? kLastLevel : 100;
+        for (int level = variant == 1 ? 1 : 26; level <= last; ++level) {
+            SCOPED_TRACE("level " + std::to_string(level) + " variant " + std::to_string(variant));
+            engine::Runtime runtime;
+            SpawnBoardControllers(nullptr);
+            dm.board.iSelectNowLv = level;
+            ASSERT_TRUE(LevelManager::Get().LoadLevelData()) << LevelManager::Get().LastError();
+            ASSERT_TRUE(BuildBoard());
+        }
+    }
+}
+
+// Board shapes are drawn, not noise: every level's cells mirror left to right.
+TEST_F(ShippedDataTest, EveryLevelShapeMirrorsLeftToRight) {
+    DataManager& dm = DataManager::Get();
+    dm.tables.LocalStaticLoadData(*dm.resources);
+    const auto folder = std::filesystem::path(BONBON_DATA_DIR) / "Data/level";
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (entry.path().extension() != ".json") continue;
+        SCOPED_TRACE(entry.path().filename().string());
+        auto text = engine::ReadWholeFile(entry.path());
+        ASSERT_TRUE(text);
+        ASSERT_TRUE(LevelManager::Get().LoadLevelData(true, *text));
+        const auto& sub = LevelManager::Get().sub;
+        for (int r = 0; r < sub.Height(); ++r) {
+            for (int c = 0; c < sub.Width() / 2; ++c) {
+                const int mirrored = sub.Width() - 1 - c;
+                EXPECT_EQ(sub.At(r, c).starts_with("N#"), sub.At(r, mirrored).starts_with("N#"))
+                    << "row " << r << " columns " << c << " and " << mirrored;
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace bonbon

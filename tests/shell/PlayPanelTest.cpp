@@ -1,5 +1,4 @@
-// The pre-level panel: its booster choices and locks, the life check of its start button, and the
-// map opening it.
+// The pre-level panel: its booster choices and locks and the life check of its start button.
 #include <gtest/gtest.h>
 
 #include "ShellFixture.h"
@@ -153,22 +152,6 @@ TEST_F(PlayPanelTest, TheStartNeedsALifeAboveLevelTwo) {
     panel->OnStartButton();
     EXPECT_EQ(Shell().flags.ChangeSceneType, EnumSceneType::LevelScene);
     EXPECT_EQ(DataManager::Get().GetDBKey("DB_LoveCount", -1), lives);  // the panel takes none
-}
-
-TEST_F(PlayPanelTest, TheMapsPlayButtonOpensThePanelForTheNextLevel) {
-    Set("DB_iNowPassLevelID", 6);
-    Set("DB_LevelStar_7", 2);
-    SceneManager::Instance().LoadScene("LevelScene");
-    Seconds(0.5);
-    engine::Input& input = runtime->GetInput();
-    input.Press({360, 870});
-    Steps(1);
-    input.Release({360, 870});
-    Seconds(1.0);
-    ASSERT_EQ(ui().GetUICount(), 1);
-    EXPECT_EQ(TopKind(), UIPanelType::Play);
-    EXPECT_EQ(DataManager::Get().board.iSelectNowLv, 7);
-    EXPECT_NE(Shell().flags.ChangeSceneType, EnumSceneType::GameScene);
 }
 
 TEST_F(PlayPanelTest, ALevelBelowOneIsLevelOne) {
