@@ -44,8 +44,8 @@ void GameLogicDriver::Step() {
 
 bool GameLogicDriver::RunToRest() {
     int quiet = 0;
-    while (quiet < kQuietSteps) {
-        if (steps >= budget) return false;
+    for (int64_t waited = 0; quiet < kQuietSteps; ++waited) {
+        if (waited >= budget) return false;
         Step();
         const bool rest = BoardAtRest() && (!settled_ || settled_());
         quiet = rest ? quiet + 1 : 0;
