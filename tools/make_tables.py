@@ -105,7 +105,8 @@ def game_obj():
         # Colour-locked: only a match of its own colour next to it opens it.
         rows.append((f"CL_{c}", contraption(COLOUR_NAMES[i] + "_colour_lock", 13 + i, "",
                                             sound="lock_break", hint="Y")))
-    rows.append(("STONE", dict(contraption("stone", 7, "400", hit="N"), special="N")))
+    # Effects remove a stone, and a sweep that does stops after it.
+    rows.append(("STONE", dict(contraption("stone", 7, "400"), special="N")))
     for i in range(1, 11):
         rows.append((f"bgs{i}", dict(contraption(f"chain_segment_{i}", 11, "", hit="N"),
                                      bshadow="N")))

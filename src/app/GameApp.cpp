@@ -134,6 +134,8 @@ void GameApp::Boot() {
     HouseAdService& ads = WireDesktopServices({options_.profilePath, !options_.headless});
     BootOptions boot;
     boot.profilePath = options_.profilePath;
+    // Only a played window asks the time service; scripted and headless runs stay offline.
+    boot.networkTime = !options_.headless && options_.frames < 0;
     if (!options_.headless) boot.locale = MakeSdlLocale();
     RegisterShellLayouts(boot);
     runtime_->Spawn<HouseAdHost>(ads);
@@ -143,7 +145,6 @@ void GameApp::Boot() {
 void GameApp::Step(int steps) {
     for (int i = 0; i < steps && !QuitRequested(); ++i) {
         runtime_->Step();
-        if (profile::InitGame::Action) profile::InitGame::Action->Update();
     }
 }
 
@@ -160,6 +161,7 @@ int GameApp::Run(std::ostream& err) {
     Boot();
     Step(options_.frames);
     Save();
+    DataManager::Get().store->Close();
     return 0;
 }
 
@@ -183,6 +185,8 @@ int GameApp::RunWindow(std::ostream& err) {
     const engine::Resources pictures(options_.dataDir);
     engine::WindowOptions windowOptions;
     if (options_.timing) windowOptions.afterPresent = [this] { LogPresentTiming(); };
+    // Focus lost or minimised runs the pause path, as a phone going to the background does.
+    windowOptions.onBackground = [this] { Save(); };
     if (!window.Open(windowOptions, pictures)) {
         err << "bonbon: no window could be opened\n";
         return 1;
@@ -201,6 +205,7 @@ int GameApp::RunWindow(std::ostream& err) {
         }
         window.Draw(*runtime_);
         Save();
+        DataManager::Get().store->Close();
         if (!options_.screenshot.empty() && !window.Screenshot(options_.screenshot)) return 1;
         return 0;
     }
@@ -213,7 +218,11 @@ int GameApp::RunWindow(std::ostream& err) {
         engine::SdlWindow& window;
     };
     runtime_->Spawn<QuitWatch>(window);
-    window.Run(*runtime_, [this] { Save(); });
+    // A clean quit records the pause and waits for the profile's queued writes.
+    window.Run(*runtime_, [this] {
+        Save();
+        DataManager::Get().store->Close();
+    });
     return 0;
 }
 

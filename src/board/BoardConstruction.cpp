@@ -41,6 +41,7 @@ bool BuildBoard() {
     for (int attempt = 0; attempt < kDealAttempts && !dealt; ++attempt) {
         dealt = !CandySpawner::spawn->CandyInit();
     }
+    CandySpawner::spawn->ReportCreateErrors();
     if (!dealt) {
         engine::Log("deal failed lv" + std::to_string(LevelManager::Get().iLevelIndex));
         return false;

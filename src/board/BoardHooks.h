@@ -28,8 +28,6 @@ class BoardHooks {
     virtual void CreateScoreBubble(int row, int col, int score, int colour) {
         (void)row, (void)col, (void)score, (void)colour;
     }
-    // A jelly piece was removed during this move (the matcher's jelly flag).
-    virtual void JellyRemoved() {}
     // A matched piece's removal hits its matchable neighbours' ground (the matcher's check).
     virtual void CheckCandyGroundRemove(int row, int col) { (void)row, (void)col; }
     // A daily-challenge counter grows ("skill", ...).

@@ -5,6 +5,7 @@
 #include "board/GameLogic.h"
 #include "board/GribSpawner.h"
 #include "board/LevelManager.h"
+#include "board/RemoveControlle.h"
 #include "board/SkillController.h"
 #include "board/TopSpawner.h"
 #include "core/BoardRunState.h"
@@ -65,13 +66,14 @@ CandyObj::CandyObj(engine::Node* parent) {
 
 bool CandyObj::InitCandyObj(int row, int col, const std::string& key, int iCreateSkillType,
                             const std::string& _index) {
-    if (!Objects().Has(key) || DataManager::Get().tables.IsMissingCode(key)) {
+    if (key.empty() || !Objects().Has(key) || DataManager::Get().tables.IsMissingCode(key)) {
         engine::Log("piece refused at row " + std::to_string(row) + " column " +
-                    std::to_string(col) + ": '" + key + "' is not a GameObj key");
+                    std::to_string(col) + ": '" + engine::QuoteInput(key) +
+                    "' is not a GameObj key");
         return false;
     }
     candy = Candy{};
-    candy.Key = key;
+    SetKey(key);
     candy.row = row;
     candy.col = col;
     anim_->Place(GetPositionByRowCol(row, col));
@@ -81,16 +83,15 @@ bool CandyObj::InitCandyObj(int row, int col, const std::string& key, int iCreat
         node->SetTouchOwner(GetHandle());
     }
     candy.CandyType = Objects().Int(key, "type");
-    specialtype = Objects().Text(key, "specialtype");
+    if (candy.CandyType >= 29 && candy.CandyType <= 34) candy.CandyType -= 28;
+    if (specialtype == "300") candy.CandyType -= 46;
     const SkillType kind = ToSkillType(GetCreateSkillTypeForID(iCreateSkillType));
     candy.skillType = kind;
     candy.nowSkillType = kind;
     if (kind == SkillType::C_SKILL) {
         candy.CandyType = 100;
-        candy.Key = "G";
+        SetKey("G");
     }
-    if (candy.CandyType >= 29 && candy.CandyType <= 34) candy.CandyType -= 28;
-    if (specialtype == "300") candy.CandyType -= 46;
     shape = Objects().Int(key, "shape");
     index = _index;
     pictureHidden_ = index != "0";
@@ -149,10 +150,7 @@ void CandyObj::ChangeCandyType(int itype) {
 void CandyObj::ChangeToSkill(SkillType kind, bool isCheckNearbyRemove, bool isOver,
                              bool isAddtarget) {
     const std::string previousKey = candy.Key;
-    if (specialtype == "300") {
-        candy.Key = ColourLetter(candy.CandyType);
-        specialtype.clear();
-    }
+    if (specialtype == "300") SetKey(ColourLetter(candy.CandyType));
     if (candy.islaying) LayFloorTile(candy.row, candy.col);
     BoardHooks::Current().CreateScoreBubble(candy.row, candy.col, isOver ? 3000 : 500,
                                             candy.CandyType);
@@ -168,10 +166,10 @@ void CandyObj::ChangeToSkill(SkillType kind, bool isCheckNearbyRemove, bool isOv
     } else {
         PlaySound(isOver ? "candy_count" : "striped_created", 0);
     }
-    if (kind == SkillType::X_5_SKILL || kind == SkillType::C_5_SKILL) candy.Key = "G";
+    if (kind == SkillType::X_5_SKILL || kind == SkillType::C_5_SKILL) SetKey("G");
     if (kind == SkillType::C_SKILL) {
         candy.CandyType = 100;
-        candy.Key = "G";
+        SetKey("G");
     }
     candy.skillType = kind;
     RefreshPicture();
@@ -187,8 +185,13 @@ void CandyObj::ChangeToSkill(SkillType kind, bool isCheckNearbyRemove, bool isOv
         }(this));
         return;
     }
-    isFly = false;
+    // isFly stays: a special already reported here is not reported again when it goes off.
     candy.State = CandyState::NONE;
+}
+
+void CandyObj::SetKey(const std::string& key) {
+    candy.Key = key;
+    specialtype = Objects().Text(key, "specialtype");
 }
 
 void CandyObj::Destroy() {
@@ -217,7 +220,9 @@ void CandyObj::Destroy() {
         if (SkillController::spawn != nullptr) SkillController::spawn->qingPing(*this);
         return;
     }
-    if (specialtype == "203") hooks.JellyRemoved();
+    if (specialtype == "203" && RemoveControlle::Controlle != nullptr) {
+        RemoveControlle::Controlle->isJelly = false;
+    }
 
     hooks.ResetNowbCheckTipTime();
     candy.State = CandyState::REMOVING;
@@ -404,11 +409,12 @@ void CandyObj::ChangeColorCandy() {
     if (specialtype != "300" || CandySpawner::spawn == nullptr) return;
     const std::string current = ColourLetter(candy.CandyType);
     const std::string drawn = CandySpawner::spawn->RandomCandy2(candy.row, candy.col, current);
+    CandySpawner::spawn->ReportCreateErrors();
     if (!Objects().Has(drawn)) return;  // no colour fits: the piece stays as it is
     const int colour = Objects().Int(drawn, "type");
     if (colour < 1 || colour > 6) return;
     if (!Objects().Has(drawn + "_B")) return;
-    candy.Key = drawn + "_B";
+    SetKey(drawn + "_B");
     ChangeCandyType(colour);
 }
 

@@ -92,7 +92,7 @@ class CandyObj : public engine::SceneObject {
     std::string removeBySkillKey;  // colour letter of the special that hit it
     int shape = 1;                 // GameObj shape
     std::string index = "0";       // obj field 2: not "0" for a cell covered by a larger piece
-    std::string specialtype;       // GameObj specialtype
+    std::string specialtype;       // GameObj specialtype of the current key (SetKey)
     bool isFly = false;
     bool issuoding = false;
     bool isUseQP = false;
@@ -110,6 +110,8 @@ class CandyObj : public engine::SceneObject {
     bool Removable() const;
 
   private:
+    // Every key change goes through here: the catalogue facts follow the key the piece has now.
+    void SetKey(const std::string& key);
     engine::Routine _Destroy();
     engine::Routine RemovalEnd();
     void TakeCell(int x, int y);

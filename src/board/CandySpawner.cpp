@@ -65,7 +65,7 @@ std::string CandySpawner::RandomCandy(int x, int y, const std::string& mkey) {
             pool[static_cast<size_t>(random.Range(0, static_cast<int>(pool.size())))].key;
         if (!MakesLine(x, y, K, mkey)) return K;
     }
-    engine::Log("create Candy Error 100+");
+    ++createErrors_;
     return kCreateError;
 }
 
@@ -81,8 +81,15 @@ std::string CandySpawner::RandomCandy2(int x, int y, const std::string& mkey) {
         if (objects.Int(K, "type") >= 7) continue;
         if (!MakesLine(x, y, K, mkey)) return K;
     }
-    engine::Log("create Candy Error 100+");
+    ++createErrors_;
     return kCreateError;
+}
+
+void CandySpawner::ReportCreateErrors() {
+    if (createErrors_ == 0) return;
+    engine::Log("create Candy Error 100+ (" + std::to_string(createErrors_) +
+                (createErrors_ == 1 ? " time)" : " times)"));
+    createErrors_ = 0;
 }
 
 std::string CandySpawner::GetMapKey(int x, int y) const {
@@ -185,10 +192,6 @@ CandyObj* CandySpawner::Create(int row, int col, const std::string& key, CreateS
     return &piece;
 }
 
-CandyObj* CandySpawner::createCandyByRowAndCol(int row, int col) {
-    return createCandyByRowAndCol(row, col, RandomCandy(row, col, ""));
-}
-
 CandyObj* CandySpawner::createCandyByRowAndCol(int row, int col, const std::string& key) {
     if (key == kCreateError) return nullptr;
     CandyObj* piece = Create(row, col, key, CreateSkillType::NONE, "0");
@@ -219,14 +222,14 @@ bool CandySpawner::IsTopmostFloorX(int row, int col) const {
     return true;
 }
 
-CandyObj* CandySpawner::createAndDropObjByPoint(int index, int row, int col, int type) {
+std::string CandySpawner::RefillKey(int row, int col, const std::string& cell) {
     const LevelManager& level = LevelManager::Get();
     if (CandyDropObjArray.Height() != level.GribVisibleSize.height ||
         CandyDropObjArray.Width() != level.GribVisibleSize.width) {
         ClearCandyDropObjArray();
     }
     const auto& pool = Pool();
-    if (pool.empty()) return nullptr;
+    if (pool.empty()) return {};
     auto& random = DataManager::Get().random;
     std::string key;
     if (CandyDropObjArray.Contains(row, col)) droppedCells_.emplace_back(row, col);
@@ -235,8 +238,15 @@ CandyObj* CandySpawner::createAndDropObjByPoint(int index, int row, int col, int
         CandyDropObjArray.Set(row, col, key);
         if (!CompletesFour(row, col, key)) break;
     }
-    const std::string f3 = CellField(level.obj.At(row, col), 3);
+    const std::string f3 = CellField(cell, 3);
     if (f3 != "@" && f3 != "G") key = f3;
+    return key;
+}
+
+CandyObj* CandySpawner::createAndDropObjByPoint(int index, int row, int col, int type) {
+    const LevelManager& level = LevelManager::Get();
+    std::string key = RefillKey(row, col, level.obj.At(row, col));
+    if (key.empty()) return nullptr;
     if (addDangao > 0 && IsTopmostFloorX(row, col) &&
         !DataManager::Get().tables.IsMissingCode("DG")) {
         key = "DG";
@@ -251,6 +261,12 @@ CandyObj* CandySpawner::createAndDropObjByPoint(int index, int row, int col, int
     }
     piece->DropTo(row, col, type, 0);
     return piece;
+}
+
+CandyObj* CandySpawner::createChuteCandy(int row, int col, int sourceRow, int sourceCol) {
+    const std::string key = RefillKey(row, col, LevelManager::Get().obj.At(sourceRow, sourceCol));
+    if (key.empty()) return nullptr;
+    return Create(row, col, key, CreateSkillType::NONE, "0");
 }
 
 void CandySpawner::ClearCandyDropObjArray() {

@@ -1,8 +1,8 @@
 // CandySpawner: the candy spawner of the game scene. Owns the piece grid and the first deal's
 // plan, deals the first pieces (no line of three at rest, at least one possible move), creates
-// single pieces in place and refill pieces above a column, and draws colours that make no line.
-// Registers in `spawn` while it lives. Called by the board construction (CandyInit), gravity
-// (createAndDropObjByPoint), the pieces (colour changes, next levels) and every board rule
+// single pieces in place, chute pieces and refill pieces above a column, and draws colours that
+// make no line. Registers in `spawn` while it lives. Called by the board construction (CandyInit),
+// gravity (createAndDropObjByPoint), the pieces (colour changes, next levels) and every board rule
 // (PieceAt, GetMapKey). Matching, falling and effects belong to their own controllers.
 #pragma once
 
@@ -38,20 +38,27 @@ class CandySpawner : public engine::SceneObject {
                                  CreateSkillType iCreateSkillType, const std::string& index);
 
     // A colour for (row x, column y) that makes no line of three; `mkey` is a colour to avoid.
-    // "CreateError" after 1001 rejected draws.
+    // "CreateError" after 1001 rejected draws, counted for ReportCreateErrors.
     std::string RandomCandy(int x, int y, const std::string& mkey);
     // The same for a piece changing colour in place: entries of GameObj type 7 or more are
     // skipped; every draw counts, and after 1001 draws in all it gives "CreateError".
     std::string RandomCandy2(int x, int y, const std::string& mkey);
+    // Logs "create Candy Error 100+" once with the number of draws that found no colour since
+    // the last report (a failing deal repeats its attempt a thousand times), nothing for none.
+    void ReportCreateErrors();
     // The colour key at (row x, column y) for line checks ("ERROR" outside the board).
     std::string GetMapKey(int x, int y) const;
 
-    // A candy created in place (random colour, or `key`), protected.
-    CandyObj* createCandyByRowAndCol(int row, int col);
+    // A candy of `key` created in place, protected (a piece's next level).
     CandyObj* createCandyByRowAndCol(int row, int col, const std::string& key);
     // A refill candy for (row, col), the `index`-th entering its column in this pass, placed
     // above the board and falling in with fall type `type`.
     CandyObj* createAndDropObjByPoint(int index, int row, int col, int type);
+    // A chute's new candy, created in (row, col) and unprotected (the caller moves it on): drawn
+    // as a refill's (same pool, no line of four with the keys handed out in this pass) and
+    // overridden by obj field 3 of the chute's source at (sourceRow, sourceCol), whose pieces
+    // all enter through it; no tutorial script and no cake. nullptr without a pool.
+    CandyObj* createChuteCandy(int row, int col, int sourceRow, int sourceCol);
     void ClearCandyDropObjArray();
     // The next scripted tutorial colour for column k - 1 (1 <= k <= 9), or "".
     std::string GetKeyFromData(int k);
@@ -99,6 +106,9 @@ class CandySpawner : public engine::SceneObject {
     bool MakesLine(int x, int y, const std::string& key, const std::string& mkey) const;
     bool CompletesFour(int row, int col, const std::string& key) const;
     bool IsTopmostFloorX(int row, int col) const;
+    // A refill's key for (row, col), handed out in CandyDropObjArray, then obj field 3 of `cell`
+    // when it fixes one; "" without a pool.
+    std::string RefillKey(int row, int col, const std::string& cell);
     // Finishes an accepted matching swap once both movements have ended.
     engine::Routine CandyProcess(size_t list1, size_t list2, engine::Handle<CandyObj> obj1,
                                  engine::Handle<CandyObj> obj2);
@@ -107,6 +117,7 @@ class CandySpawner : public engine::SceneObject {
 
     engine::Node* boardRoot_ = nullptr;
     std::vector<std::pair<int, int>> droppedCells_;  // cells of CandyDropObjArray set since cleared
+    int createErrors_ = 0;                           // colour draws that found none, unreported
 };
 
 // The piece at a cell of the live board, or nullptr (no board, outside it, or no piece).

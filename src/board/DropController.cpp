@@ -403,7 +403,7 @@ void DropController::checkHui() {
         if (row >= height || col >= width || !ChuteStep(row, col) || isNullGrid(row, col)) continue;
         CandyObj* piece = LivePieceAt(row, col);
         if (piece == nullptr) {
-            CandySpawner::spawn->createCandyByRowAndCol(row, col);
+            CandySpawner::spawn->createChuteCandy(row, col, row, col);
         } else if (piece->candy.State == CandyState::NONE) {
             checkHui(row, col);
         }
@@ -434,7 +434,7 @@ void DropController::checkHui(int row, int col) {
 }
 
 // From the far end back to the source, every empty cell of the chain takes the nearest piece
-// upstream, which travels along the chain's cells to it.
+// upstream, or a new one from just outside the source, which travels along the chain's cells.
 void DropController::FillChute(const std::vector<std::pair<int, int>>& chain) {
     for (size_t i = chain.size(); i-- > 1;) {
         if (LivePieceAt(chain[i].first, chain[i].second) != nullptr) continue;
@@ -444,10 +444,25 @@ void DropController::FillChute(const std::vector<std::pair<int, int>>& chain) {
             feeder = LivePieceAt(chain[j].first, chain[j].second);
             if (feeder != nullptr) break;
         }
-        if (feeder == nullptr) return;
-        if (feeder->candy.State != CandyState::NONE || !PieceFalls(*feeder)) return;
+        size_t from = j + 1;
+        if (feeder == nullptr) {
+            // Nothing upstream: a new piece enters just outside the source and runs the whole
+            // way now, rather than being made in the source and moved one cell a pass.
+            const auto [sourceRow, sourceCol] = chain.front();
+            const auto step = ChuteStep(sourceRow, sourceCol);
+            feeder = CandySpawner::spawn->createChuteCandy(chain[i].first, chain[i].second,
+                                                           sourceRow, sourceCol);
+            if (feeder == nullptr || !step) return;
+            if (engine::Node* node = feeder->GetNode()) {
+                node->SetPosition(
+                    GetPositionByRowCol(sourceRow - step->first, sourceCol - step->second));
+            }
+            from = 0;
+        } else if (feeder->candy.State != CandyState::NONE || !PieceFalls(*feeder)) {
+            return;
+        }
         std::vector<engine::Vec2> waypoints;
-        for (size_t k = j + 1; k < i; ++k) {
+        for (size_t k = from; k < i; ++k) {
             waypoints.push_back(GetPositionByRowCol(chain[k].first, chain[k].second));
         }
         feeder->DropTo5(chain[i].first, chain[i].second, std::move(waypoints));

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/TextSplit.h"
+#include "engine/Log.h"
 #include "engine/TextNumber.h"
 
 namespace bonbon {
@@ -68,9 +69,22 @@ const Json& ObjectMember(const Json& object, const std::string& path, const char
 std::vector<LevelObject> IntObject(const Json& object, const std::string& where) {
     std::vector<LevelObject> out;
     for (const auto& [key, value] : object.items()) {
-        out.push_back({key, AsInt(value, where + "." + key)});
+        out.push_back({key, AsInt(value, where + "." + engine::QuoteInput(key))});
     }
     return out;
+}
+
+bool IsPlainColour(std::string_view key) {
+    return key.size() == 1 && key[0] >= 'A' && key[0] <= 'F';
+}
+
+// A target names an item of the catalogue (a piece, blocker, multi-cell piece or cover) and
+// asks for at least one of it.
+void CheckTarget(const LevelObject& target, const std::string& where, const GameTables& tables) {
+    const std::string member = where + "." + engine::QuoteInput(target.key);
+    if (target.key.empty()) Fail(member, "empty key");
+    if (!tables.htDataCache.contains(target.key)) Fail(member, "not an item key");
+    if (target.value < 1) Fail(member, std::to_string(target.value) + " is below 1");
 }
 
 SkillType RemainSkillOf(std::string_view name) {
@@ -106,19 +120,21 @@ void CheckCell(const LayerRule& rule, const std::string& cell, const std::string
     size_t count = fields.size();
     if (count > 1 && fields.back().empty()) --count;
     if (count < rule.fieldsRead) {
-        Fail(where, "'" + cell + "' has " + std::to_string(count) + " fields, " +
-                        std::to_string(rule.fieldsRead) + " are read");
+        Fail(where, "'" + engine::QuoteInput(cell) + "' has " + std::to_string(count) +
+                        " fields, " + std::to_string(rule.fieldsRead) + " are read");
     }
     const DataTable& table = tables.*rule.table;
     auto checkKey = [&](std::string_view key, const char* fieldName, const char* marker) {
+        if (key.empty()) Fail(where + " " + fieldName, "empty key");
         if ((marker != nullptr && key == marker) || table.Has(key)) return;
         Fail(where + " " + fieldName,
-             "'" + std::string(key) + "' is not a " + rule.tableName + " key");
+             "'" + engine::QuoteInput(key) + "' is not a " + rule.tableName + " key");
     };
     checkKey(fields[0], "field 0", rule.noneMarker);
     if (rule.grid == &LevelData::obj) {
         if (fields[1] != "@" && !engine::TryParseInt(fields[1])) {
-            Fail(where + " field 1", "'" + std::string(fields[1]) + "' is neither @ nor a number");
+            Fail(where + " field 1",
+                 "'" + engine::QuoteInput(fields[1]) + "' is neither @ nor a number");
         }
         checkKey(fields[3], "field 3", "@");
     }
@@ -180,19 +196,21 @@ LevelData Read(std::string_view text, const GameTables& tables) {
     if (level.iConfigMove < 1) Fail("Objective.imove", "must be at least 1");
     int kind = IntMember(objective, "Objective", "levelTpye");
     switch (kind) {
-        case 4:
+        case 1:
             level.levelTpye = LevelsType::COMMON;
-            level.bDIBAN = true;
-            break;
-        case 3:
-            level.levelTpye = LevelsType::WOLF;
             break;
         case 2:
             level.levelTpye = LevelsType::TIGER;
             break;
-        default:
-            level.levelTpye = LevelsType::COMMON;
+        case 3:
+            level.levelTpye = LevelsType::WOLF;
             break;
+        case 4:
+            level.levelTpye = LevelsType::COMMON;
+            level.bDIBAN = true;
+            break;
+        default:
+            Fail("Objective.levelTpye", std::to_string(kind) + " is not a level kind (1 to 4)");
     }
     if (level.levelTpye == LevelsType::WOLF) {
         level.wolfHp = IntMember(objective, "Objective", "wolfHp");
@@ -207,13 +225,19 @@ LevelData Read(std::string_view text, const GameTables& tables) {
         for (size_t i = 0; i < targets.size(); ++i) {
             const std::string where = "Objective.target[" + std::to_string(i) + "]";
             if (!targets[i].is_object()) Fail(where, "must be an object");
-            for (auto& entry : IntObject(targets[i], where))
+            for (auto& entry : IntObject(targets[i], where)) {
+                CheckTarget(entry, where, tables);
                 level.ObjTarget.push_back(entry);
+            }
         }
+        // A level with nothing to collect could never be won.
+        if (level.ObjTarget.empty()) Fail("Objective.target", "names no target");
         if (level.levelTpye == LevelsType::COMMON) {
             const Json& people = ObjectMember(objective, "Objective", "targetPeople");
             for (const auto& [key, value] : people.items()) {
-                if (!value.is_string()) Fail("Objective.targetPeople." + key, "must be a string");
+                if (!value.is_string()) {
+                    Fail("Objective.targetPeople." + engine::QuoteInput(key), "must be a string");
+                }
                 level.ObjTargetPeople.push_back({key, GetPeopleType(value.get<std::string>())});
             }
         }
@@ -231,8 +255,9 @@ LevelData Read(std::string_view text, const GameTables& tables) {
     level.gemSpawnChance = IntObject(ObjectMember(root, "", "gemSpawnChance"), "gemSpawnChance");
     if (level.gemSpawnChance.empty()) Fail("gemSpawnChance", "must name at least one colour");
     for (const LevelObject& entry : level.gemSpawnChance) {
-        if (!tables.dDataGameObj.Has(entry.key)) {
-            Fail("gemSpawnChance." + entry.key, "not a GameObj key");
+        // Refills draw candies from this pool: a special kind there would drop in ready-made.
+        if (!IsPlainColour(entry.key)) {
+            Fail("gemSpawnChance." + engine::QuoteInput(entry.key), "not a plain colour (A to F)");
         }
     }
     ReadBoard(root, tables, level);

@@ -65,7 +65,7 @@ LevelManager::TutorialLists LevelManager::ReadTutorialColumns(std::string_view s
             if (!tables.dDataGameObj.Has(colour)) {
                 engine::LogOnce(table->FileName() + "\x1f" + std::string(colour),
                                 "DATA ERROR " + table->FileName() + " row " + std::to_string(k) +
-                                    ": colour '" + std::string(colour) +
+                                    ": colour '" + engine::QuoteInput(colour) +
                                     "' is not a GameObj key; dropped");
                 continue;
             }
@@ -95,8 +95,9 @@ bool LevelManager::LoadLevelData(bool bwww, std::string_view swwwstr) {
 
     if (isLocalDataLeve && !bwww) {
         const std::string loose = "Data/level/lv" + levelText + ".txt";
-        auto text = dm.resources->LoadText(loose);
-        if (!text) return fail(loose + ": missing");
+        std::string problem;
+        auto text = dm.resources->LoadText(loose, &problem);
+        if (!text) return fail(loose + ": " + problem);
         engine::Log(*text);
         return LoadLevelData(true, *text);
     }
@@ -115,8 +116,9 @@ bool LevelManager::LoadLevelData(bool bwww, std::string_view swwwstr) {
     std::string text(swwwstr);
     if (!bwww) {
         const std::string resource = "Data/level/" + name;
-        auto loaded = dm.resources->LoadText(resource);
-        if (!loaded) return fail(resource + ": missing");
+        std::string problem;
+        auto loaded = dm.resources->LoadText(resource, &problem);
+        if (!loaded) return fail(resource + ": " + problem);
         text = std::move(*loaded);
     }
     auto read = ReadLevelDocument(text, dm.tables);

@@ -14,7 +14,7 @@ bool RemoveControlle::CheckCandyNull(int x, int y, bool isCandy) {
 }
 
 bool RemoveControlle::CheckTopNull(int x, int y, bool isCandy) {
-    (void)isCandy;  // the design passes it; covers answer the same either way
+    (void)isCandy;  // a cover is there or not, for a piece and an empty cell alike
     return HasCell(x, y) && !CoverAt(x, y).empty();
 }
 

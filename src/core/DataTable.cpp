@@ -29,8 +29,8 @@ const std::string& DataTable::Text(std::string_view key, std::string_view column
     auto it = row->find(column);
     if (it != row->end()) return it->second;
     engine::LogOnce(fileName_ + "\x1f" + std::string(column),
-                    "DATA ERROR " + fileName_ + ": column '" + std::string(column) +
-                        "' missing (row '" + std::string(key) + "' and maybe others)");
+                    "DATA ERROR " + fileName_ + ": column '" + engine::QuoteInput(column) +
+                        "' missing (row '" + engine::QuoteInput(key) + "' and maybe others)");
     return kEmpty;
 }
 
@@ -73,7 +73,7 @@ DataTable ParseTable(std::string_view text, std::string fileName) {
             // Fields 1 .. m-2 are data; a field needs a header name at its position.
             size_t last = fields.size() - 2;
             if (last + 1 > names.size()) {
-                engine::Log("DATA ERROR " + where + ": row '" + key + "' has " +
+                engine::Log("DATA ERROR " + where + ": row '" + engine::QuoteInput(key) + "' has " +
                             std::to_string(fields.size()) + " fields, the header has " +
                             std::to_string(header.size()) + "; extra fields dropped");
                 last = names.size() == 0 ? 0 : names.size() - 1;
@@ -82,7 +82,7 @@ DataTable ParseTable(std::string_view text, std::string fileName) {
                 row.emplace(names[i], std::string(fields[i]));
         }
         if (!table.Insert(key, std::move(row))) {
-            engine::Log("DATA ERROR " + where + ": duplicate key '" + key +
+            engine::Log("DATA ERROR " + where + ": duplicate key '" + engine::QuoteInput(key) +
                         "'; the first row is kept");
         }
     }

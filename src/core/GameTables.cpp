@@ -53,9 +53,11 @@ DataTable LoadData(const engine::Resources& resources, std::string_view sPath,
     (void)sPath;
     std::string resource = "Data/" + std::string(sName);
     if (bwww) return ParseTable(wwwStr, resource);
-    auto text = resources.LoadText(resource);
+    std::string problem;
+    auto text = resources.LoadText(resource, &problem);
     if (!text) {
-        engine::Log("DATA ERROR " + resource + ": table resource missing; the table is empty");
+        engine::Log("DATA ERROR " + resource + ": table resource " + problem +
+                    "; the table is empty");
         return DataTable(resource);
     }
     return ParseTable(*text, resource);
@@ -119,11 +121,13 @@ void GameTables::initKeyCache() {
     }};
     for (const Source& source : order) {
         for (const std::string& key : source.table->Keys()) {
-            if (key.empty() || htDataCache.count(key) > 0) {
+            // The empty row after a table's final line feed is no item and no fault.
+            if (key.empty()) continue;
+            if (htDataCache.count(key) > 0) {
                 // The first table's message has a space before the key, the others none.
                 std::string line = "ERROR   " + std::string(source.name) + " key error for";
                 if (&source == &order.front()) line += ' ';
-                engine::Log(line + key);
+                engine::Log(line + engine::QuoteInput(key));
                 continue;
             }
             htDataCache.emplace(key, source.type);
@@ -131,7 +135,6 @@ void GameTables::initKeyCache() {
     }
     pieceRecords_.clear();
     for (const std::string& key : dDataGameObj.Keys()) {
-        // The empty key of the line after the table's last line feed is no item.
         if (key.empty()) continue;
         pieceRecords_.emplace(key, PieceRecord{dDataGameObj.Flag(key, "iscanmovedown"),
                                                dDataGameObj.Flag(key, "remove")});
@@ -145,8 +148,9 @@ void GameTables::CheckConsistency() {
             const TableRow* row = table->Row(key);
             auto next = row->find("nextlevel");
             if (next == row->end() || next->second.empty() || table->Has(next->second)) continue;
-            engine::Log("DATA ERROR " + table->FileName() + " row '" + key + "': nextlevel '" +
-                        next->second + "' is not a row of the table");
+            engine::Log("DATA ERROR " + table->FileName() + " row '" + engine::QuoteInput(key) +
+                        "': nextlevel '" + engine::QuoteInput(next->second) +
+                        "' is not a row of the table");
         }
     }
     for (const NamedItemCode& named : kNamedItemCodes) {

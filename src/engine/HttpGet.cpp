@@ -115,11 +115,13 @@ int HttpGet::Poll() {
 }
 
 int HttpGet::PollWait(std::chrono::milliseconds limit) {
-    {
-        std::unique_lock lock(mutex_);
-        answered_.wait_for(lock, limit, [this] { return !answers_.empty(); });
-    }
+    WaitAnswered(limit);
     return Poll();
+}
+
+bool HttpGet::WaitAnswered(std::chrono::milliseconds limit) {
+    std::unique_lock lock(mutex_);
+    return answered_.wait_for(lock, limit, [this] { return !answers_.empty(); });
 }
 
 }  // namespace bonbon::engine

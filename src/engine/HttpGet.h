@@ -50,6 +50,10 @@ class HttpGet {
     // frame loop). Returns the number of callbacks run.
     int PollWait(std::chrono::milliseconds limit);
 
+    // Waits up to `limit` until an answer is queued for the next Poll, running no callback
+    // (tests of a frame loop that polls). True when one is queued.
+    bool WaitAnswered(std::chrono::milliseconds limit);
+
     // Requests started whose callback has not run yet.
     int Pending() const { return static_cast<int>(callbacks_.size()); }
 

@@ -1,6 +1,7 @@
 // The persistent key-value store the profile lives in: string keys mapped to int32, float32 or
-// string values, each read with a caller-given default. Two implementations: MemoryStore (tests,
-// `bonbon sim`) and SqliteStore (the player's profile file). The store remembers each key's type:
+// string values, each read with a caller-given default. Implementations: MemoryStore (tests,
+// `bonbon sim`), SqliteStore (the player's profile file) and QueuedStore (that file behind a
+// writer thread, as the game uses it). The store remembers each key's type:
 // a read with another type, or stored text that is not the number asked for, gives the default
 // and one log line, never a reinterpreted value. Keys are never deleted.
 #pragma once
@@ -24,8 +25,9 @@ class KeyValueStore {
     float GetFloat(std::string_view key, float fallback);
     std::string GetString(std::string_view key, std::string_view fallback);
 
-    // Each write takes effect for later reads at once and is durable when the call returns
-    // (inside Transaction: when the transaction's function returns).
+    // Each write takes effect for later reads at once. It is durable when the call returns
+    // (inside Transaction: when the transaction's function returns), or, for a store that hands
+    // its writes to a writer, once Flush returns.
     void SetInt(std::string_view key, int value) { Write(key, StoredValue(value)); }
     void SetFloat(std::string_view key, float value) { Write(key, StoredValue(value)); }
     void SetString(std::string_view key, std::string_view value) {
@@ -38,6 +40,12 @@ class KeyValueStore {
 
     // The stored value with its type, if any.
     virtual std::optional<StoredValue> Read(std::string_view key) = 0;
+
+    // Waits until every write made so far has landed or been refused (tests, tools).
+    virtual void Flush() {}
+    // A clean quit: waits a bounded time for the writes made so far; later writes stay in
+    // memory.
+    virtual void Close() {}
 
   protected:
     virtual void Write(std::string_view key, StoredValue value) = 0;

@@ -1,9 +1,12 @@
 #include "engine/Resources.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <array>
-#include <fstream>
-#include <sstream>
+#include <cerrno>
 #include <vector>
 
 namespace bonbon::engine {
@@ -17,6 +20,10 @@ bool IsSafeRelativeName(std::string_view name) {
         if (part == "..") return false;
     }
     return true;
+}
+
+std::string TooLarge() {
+    return "is larger than " + std::to_string(kMaxFileBytes >> 20) + " MB";
 }
 
 }  // namespace
@@ -33,10 +40,13 @@ std::optional<std::filesystem::path> Resources::Find(std::string_view name) cons
     return std::nullopt;
 }
 
-std::optional<std::string> Resources::LoadText(std::string_view name) const {
+std::optional<std::string> Resources::LoadText(std::string_view name, std::string* problem) const {
     auto path = Find(name);
-    if (!path) return std::nullopt;
-    return ReadWholeFile(*path);
+    if (!path) {
+        if (problem != nullptr) *problem = "missing";
+        return std::nullopt;
+    }
+    return ReadWholeFile(*path, problem);
 }
 
 std::optional<std::filesystem::path> Resources::FindFont() const {
@@ -54,13 +64,38 @@ std::optional<std::filesystem::path> Resources::FindFont() const {
     return std::nullopt;
 }
 
-std::optional<std::string> ReadWholeFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) return std::nullopt;
-    return text.str();
+std::optional<std::string> ReadWholeFile(const std::filesystem::path& path, std::string* problem) {
+    auto refuse = [problem](std::string why) -> std::optional<std::string> {
+        if (problem != nullptr) *problem = std::move(why);
+        return std::nullopt;
+    };
+    // Opened without waiting, so a FIFO or a device answers at once instead of blocking; the
+    // checks then look at what was opened, not at what the name pointed to a moment before.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return refuse("cannot be opened");
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) return refuse("cannot be read");
+    if (!S_ISREG(info.st_mode)) return refuse("is not a regular file");
+    if (info.st_size > static_cast<off_t>(kMaxFileBytes)) return refuse(TooLarge());
+    std::string text;
+    text.reserve(static_cast<size_t>(info.st_size));
+    char buffer[1 << 16];
+    for (;;) {
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got == 0) break;
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            return refuse("cannot be read");
+        }
+        // A file that grows while it is read is held to the same limit.
+        if (text.size() + static_cast<size_t>(got) > kMaxFileBytes) return refuse(TooLarge());
+        text.append(buffer, static_cast<size_t>(got));
+    }
+    return text;
 }
 
 }  // namespace bonbon::engine

@@ -22,8 +22,10 @@ class Resources {
     // relative path: absolute, empty, or containing "..").
     std::optional<std::filesystem::path> Find(std::string_view name) const;
 
-    // The resource's whole text, or none when it is missing or unreadable.
-    std::optional<std::string> LoadText(std::string_view name) const;
+    // The resource's whole text, or none when it is missing, unreadable or refused (see
+    // ReadWholeFile); `problem`, when given, receives the reason ("missing", "is larger ...").
+    std::optional<std::string> LoadText(std::string_view name,
+                                        std::string* problem = nullptr) const;
 
     // The font texts are drawn with: the first .ttf/.ttc file in the data folder's "fonts/"
     // (by name), else the system's WenQuanYi Micro Hei (Latin, Cyrillic and CJK), else none.
@@ -33,7 +35,14 @@ class Resources {
     std::filesystem::path root_;
 };
 
-// Reads a whole file; none when it cannot be opened or read.
-std::optional<std::string> ReadWholeFile(const std::filesystem::path& path);
+// No file the game reads (tables, levels, configuration) comes near this; a larger one is
+// refused before it can fill the memory.
+inline constexpr size_t kMaxFileBytes = size_t{16} << 20;
+
+// Reads a whole regular file of at most kMaxFileBytes; none when it cannot be opened or read, is
+// not a regular file (a FIFO, a device, a folder: refused without waiting on it) or is larger.
+// `problem`, when given, receives the reason ("is not a regular file").
+std::optional<std::string> ReadWholeFile(const std::filesystem::path& path,
+                                         std::string* problem = nullptr);
 
 }  // namespace bonbon::engine

@@ -13,7 +13,11 @@ namespace {
 template <typename T>
 std::optional<T> ParseWhole(std::string_view text) {
     if (text.empty()) return std::nullopt;
-    if (text.front() == '+') text.remove_prefix(1);
+    // One sign at most: from_chars takes the minus itself, so a plus may stand only alone.
+    if (text.front() == '+') {
+        text.remove_prefix(1);
+        if (!text.empty() && (text.front() == '-' || text.front() == '+')) return std::nullopt;
+    }
     T value{};
     const char* end = text.data() + text.size();
     auto [ptr, ec] = std::from_chars(text.data(), end, value);
@@ -24,7 +28,7 @@ std::optional<T> ParseWhole(std::string_view text) {
 void ReportOnce(std::string_view text, std::string_view context) {
     std::string key = std::string(context) + '\x1f' + std::string(text);
     LogOnce(key,
-            "DATA ERROR " + std::string(context) + ": '" + std::string(text) + "' is not a number");
+            "DATA ERROR " + std::string(context) + ": '" + QuoteInput(text) + "' is not a number");
 }
 
 }  // namespace

@@ -47,6 +47,14 @@ void PlayHooks::PlaySound(std::string_view name, int priority) {
     previous_->PlaySound(name, priority);
 }
 
+int PlayHooks::RemainingTarget(const std::string& key) {
+    int owed = 0;
+    for (const Bubble& box : level_.AllTargetBubbles) {
+        if (box.key == key && box.value > 0) owed += box.value;
+    }
+    return owed;
+}
+
 bool PlayHooks::isLevelStart() {
     return PassLevel::isLevelStart();
 }

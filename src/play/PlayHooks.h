@@ -1,6 +1,7 @@
 // PlayHooks: the board's calls out, answered by level play. While the level controller lives it
 // installs these hooks (and puts the earlier ones back when it goes): the removal log's reports
-// credit the objectives, a colour collector's charge credits its "AF".."FF" item, an accepted
+// credit the objectives, a colour collector's charge credits its "AF".."FF" item, the open
+// boxes say what is still owed (the cake top-up), an accepted
 // swap counts a move, and the swap input and gravity read the attempt's flags and the
 // board-at-rest test. Sounds go on to the hooks that were installed before (the audio's), so
 // level play never swallows them. Owned by PassLevel; the board knows only BoardHooks.
@@ -28,6 +29,8 @@ class PlayHooks : public BoardHooks {
     void RemoveTarget(const std::string& key, int row, int col) override;
     void ResetNowbCheckTipTime() override;
     void PlaySound(std::string_view name, int priority) override;
+    // The count still open over every box of `key` (the matcher tops cakes up while any is owed).
+    int RemainingTarget(const std::string& key) override;
 
     bool HasLevelController() override { return true; }
     bool isLevelStart() override;

@@ -1,6 +1,8 @@
 #include "profile/FileManager.h"
 
 #include <fcntl.h>
+#include <stdlib.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -71,7 +73,16 @@ std::optional<std::string> FileManager::Resolve(std::string_view dir, std::strin
         return std::nullopt;
     }
     std::string path = folder_;
-    if (!dir.empty()) path += "/" + std::string(dir);
+    if (!dir.empty()) {
+        path += "/" + std::string(dir);
+        // A folder that is a link would lead outside the data folder.
+        std::error_code ec;
+        if (fs::is_symlink(path, ec)) {
+            engine::Log("files: refused to " + std::string(action) + " in " + path +
+                        ": it is a link, not a folder of the data folder");
+            return std::nullopt;
+        }
+    }
     return path + "/" + std::string(name);
 }
 
@@ -79,18 +90,22 @@ bool FileManager::SaveUserData(std::string_view fileName, std::string_view text,
                                std::string_view dir, bool) {
     const auto path = Resolve(dir, fileName, "save");
     if (!path) return false;
-    // The new text goes to a temporary file in the same folder, reaches the disk, and only then
-    // replaces the old file in one rename: a crash leaves either the old or the new file.
-    const std::string temp = *path + ".tmp";
+    // The new text goes to a temporary file of its own in the same folder (made exclusively
+    // under a fresh name, so no file or link already there is ever written through), reaches
+    // the disk, and only then replaces the old file in one rename, which replaces a link at the
+    // name itself and never what it points at: a crash leaves either the old or the new file.
+    std::string temp = *path + ".tmp-XXXXXX";
     std::string failure;
+    bool made = false;
     if (!MakeFolder(*path)) {
         failure = "cannot create its folder";
     } else {
-        const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
+        made = fd >= 0;
         if (fd < 0) {
             failure = ErrnoText();
         } else {
-            const bool written = WriteAll(fd, text) && ::fsync(fd) == 0;
+            const bool written = ::fchmod(fd, 0644) == 0 && WriteAll(fd, text) && ::fsync(fd) == 0;
             if (!written) failure = ErrnoText();
             if (::close(fd) != 0 && written) failure = ErrnoText();
             if (failure.empty() && ::rename(temp.c_str(), path->c_str()) != 0) {
@@ -99,7 +114,7 @@ bool FileManager::SaveUserData(std::string_view fileName, std::string_view text,
         }
     }
     if (failure.empty()) return true;
-    ::unlink(temp.c_str());
+    if (made) ::unlink(temp.c_str());
     engine::Log("files: cannot save " + *path + " (" + failure + ")");
     return false;
 }
@@ -109,7 +124,9 @@ bool FileManager::CreateFile(std::string_view dir, std::string_view name, std::s
     if (!path) return false;
     bool ok = MakeFolder(*path);
     if (ok) {
-        const int fd = ::open(path->c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+        // A link at the name is refused (ELOOP), never appended through.
+        const int fd =
+            ::open(path->c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NOFOLLOW, 0644);
         ok = fd >= 0 && WriteAll(fd, text);
         if (fd >= 0 && ::close(fd) != 0) ok = false;
     }

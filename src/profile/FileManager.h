@@ -1,8 +1,9 @@
 // Small text files in the player's data folder, written by the level writer and the level
 // editor. Every name is a bare file name ([A-Za-z0-9_.-], 1 to 64 characters, not "." or "..")
 // and every folder either "" (the data folder itself) or such a bare name inside it; anything
-// else is refused with one log line, so no caller can reach outside the data folder. Saving goes
-// through a temporary file and a rename, so a crash never leaves half a file. Owns no content.
+// else is refused with one log line, so no caller can reach outside the data folder; no write
+// follows a link (a folder that is a link is refused). Saving goes through a temporary file of
+// its own and a rename, so a crash never leaves half a file. Owns no content.
 #pragma once
 
 #include <optional>

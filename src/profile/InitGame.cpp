@@ -3,12 +3,26 @@
 #include <memory>
 
 #include "core/DataManager.h"
+#include "engine/Runtime.h"
 #include "engine/TextNumber.h"
 #include "profile/ProfileAccess.h"
 #include "profile/Util.h"
 
 namespace bonbon::profile {
 namespace {
+
+// Hands the time service's answer to the run on the main loop, in a window as headless: it
+// keeps the loop stepping while the request is out and goes once it is answered.
+struct TimeAnswerWatch : engine::SceneObject {
+    TimeAnswerWatch() {
+        SetKeepAcrossScenes(true);
+        SetKeepAwake(true);
+    }
+    void Update() override {
+        if (InitGame::Action) InitGame::Action->Update();
+        if (!InitGame::Action || InitGame::Action->Http().Pending() == 0) Destroy();
+    }
+};
 
 std::unique_ptr<InitGame>& Instance() {
     static std::unique_ptr<InitGame> instance;
@@ -69,7 +83,9 @@ void InitGame::Init() {
     dm.profile.iCutLove = 1;
     dm.profile.iLoveMaxAll = 5;
 
-    RequestNetworkTime(http_, timeService);
+    if (RequestNetworkTime(http_, timeService)) {
+        if (auto* runtime = engine::Runtime::CurrentOrNull()) runtime->Spawn<TimeAnswerWatch>();
+    }
 
     // Each group of writes lands whole: a start cut short never leaves "DB_FirstLogin" set
     // without the boosters it stands for.

@@ -5,7 +5,8 @@
 //     InitGame& init = InitGame::Create();   // records sTime
 //     init.steps = {...};                    // the steps other subsystems provide
 //     init.Init();
-// then Update() once per step and OnApplicationPause() when the window loses focus or closes.
+// and OnApplicationPause() when the window loses focus, is minimised or closes. The answer of the
+// time request is polled on the running Runtime's main loop by an object Init spawns.
 // Granting boosters, the booster unlock refresh and the daily challenge check belong to the
 // economy, progress and challenge code, which plug them in through `steps`.
 #pragma once
@@ -38,7 +39,7 @@ class InitGame {
 
     // The start-up routine; runs once per instance, later calls do nothing.
     void Init();
-    // Polls the network time request; call once per step.
+    // Polls the network time request (the object Init spawns calls it once per step).
     void Update() { http_.Poll(); }
     // Records the run's day as the day of the last pause.
     void OnApplicationPause();

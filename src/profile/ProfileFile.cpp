@@ -6,6 +6,7 @@
 
 #include "core/DataManager.h"
 #include "engine/Log.h"
+#include "engine/QueuedStore.h"
 #include "engine/SqliteStore.h"
 
 namespace bonbon::profile {
@@ -22,15 +23,28 @@ std::string DefaultProfilePath() {
     return DefaultDataFolder() + "/profile.db";
 }
 
-std::unique_ptr<engine::KeyValueStore> OpenProfile(const std::string& path) {
+std::unique_ptr<engine::KeyValueStore> OpenProfile(const std::string& path, ProfileState* state) {
+    using Opened = engine::SqliteStore::Opened;
     const std::filesystem::path folder = std::filesystem::path(path).parent_path();
     std::error_code ec;
     if (!folder.empty()) std::filesystem::create_directories(folder, ec);
-    if (auto store = engine::SqliteStore::Open(path, *DataManager::Get().profile.clock)) {
-        return store;
+    Opened how = Opened::Writable;
+    auto file = engine::SqliteStore::Open(path, *DataManager::Get().profile.clock, &how);
+    ProfileState told = how == Opened::SetAside ? ProfileState::SetAside : ProfileState::Saved;
+    std::unique_ptr<engine::KeyValueStore> store;
+    if (!file) {
+        engine::Log("profile: " + path +
+                    " is unusable; this run keeps its progress in memory only");
+        told = ProfileState::NotSaved;
+        store = std::make_unique<engine::MemoryStore>();
+    } else if (file->ReadOnly()) {
+        told = ProfileState::NotSaved;
+        store = std::move(file);
+    } else {
+        store = std::make_unique<engine::QueuedStore>(std::move(file));
     }
-    engine::Log("profile: " + path + " is unusable; this run keeps its progress in memory only");
-    return std::make_unique<engine::MemoryStore>();
+    if (state != nullptr) *state = told;
+    return store;
 }
 
 }  // namespace bonbon::profile

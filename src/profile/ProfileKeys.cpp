@@ -60,6 +60,7 @@ constexpr ProfileKey kMasterKeys[] = {
     {"DB_Level_Type", Int, "0", "progress", "level variant selector (always 2 after start)"},
     {"DB_Level_10_Type", Int, "0", "progress", "level variant selector (always 2 after start)"},
     {"FB_Leveltype", String, "", "progress, level end, services", "\"normal\" or \"retry\""},
+    {"FB_levelnum{day}", Int, "0", "board", "level files loaded for play that day"},
     {"DB_OpenBtn1", Int, "0", "map", "time value of the last toggle of the side menu"},
     {"DB_GGQianDaoBooL{day}", Int, "0", "sign-in", "1 when the sign-in reward was taken that day"},
     {"DB_GGQianDaoCount", Int, "0", "sign-in", "days of the current sign-in run claimed (0..6)"},

@@ -14,6 +14,7 @@
 #include "shell/SoundController.h"
 #include "shell/SystemLocale.h"
 #include "shell/TermsPromptPanel.h"
+#include "shell/TextPanelBase.h"
 #include "shell/UI.h"
 
 namespace bonbon {
@@ -32,10 +33,19 @@ std::vector<BootStep> MakeBootSteps(BootOptions options) {
              dm.tables.LocalStaticLoadData(*dm.resources);
          }},
         {"profile",
-         [path = options.profilePath] {
+         [path = options.profilePath, networkTime = options.networkTime] {
              auto& dm = DataManager::Get();
-             if (!path.empty()) dm.store = profile::OpenProfile(path);
-             profile::InitGame::Create().Init();
+             if (!path.empty()) {
+                 profile::ProfileState state = profile::ProfileState::Saved;
+                 dm.store = profile::OpenProfile(path, &state);
+                 // Told on screen once the first scene is up (OpenProfileNotice).
+                 dm.shell.ProfileNotice = state == profile::ProfileState::NotSaved   ? 3
+                                          : state == profile::ProfileState::SetAside ? 4
+                                                                                     : 0;
+             }
+             profile::InitGame& init = profile::InitGame::Create();
+             if (networkTime) init.timeService = profile::LoadNetworkTimeSetting();
+             init.Init();
          }},
         {"language",
          [locale = options.locale] {
@@ -140,6 +150,8 @@ void BeginLoad::Update() {
         SceneManager::Instance().LoadScene(target_);
         // A profile that has not accepted the terms is asked over the scene just built.
         OpenTermsPromptIfNew();
+        // Over it, so it is read first: progress that cannot be saved, or was set aside.
+        OpenProfileNotice();
         // As after any scene change: the game scene gets its tune (the map restores it itself).
         if (LoadingSceneUI::Instance && target_ != "LevelScene") {
             LoadingSceneUI::Instance->HideLoadingSceneUI();

@@ -27,6 +27,7 @@ struct BootStep {
 struct BootOptions {
     std::string profilePath;               // "" keeps the profile store already in DataManager
     std::shared_ptr<SystemLocale> locale;  // the device's languages (none: English)
+    bool networkTime = false;              // send the time request set in "Data/Services"
 };
 
 // The start-up steps in order: "tables", "profile", "language", "audio", "services".

@@ -17,7 +17,9 @@ struct ShellFlags {
     bool bLevelMoveing = false;      // the map is scrolling; windows may not open
     int LoadingSceneImageIndex = 0;  // loading picture last shown (0..4)
     bool isOpenSign = false;         // the sign-in panel was shown in this run
-    int NoticePattern = 0;           // what the notice panel tells: 1 save, 2 load
+    int NoticePattern = 0;           // what the notice panel tells: 1 save, 2 load, 3 the
+                                     // profile cannot save, 4 it was set aside as damaged
+    int ProfileNotice = 0;           // 3 or 4 (as NoticePattern) until the boot has told it
     int launchType = 0;              // 1 new player sent to play, 2 to the map, 3 quit asked
     bool bQuitRequested = false;     // the player asked to end the application
 };

@@ -1,7 +1,10 @@
 #include "shell/TextPanelBase.h"
 
+#include <utility>
+
 #include "core/DataManager.h"
 #include "shell/SceneChrome.h"
+#include "shell/UI.h"
 
 namespace bonbon {
 namespace {
@@ -35,8 +38,23 @@ std::string HelpPanel::Body() const {
 }
 
 std::string NoticePanel::Body() const {
-    return TextOf(DataManager::Get().shell.NoticePattern == 2 ? "Notice_LoadText"
-                                                              : "Notice_SaveText");
+    switch (DataManager::Get().shell.NoticePattern) {
+        case 2:
+            return TextOf("Notice_LoadText");
+        case 3:
+            return TextOf("Notice_ProfileNotSaved");
+        case 4:
+            return TextOf("Notice_ProfileSetAside");
+        default:
+            return TextOf("Notice_SaveText");
+    }
+}
+
+void OpenProfileNotice() {
+    auto& flags = DataManager::Get().shell;
+    if (flags.ProfileNotice == 0) return;
+    flags.NoticePattern = std::exchange(flags.ProfileNotice, 0);
+    UI::Instance().OpenPanel(UIPanelType::Notice);
 }
 
 }  // namespace bonbon

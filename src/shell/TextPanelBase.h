@@ -52,10 +52,15 @@ class TermsOfServicePanel final : public TextPanelBase {
     std::string Body() const override { return TextOf("Terms_Text"); }
 };
 
-// Tells what the save (NoticePattern 1) or load (2) button would do on this device.
+// Tells what the save (NoticePattern 1) or load (2) button would do on this device, or that
+// the profile cannot save this run's progress (3) or was set aside as damaged (4).
 class NoticePanel final : public TextPanelBase {
     std::string TitleKey() const override { return "Notice_Title"; }
     std::string Body() const override;
 };
+
+// Opens the notice of the profile's state when the boot left one (ShellFlags::ProfileNotice),
+// once per run; the boot loader calls it over the first scene.
+void OpenProfileNotice();
 
 }  // namespace bonbon

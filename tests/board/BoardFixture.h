@@ -27,7 +27,7 @@ inline void InstallTinyTables() {
         "A,1,1,,Y,Y,,,Y,\nB,2,1,,Y,Y,,,Y,\nC,3,1,,Y,Y,,,Y,\nD,4,1,,Y,Y,,,Y,\nE,5,1,,Y,Y,,,Y,\n"
         "F,6,1,,Y,Y,,,Y,\nG,100,1,100,Y,Y,,,Y,\nB2,2,1,,Y,Y,B,,Y,\nA_B,47,1,300,Y,Y,,,Y,\n"
         "B_B,48,1,300,Y,Y,,,Y,\nC_B,49,1,300,Y,Y,,,Y,\nFSQ,20,1,202,N,N,,,N,\nROCK,40,1,,N,N,,,N,\n"
-        "DG,12,1,,N,Y,,,N,\n",
+        "DG,12,1,,N,Y,,,N,\nCHO,9,1,,N,N,,,Y,\nGD,44,1,203,N,N,,,Y,\n",
         "Data/GameObj");
     t.dDataGameSub = ParseTable(
         "floors\nkey,name,resType,iseffect,nextlevel,isnull,ismovedown,x\n"

@@ -4,6 +4,8 @@
 #include "board/BoardHooks.h"
 #include "board/CandyObj.h"
 #include "board/CandySpawner.h"
+#include "board/DropController.h"
+#include "board/RemoveControlle.h"
 #include "board/SkillController.h"
 #include "engine/Log.h"
 
@@ -102,10 +104,81 @@ TEST_F(CandyTest, UnknownKeyIsRefusedAndTheCellStaysEmpty) {
     Build(TinyLevel(3, 3));
     At(1, 1)->SceneObject::Destroy();
     CandySpawner::spawn->CandyObjArray.Set(1, 1, {});
-    engine::LogCapture log;
-    EXPECT_EQ(CandySpawner::spawn->createCandyByRowAndCol(1, 1, "Q"), nullptr);
-    EXPECT_TRUE(log.Contains("piece refused at row 1 column 1: 'Q' is not a GameObj key"));
-    EXPECT_EQ(At(1, 1), nullptr);
+    // The empty row after the table's last line feed is no piece either.
+    for (const std::string key : {"Q", ""}) {
+        engine::LogCapture log;
+        EXPECT_EQ(CandySpawner::spawn->createCandyByRowAndCol(1, 1, key), nullptr);
+        EXPECT_TRUE(
+            log.Contains("piece refused at row 1 column 1: '" + key + "' is not a GameObj key"));
+        EXPECT_EQ(At(1, 1), nullptr);
+    }
+}
+
+TEST_F(CandyTest, SpecialReportedWhenMadeIsNotReportedAgainWhenItGoes) {
+    Build(TinyLevel(3, 3));
+    CandyObj* piece = At(1, 1);
+    const std::string key = piece->candy.Key;
+    piece->ChangeToSkill(SkillType::H_SKILL, true, false, true);
+    EXPECT_EQ(hooks_.removed, std::vector<std::string>{key + "@1,1"});
+    piece->candy.isUseSkill = false;  // its sweep would credit its neighbours
+    piece->Destroy();
+    runtime_->RunSeconds(0.5);
+    EXPECT_EQ(At(1, 1) == piece, false);
+    EXPECT_EQ(hooks_.removed, std::vector<std::string>{key + "@1,1"});
+}
+
+TEST_F(CandyTest, AColourBombTakesTheCatalogueFactsOfG) {
+    struct Case {
+        const char* name;
+        const char* cell;      // obj cell at the centre
+        bool changeToBomb;     // made a bomb by a match rather than by the level file
+        const char* reported;  // what the removal log heard ("" nothing)
+    };
+    const Case cases[] = {
+        {"placed by the level file", "A#7#0#@#", false, ""},
+        {"made from a plain candy", "A#@#0#@#", true, "A@1,1"},
+        {"made from a colour-changing candy", "A_B#@#0#@#", true, "A_B@1,1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Restart(1);
+        hooks_.removed.clear();
+        Json level = TinyLevel(3, 3);
+        SetCell(level, "obj", 1, 1, c.cell);
+        Build(level);
+        CandyObj* piece = At(1, 1);
+        if (c.changeToBomb) piece->ChangeToSkill(SkillType::C_SKILL, true, false, true);
+        EXPECT_EQ(piece->candy.Key, "G");
+        EXPECT_EQ(piece->candy.CandyType, 100);
+        EXPECT_EQ(piece->specialtype, "100");
+        const std::vector<std::string> reported =
+            *c.reported ? std::vector<std::string>{c.reported} : std::vector<std::string>{};
+        EXPECT_EQ(hooks_.removed, reported);
+    }
+}
+
+TEST_F(CandyTest, ColourBombsInARowStayWithoutAMove) {
+    Json level = TinyLevel(5, 5);
+    for (int col = 1; col <= 3; ++col)
+        SetCell(level, "obj", 0, col, "A#7#0#@#");
+    Build(level);
+    runtime_->RunSeconds(2.0);
+    for (int col = 1; col <= 3; ++col) {
+        ASSERT_NE(At(4, col), nullptr) << col;
+        EXPECT_EQ(At(4, col)->candy.skillType, SkillType::C_SKILL) << col;
+    }
+    EXPECT_TRUE(hooks_.removed.empty());
+}
+
+TEST_F(CandyTest, RemovingAJellyClearsTheMatchersJellyFlag) {
+    Json level = TinyLevel(3, 3);
+    SetCell(level, "obj", 1, 1, "GD#@#0#@#");
+    Build(level);
+    RemoveControlle::Controlle->isJelly = true;  // a move has just ended
+    At(1, 0)->Destroy();
+    EXPECT_TRUE(RemoveControlle::Controlle->isJelly) << "only jelly clears it";
+    At(1, 1)->Destroy();
+    EXPECT_FALSE(RemoveControlle::Controlle->isJelly);
 }
 
 TEST_F(CandyTest, ColourChangeThatFindsNoColourKeepsThePiece) {
@@ -120,6 +193,7 @@ TEST_F(CandyTest, ColourChangeThatFindsNoColourKeepsThePiece) {
     piece->ChangeColorCandy();
     EXPECT_EQ(DataManager::Get().random.Draws() - before, 1001u);
     EXPECT_EQ(log.Count("create Candy Error 100+"), 1);
+    EXPECT_TRUE(log.Contains("create Candy Error 100+ (1 time)"));
     EXPECT_EQ(piece->candy.Key, "A_B");
     EXPECT_EQ(piece->candy.CandyType, 1);
     EXPECT_EQ(piece->PictureName(), "Pictures/candy/A");
@@ -142,6 +216,45 @@ TEST_F(CandyTest, LauncherChargesInsteadOfGoing) {
     EXPECT_EQ(launcher->fsqCount, 3);
     EXPECT_TRUE(launcher->isFSQReady);
     EXPECT_TRUE(hooks_.removed.empty());
+}
+
+TEST_F(CandyTest, ChuteSourceRefillsLikeAnyRefill) {
+    // A chute down column 0: source at the top (file row 0), whose obj field 3 fixes "B".
+    GameTables& tables = DataManager::Get().tables;
+    tables.dDataGameTransfer =
+        ParseTable("belts\nkey,resType,function,type,x\nJD,1,1,1,\n", "Data/GameTransfer");
+    tables.dDataGameObj = ParseTable(
+        "pieces\nkey,type,shape,remove,move,iscanmovedown,x\n"
+        "A,1,1,Y,Y,Y,\nB,2,1,Y,Y,Y,\nC,3,1,Y,Y,Y,\nCHO,9,1,N,N,N,\n",
+        "Data/GameObj");
+    tables.initKeyCache();
+    Json level = TinyLevel(3, 3);
+    for (int fileRow = 0; fileRow < 3; ++fileRow)
+        SetCell(level, "transfer", fileRow, 0, fileRow == 0 ? "JD#1#" : "JD#0#");
+    SetCell(level, "obj", 0, 0, "@#@#0#B#");
+    Build(level);
+    auto clear = [&](int row) {
+        At(row, 0)->SceneObject::Destroy();
+        CandySpawner::spawn->CandyObjArray.Set(row, 0, {});
+    };
+    DropController& drop = *DropController::Controlle;
+
+    // An empty source gets the source's own key, unprotected, like any refill.
+    clear(2);
+    drop.checkHui();
+    ASSERT_NE(At(2, 0), nullptr);
+    EXPECT_EQ(At(2, 0)->candy.Key, "B");
+    EXPECT_FALSE(At(2, 0)->candy.isProtect);
+
+    // With the source's piece gone down the chute, nothing is upstream of the next hole: a new
+    // piece enters from outside the source in the same pass.
+    runtime_->RunSeconds(0.5);
+    clear(1);
+    clear(0);
+    drop.checkHui();
+    EXPECT_NE(At(0, 0), nullptr);
+    ASSERT_NE(At(1, 0), nullptr);
+    EXPECT_EQ(At(1, 0)->candy.Key, "B");
 }
 
 }  // namespace

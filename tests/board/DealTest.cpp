@@ -73,7 +73,9 @@ TEST_F(DealTest, ImpossibleDealFailsBeforeTheBoardIsReady) {
     engine::LogCapture log;
     EXPECT_FALSE(BuildBoard());
     EXPECT_TRUE(log.Contains("deal failed lv200"));
-    EXPECT_EQ(log.Count("create Candy Error 100+"), 1001);
+    // One line for the whole deal, with the number of draws that found no colour.
+    EXPECT_EQ(log.Count("create Candy Error 100+"), 1);
+    EXPECT_TRUE(log.Contains("create Candy Error 100+ (1001 times)"));
     EXPECT_EQ(PieceLayerRows(), std::vector<std::string>{". . ."});
     EXPECT_TRUE(GribSpawner::spawn->frame.empty());  // stopped before the frame
 }

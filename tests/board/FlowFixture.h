@@ -31,7 +31,8 @@ class FlowTest : public MatchTest {
             "pieces\n"
             "key,type,shape,specialtype,remove,move,iscanmovedown,removebyskill,x\n"
             "A,1,1,,Y,Y,Y,Y,\nB,2,1,,Y,Y,Y,Y,\nC,3,1,,Y,Y,Y,Y,\nD,4,1,,Y,Y,Y,Y,\n"
-            "E,5,1,,Y,Y,Y,Y,\nF,6,1,,Y,Y,Y,Y,\nG,100,1,100,Y,Y,Y,Y,\nROCK,40,1,,N,N,N,N,\n",
+            "E,5,1,,Y,Y,Y,Y,\nF,6,1,,Y,Y,Y,Y,\nG,100,1,100,Y,Y,Y,Y,\nROCK,40,1,,N,N,N,N,\n"
+            "CHO,9,1,,N,N,N,Y,\n",
             "Data/GameObj");
         t.initKeyCache();
         t.dDataGameTop = ParseTable(

@@ -110,7 +110,7 @@ TEST_F(LevelLoaderTest, BadFilesGiveOneLineAndChangeNothing) {
     struct Case {
         const char* name;
         std::function<void(Json&)> spoil;
-        const char* message;
+        std::string message;
     };
     const std::vector<Case> cases = {
         {"short row", [](Json& l) { l["board"]["obj"][1].erase(0); },
@@ -128,11 +128,43 @@ TEST_F(LevelLoaderTest, BadFilesGiveOneLineAndChangeNothing) {
         {"empty pool", [](Json& l) { l["gemSpawnChance"] = Json::object(); },
          "gemSpawnChance: must name at least one colour"},
         {"unknown colour", [](Json& l) { l["gemSpawnChance"]["Q"] = 1; },
-         "gemSpawnChance.Q: not a GameObj key"},
+         "gemSpawnChance.Q: not a plain colour (A to F)"},
+        {"special kind in the pool", [](Json& l) { l["gemSpawnChance"]["G"] = 1; },
+         "gemSpawnChance.G: not a plain colour (A to F)"},
+        {"empty key in the pool", [](Json& l) { l["gemSpawnChance"][""] = 1; },
+         "gemSpawnChance.: not a plain colour (A to F)"},
+        {"empty piece key", [](Json& l) { SetCell(l, "obj", 2, 1, "#@#0#@#"); },
+         "board.obj row 2 column 1 field 0: empty key"},
+        {"empty refill key", [](Json& l) { SetCell(l, "obj", 2, 1, "@#@#0##"); },
+         "board.obj row 2 column 1 field 3: empty key"},
+        {"empty cover key", [](Json& l) { SetCell(l, "top", 0, 2, "#0#0#"); },
+         "board.top row 0 column 2 field 0: empty key"},
+        {"empty floor key", [](Json& l) { SetCell(l, "sub", 1, 0, "#@#0#@#"); },
+         "board.sub row 1 column 0 field 0: empty key"},
+        {"empty blocker key", [](Json& l) { SetCell(l, "barrier", 1, 1, "#0#"); },
+         "board.barrier row 1 column 1 field 0: empty key"},
+        {"unknown target", [](Json& l) { l["Objective"]["target"][1]["QQQ"] = 10; },
+         "Objective.target[1].QQQ: not an item key"},
+        {"empty target key", [](Json& l) { l["Objective"]["target"][0][""] = 3; },
+         "Objective.target[0].: empty key"},
+        {"target count 0", [](Json& l) { l["Objective"]["target"][0]["A"] = 0; },
+         "Objective.target[0].A: 0 is below 1"},
+        {"no targets", [](Json& l) { l["Objective"]["target"] = Json::array(); },
+         "Objective.target: names no target"},
+        {"unknown kind", [](Json& l) { l["Objective"]["levelTpye"] = 9; },
+         "Objective.levelTpye: 9 is not a level kind (1 to 4)"},
+        {"long key quoted cut",
+         [](Json& l) { SetCell(l, "obj", 0, 0, std::string(200, 'Q') + "#@#0#@#"); },
+         "board.obj row 0 column 0 field 0: '" + std::string(80, 'Q') +
+             "... (200 bytes)' is not a GameObj key"},
+        {"control bytes quoted escaped", [](Json& l) { SetCell(l, "obj", 0, 0, "Q\x01\n#@#0#@#"); },
+         "board.obj row 0 column 0 field 0: 'Q\\x01\\x0a' is not a GameObj key"},
         {"unknown piece", [](Json& l) { SetCell(l, "obj", 2, 1, "Q#@#0#@#"); },
          "board.obj row 2 column 1 field 0: 'Q' is not a GameObj key"},
         {"bad special", [](Json& l) { SetCell(l, "obj", 0, 0, "A#x#0#@#"); },
          "board.obj row 0 column 0 field 1: 'x' is neither @ nor a number"},
+        {"two signs", [](Json& l) { SetCell(l, "obj", 0, 0, "A#+-5#0#@#"); },
+         "board.obj row 0 column 0 field 1: '+-5' is neither @ nor a number"},
         {"short cell", [](Json& l) { SetCell(l, "top", 0, 0, "@#0#"); },
          "board.top row 0 column 0: '@#0#' has 2 fields, 3 are read"},
         {"unknown floor", [](Json& l) { SetCell(l, "sub", 0, 0, "Q#@#0#@#"); },
@@ -150,7 +182,7 @@ TEST_F(LevelLoaderTest, BadFilesGiveOneLineAndChangeNothing) {
         EXPECT_FALSE(LevelManager::Get().LoadLevelData(true, text));
         EXPECT_EQ(LevelManager::Get().LastError(), c.message);
         ASSERT_EQ(log.Lines().size(), 1u);
-        EXPECT_EQ(log.Lines()[0], std::string("level file error lv7: ") + c.message);
+        EXPECT_EQ(log.Lines()[0], "level file error lv7: " + c.message);
         EXPECT_EQ(LevelManager::Get().LevelName, "7");
         EXPECT_EQ(LevelManager::Get().iLevelIndex, 200);
         EXPECT_TRUE(dm.board.isWinFlag);

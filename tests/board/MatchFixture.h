@@ -48,7 +48,7 @@ inline void InstallMatchTables() {
         "key,type,shape,specialtype,remove,move,nextlevel,sound,removebyskill,x\n"
         "A,1,1,,Y,Y,,,Y,\nB,2,1,,Y,Y,,,Y,\nC,3,1,,Y,Y,,,Y,\nD,4,1,,Y,Y,,,Y,\nE,5,1,,Y,Y,,,Y,\n"
         "F,6,1,,Y,Y,,,Y,\nG,100,1,100,Y,Y,,,Y,\nST,7,1,400,N,N,,,Y,\nROCK,40,1,,N,N,,,N,\n"
-        "DG,8,1,,N,Y,,,N,\nQP,46,4,205,N,N,,,Y,\n",
+        "DG,8,1,,N,Y,,,N,\nQP,46,4,205,N,N,,,Y,\nCHO,9,1,,N,N,,,Y,\n",
         "Data/GameObj");
     t.dDataGameSub = ParseTable(
         "floors\nkey,name,resType,iseffect,nextlevel,isnull,ismovedown,x\n"

@@ -31,11 +31,9 @@ TEST_F(ShippedDataTest, TablesLoadCleanAndHoldEveryNamedCode) {
     engine::LogCapture log;
     DataManager& dm = DataManager::Get();
     dm.tables.LocalStaticLoadData(*dm.resources);
-    // The empty-key row after each file's final line feed is reported by the key index by
-    // design; only DATA ERROR lines are faults of the data.
-    for (const std::string& line : log.Lines()) {
-        if (line.find("DATA ERROR") != std::string::npos) ADD_FAILURE() << line;
-    }
+    // A clean start says nothing: the empty row after each file's final line feed is no item.
+    for (const std::string& line : log.Lines())
+        ADD_FAILURE() << line;
     for (const NamedItemCode& named : kNamedItemCodes) {
         EXPECT_FALSE(dm.tables.IsMissingCode(named.code)) << named.code;
     }
@@ -59,6 +57,32 @@ TEST_F(ShippedDataTest, TablesLoadCleanAndHoldEveryNamedCode) {
             }
         }
     }
+}
+
+TEST_F(ShippedDataTest, CatalogueFlagsLeaveEveryRuleReachable) {
+    DataManager& dm = DataManager::Get();
+    dm.tables.LocalStaticLoadData(*dm.resources);
+    struct Fact {
+        const char* key;
+        const char* column;
+        bool flag;
+        const char* rule;
+    };
+    const Fact facts[] = {
+        {"STONE", "removebyskill", true, "a sweep removes the stone and stops after it"},
+        {"G", "remove", true, "a colour bomb is removed when it goes off"},
+        {"FM", "removebyskill", true, "a special's hit charges the colour collector"},
+        {"FSQ", "removebyskill", true, "a special's hit charges the launcher"},
+        {"QP", "removebyskill", true, "a special's hit spins the wheel"},
+        {"GD", "removebyskill", true, "effects clear jelly"},
+        {"CHO", "downremove", true, "a match next to chocolate clears it"},
+        {"bgs1", "removebyskill", false, "a sweep leaves a chain segment in place"},
+    };
+    for (const Fact& fact : facts) {
+        EXPECT_EQ(dm.tables.dDataGameObj.Flag(fact.key, fact.column), fact.flag)
+            << fact.key << " " << fact.column << ": " << fact.rule;
+    }
+    EXPECT_EQ(dm.tables.dDataGameObj.Text("G", "specialtype"), "100");
 }
 
 TEST_F(ShippedDataTest, EveryShippedLevelLoadsAndDeals) {

@@ -61,10 +61,14 @@ TEST(DataTableTest, ErrorLinesNameFileAndLine) {
     EXPECT_TRUE(log.Contains("DATA ERROR Data/GameObj line 4: duplicate key 'A'"));
     EXPECT_TRUE(log.Contains("DATA ERROR Data/GameObj line 5: row 'B' has 5 fields"));
     EXPECT_EQ(table.Text("B", "type"), "1");
+    // Outside input is quoted cut short, so one huge key cannot flood the log.
+    const std::string longKey(100, 'K');
+    ParseTable("d\nkey,type,x\n" + longKey + ",1,\n" + longKey + ",2,\n", "Data/Q");
+    EXPECT_TRUE(log.Contains("duplicate key '" + std::string(80, 'K') + "... (100 bytes)'"));
 }
 
 TEST(DataTableTest, MissingColumnReadsEmptyAndLogsOncePerColumn) {
-    DataTable table = ParseTable("d\nkey,type,x\nA,7,\nB,x,\n", "Data/T");
+    DataTable table = ParseTable("d\nkey,type,x\nA,7,\nB,x,\nC,+-5,\nD,+5,\n", "Data/T");
     engine::LogCapture log;
     EXPECT_EQ(table.Text("A", "nextlevel"), "");
     EXPECT_EQ(table.Int("B", "nextlevel"), 0);
@@ -74,16 +78,22 @@ TEST(DataTableTest, MissingColumnReadsEmptyAndLogsOncePerColumn) {
     EXPECT_EQ(table.Int("B", "type"), 0);
     EXPECT_EQ(table.Int("B", "type"), 0);
     EXPECT_EQ(log.Count("DATA ERROR Data/T.type: 'x' is not a number"), 1);
+    EXPECT_EQ(table.Int("C", "type"), 0);  // one sign at most
+    EXPECT_EQ(log.Count("DATA ERROR Data/T.type: '+-5' is not a number"), 1);
+    EXPECT_EQ(table.Int("D", "type"), 5);
     EXPECT_EQ(table.Text("Z", "type"), "");  // a missing row is the caller's question
 }
 
-TEST(DataTableTest, KeyIndexLogsDuplicatesAndTheEmptyKey) {
+TEST(DataTableTest, KeyIndexLogsDuplicatesAndSkipsTheEmptyKeyQuietly) {
     GameTables tables;
     tables.dDataGameObj = ParseTable("d\nkey,type,x\nA,1,\nPDB,1,\n", "Data/GameObj");
     tables.dDataGameBarrier = ParseTable("d\nkey,type,x\nPDB,1,\n", "Data/GameBarrier");
+    tables.dDataIce = ParseTable("d\nkey,type,x\nI4,1,\n", "Data/Ice");
+    tables.dDataGameTop = ParseTable("d\nkey,type,x\nT,1,\n", "Data/GameTop");
     engine::LogCapture log;
     tables.initKeyCache();
-    EXPECT_TRUE(log.Contains("ERROR   dDataGameObj key error for "));  // the empty key
+    // Every table ends in a line feed: its empty last row is no item and no fault.
+    EXPECT_EQ(log.Count("key error for"), 1);
     EXPECT_TRUE(log.Contains("ERROR   dDataGameBarrier key error forPDB"));
     EXPECT_EQ(tables.htDataCache.at("PDB"), dDataType::dDataGameObj);
     EXPECT_EQ(tables.htDataCache.count(""), 0u);

@@ -97,6 +97,27 @@ TEST_F(SdlWindowTest, AMissingPictureLogsOnceAndDrawsNothing) {
     EXPECT_EQ(log.Count("Pictures/absent"), 1);
 }
 
+TEST_F(SdlWindowTest, LosingTheFocusOrMinimisingRunsThePausePath) {
+    Resources resources(dir_);
+    Runtime runtime;
+    SdlWindow window;
+    WindowOptions options;
+    int paused = 0;
+    options.onBackground = [&] { ++paused; };
+    ASSERT_TRUE(window.Open(options, resources));
+    window.PumpEvents(runtime);  // whatever opening the window queued
+    paused = 0;
+    for (Uint8 event : {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_MINIMIZED,
+                        SDL_WINDOWEVENT_FOCUS_GAINED, SDL_WINDOWEVENT_RESTORED}) {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.event = event;
+        ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
+    }
+    EXPECT_TRUE(window.PumpEvents(runtime));
+    EXPECT_EQ(paused, 2);
+}
+
 TEST(SdlAudio, FallsBackOrPlaysWithoutCrashing) {
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     auto audio = OpenSdlAudio();

@@ -165,12 +165,25 @@ TEST_F(SqliteStoreTest, DamagedFileIsSetAsideAndAFreshProfileStarts) {
         {"text file", "this is not a database, just some text that is long enough"},
         {"damaged header", std::string("SQLite format 3\0", 16) + std::string(4080, '\x7f')},
     };
-    {
-        // A database of another program, whose "profile" table has other columns.
-        RawDb other(path_ + ".other");
-        other.Exec("CREATE TABLE profile(name TEXT)");
-    }
-    cases.push_back({"other program", ReadFile(path_ + ".other")});
+    // Databases made here and read back as bytes.
+    auto made = [&](const std::string& sql) {
+        fs::remove(path_ + ".other");
+        {
+            RawDb other(path_ + ".other");
+            other.Exec(sql);
+        }
+        return ReadFile(path_ + ".other");
+    };
+    // Another program's database, whose "profile" table has other columns; one with no such
+    // table but tables of its own; and a profile whose pages a lost table left behind (the
+    // check reports them over several lines).
+    cases.push_back({"other program", made("CREATE TABLE profile(name TEXT)")});
+    cases.push_back({"other program's tables", made("CREATE TABLE settings(name TEXT, v)")});
+    cases.push_back(
+        {"orphaned pages",
+         made("CREATE TABLE profile(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value);"
+              "CREATE TABLE lost(x); INSERT INTO lost VALUES(randomblob(3000));"
+              "PRAGMA writable_schema=ON; DELETE FROM sqlite_schema WHERE name = 'lost'")});
     const std::string aside = path_ + ".corrupt-20240506-070809";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -184,6 +197,8 @@ TEST_F(SqliteStoreTest, DamagedFileIsSetAsideAndAFreshProfileStarts) {
         ASSERT_TRUE(store);
         ASSERT_EQ(log.Lines().size(), 1u);
         EXPECT_TRUE(log.Contains("profile.db is damaged")) << log.Lines()[0];
+        // One line that reads as a sentence, whatever the check reported.
+        EXPECT_EQ(log.Lines()[0].find_first_of("\n\\*"), std::string::npos) << log.Lines()[0];
         EXPECT_TRUE(log.Contains(aside + "-2")) << log.Lines()[0];
         EXPECT_TRUE(ReadFile(aside + "-2") == c.bytes);  // unchanged, byte for byte
         EXPECT_EQ(ReadFile(aside), "an earlier damaged profile");

@@ -64,7 +64,7 @@ TEST_F(DeterminismTest, SameLevelSeedAndMovesGiveTheSameState) {
         EXPECT_EQ(first, Play(level, 7, 50)) << level;
         combined = combined * 31 + first;
     }
-    EXPECT_EQ(combined, 10107975766503771709ull);
+    EXPECT_EQ(combined, 17940340070014928311ull);
 }
 
 }  // namespace

@@ -2,8 +2,10 @@
 // the attempt (won / lost).
 #include <gtest/gtest.h>
 
+#include "board/BoardHooks.h"
 #include "board/CandyObj.h"
 #include "board/CandySpawner.h"
+#include "board/RemoveControlle.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"
 #include "play/FlyingIcon.h"
@@ -191,6 +193,16 @@ TEST(BubbleTest, NumberShowsUpToThreeDigitsOrTheMetMark) {
         EXPECT_EQ(box.value, c.n);
         EXPECT_EQ(box.digits, c.digits) << c.n;
     }
+}
+
+TEST_F(ObjectiveTest, CakesOwedByOpenBoxesAreToppedUp) {
+    // No cake on the board: the open cake boxes decide whether the refill brings one.
+    Start(PlayLevel(kBoard3x3, Json::array({Json{{"DG", 3}}, Json{{"A", 5}}, Json{{"DG", 2}}})));
+    EXPECT_EQ(BoardHooks::Current().RemainingTarget("DG"), 5);
+    EXPECT_EQ(BoardHooks::Current().RemainingTarget("A"), 5);
+    RemoveControlle::Controlle->checkAddDangao();
+    runtime_->RunSeconds(0.2);
+    EXPECT_EQ(CandySpawner::spawn->addDangao, 1);
 }
 
 }  // namespace

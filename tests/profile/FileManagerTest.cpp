@@ -58,6 +58,54 @@ TEST_F(FileManagerTest, SaveThatCannotLandReportsFailureAndKeepsTheOldFile) {
     EXPECT_FALSE(fs::exists(dir_ + "/taken.tmp"));
 }
 
+TEST_F(FileManagerTest, NoWriteGoesThroughALink) {
+    const std::string outside = dir_ + "-outside";
+    struct Case {
+        const char* name;
+        const char* link;  // made in the data folder, pointing outside
+        bool (*act)(FileManager&);
+        bool succeeds;
+        const char* target;  // what the data folder then holds at the link's place
+    };
+    const Case cases[] = {
+        {"save over a link", "lv.json",
+         [](FileManager& f) { return f.SaveUserData("lv.json", "new"); }, true, "new"},
+        {"a link at the temporary's old name", "lv.json.tmp",
+         [](FileManager& f) { return f.SaveUserData("lv.json", "new"); }, true, nullptr},
+        {"append to a link", "log.txt",
+         [](FileManager& f) { return f.CreateFile("", "log.txt", "new"); }, false, nullptr},
+        {"save into a folder that is a link", "level",
+         [](FileManager& f) { return f.SaveUserData("lv.json", "new", "level"); }, false, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(outside);
+        fs::create_directory(outside);
+        std::ofstream(outside + "/victim") << "kept";
+        const bool folderLink = std::string(c.link) == "level";
+        fs::remove_all(dir_ + "/" + c.link);
+        if (folderLink) {
+            fs::create_directory_symlink(outside, dir_ + "/" + c.link);
+        } else {
+            fs::create_symlink(outside + "/victim", dir_ + "/" + c.link);
+        }
+        LogCapture log;
+        EXPECT_EQ(c.act(files()), c.succeeds);
+        std::ifstream victim(outside + "/victim");
+        std::stringstream kept;
+        kept << victim.rdbuf();
+        EXPECT_EQ(kept.str(), "kept");
+        EXPECT_FALSE(fs::exists(outside + "/lv.json"));
+        if (c.target != nullptr) {
+            EXPECT_FALSE(fs::is_symlink(dir_ + "/" + c.link));
+            EXPECT_EQ(Read(c.link), c.target);
+        }
+        fs::remove_all(dir_ + "/" + c.link);
+        fs::remove(dir_ + "/lv.json");
+    }
+    fs::remove_all(outside);
+}
+
 TEST_F(FileManagerTest, CreateAppendsAndDeleteRemoves) {
     ASSERT_TRUE(files().CreateFile("", "log.txt", "a\n"));
     ASSERT_TRUE(files().CreateFile("", "log.txt", "b\r\n"));

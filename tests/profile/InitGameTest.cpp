@@ -5,9 +5,13 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <utility>
 #include <vector>
 
+#include "engine/Runtime.h"
+#include "profile/NetworkTime.h"
 #include "profile/ProfileFixture.h"
 #include "profile/ProfileKeys.h"
 #include "profile/SoundSetting.h"
@@ -175,6 +179,24 @@ TEST_F(InitGameTest, EveryKeyTheProfileCodeTouchesIsInTheMasterList) {
     }
 }
 
+// A local server that takes the connection and never says a word.
+struct SilentServer {
+    SilentServer() {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address);
+        listen(listener, 4);
+        socklen_t length = sizeof address;
+        getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length);
+        port = ntohs(address.sin_port);
+    }
+    ~SilentServer() { close(listener); }
+    std::string Url() const { return "https://127.0.0.1:" + std::to_string(port) + "/"; }
+    int listener = socket(AF_INET, SOCK_STREAM, 0);
+    int port = 0;
+};
+
 TEST_F(InitGameTest, TimeRequestIsOptionalHttpsOnlyAndNeverHoldsUpStartUp) {
     {
         LogCapture log;
@@ -191,19 +213,11 @@ TEST_F(InitGameTest, TimeRequestIsOptionalHttpsOnlyAndNeverHoldsUpStartUp) {
         EXPECT_EQ(init.Http().Pending(), 0);
         EXPECT_EQ(log.Count("only https://"), 1);
     }
-    // A local server that takes the connection and never says a word.
-    const int listener = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ASSERT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-    ASSERT_EQ(listen(listener, 4), 0);
-    socklen_t length = sizeof address;
-    getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length);
+    SilentServer server;
     SetUp();
     LogCapture log;
     InitGame& init = InitGame::Create();
-    init.timeService.url = "https://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + "/";
+    init.timeService.url = server.Url();
     init.timeService.timeout = std::chrono::milliseconds(200);
     init.Init();
     EXPECT_EQ(init.Http().Pending(), 1);  // Init returned while the request waits
@@ -212,7 +226,58 @@ TEST_F(InitGameTest, TimeRequestIsOptionalHttpsOnlyAndNeverHoldsUpStartUp) {
         init.Http().PollWait(std::chrono::seconds(5));
     EXPECT_EQ(log.Count("network time: "), 1);
     EXPECT_EQ(log.Count("failed"), 1);
-    close(listener);
+}
+
+// The answer reaches the game through the running loop alone, as in the window, which steps
+// the runtime and nothing else; the request keeps that loop awake until it is answered.
+TEST_F(InitGameTest, TheTimeAnswerIsHandledOnTheRunningLoop) {
+    SilentServer server;
+    engine::Runtime runtime;
+    LogCapture log;
+    InitGame& init = InitGame::Create();
+    init.timeService.url = server.Url();
+    init.timeService.timeout = std::chrono::milliseconds(100);
+    init.Init();
+    EXPECT_FALSE(runtime.IsIdle());
+    ASSERT_TRUE(init.Http().WaitAnswered(std::chrono::seconds(10)));
+    runtime.Step();
+    EXPECT_EQ(log.Count("the day comes from the device clock"), 1);
+    EXPECT_EQ(init.Http().Pending(), 0);
+    runtime.Step();
+    EXPECT_TRUE(runtime.IsIdle());
+}
+
+TEST_F(InitGameTest, TheTimeServiceIsASettingOfTheServicesFile) {
+    struct Case {
+        const char* name;
+        const char* json;
+        const char* url;  // "" = no request
+        int timeoutMs;
+        int lines;
+    };
+    const Case cases[] = {
+        {"set", R"({"timeServiceUrl": "https://t.example/now", "timeServiceTimeoutMs": 800})",
+         "https://t.example/now", 800, 0},
+        {"absent", R"({"storeUrl": "https://s.example"})", "", 5000, 0},
+        {"not a string", R"({"timeServiceUrl": 5})", "", 5000, 1},
+        {"timeout too long",
+         R"({"timeServiceUrl": "https://t.example", "timeServiceTimeoutMs": 1e9})", "", 5000, 1},
+    };
+    const std::string folder = ::testing::TempDir() + "/bonbon-services";
+    std::filesystem::create_directories(folder + "/Data");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::ofstream(folder + "/Data/Services.json") << c.json;
+        DataManager::Reset(folder, 1);
+        LogCapture log;
+        const NetworkTimeSetting setting = LoadNetworkTimeSetting();
+        EXPECT_EQ(setting.url, c.url);
+        EXPECT_EQ(setting.timeout.count(), c.timeoutMs);
+        EXPECT_EQ(static_cast<int>(log.Lines().size()), c.lines);
+    }
+    std::filesystem::remove_all(folder);
+    DataManager::Reset(BONBON_DATA_DIR, 1);
+    EXPECT_TRUE(LoadNetworkTimeSetting().url.starts_with("https://"));  // the shipped setting
 }
 
 }  // namespace

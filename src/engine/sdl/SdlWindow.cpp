@@ -137,6 +137,11 @@ bool SdlWindow::PumpEvents(Runtime& runtime) {
                 break;
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_CLOSE) impl_->quit = true;
+                if ((e.window.event == SDL_WINDOWEVENT_FOCUS_LOST ||
+                     e.window.event == SDL_WINDOWEVENT_MINIMIZED) &&
+                    impl_->options.onBackground) {
+                    impl_->options.onBackground();
+                }
                 impl_->exposed = true;
                 break;
             case SDL_MOUSEBUTTONDOWN:

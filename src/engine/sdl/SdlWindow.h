@@ -4,7 +4,8 @@
 // draws only when the node tree changed, and then only the changed part of the screen (see
 // SdlRenderer::DrawChanged), and blocks in SDL_WaitEventTimeout while the runtime is
 // idle, so a still screen costs almost no CPU. Works under SDL_VIDEODRIVER=offscreen (no display)
-// with the software renderer. The game's scenes and saving are the caller's (onQuit).
+// with the software renderer. The game's scenes and saving are the caller's (onQuit, and
+// WindowOptions::onBackground when the window goes to the background).
 #pragma once
 
 #include <filesystem>
@@ -27,6 +28,9 @@ struct WindowOptions {
     bool software = true;      // SDL_RENDERER_SOFTWARE (no GPU needed)
     // Called after each present (start-up timing); may be empty.
     std::function<void()> afterPresent;
+    // Called when the window loses the input focus or is minimised: the desktop's form of a
+    // phone sending the game to the background (the game records its pause). May be empty.
+    std::function<void()> onBackground;
 };
 
 class SdlWindow {
