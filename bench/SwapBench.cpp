@@ -1,6 +1,7 @@
-// Accepted swaps resolved to rest per second, on a 9 x 9 board of five colours, headless: each
-// iteration plays the move search's first legal swap through the real input and runs the game
-// until the board is at rest again. Run: build/bench/bonbon_bench --benchmark_filter=Swap
+// Accepted swaps resolved to rest per second, on square boards of five colours (side 9, 16, 32,
+// 64), headless: each iteration plays the move search's first legal swap through the real input
+// and runs the game until the board is at rest again. The cost per swap must grow no faster than
+// the cells. Run: build/bench/bonbon_bench --benchmark_filter=Swap
 #include <benchmark/benchmark.h>
 
 #include "BenchLevel.h"
@@ -9,12 +10,9 @@
 namespace bonbon {
 namespace {
 
-std::string NineByNine() {
-    return bench::NineByNineFiveColours(1000000).dump();
-}
-
 void BM_SwapResolvedToRest(benchmark::State& state) {
-    bench::BenchBoard board(NineByNine());
+    const int side = static_cast<int>(state.range(0));
+    bench::BenchBoard board(bench::FiveColourBoard(1000000, side).dump());
     if (!board.error.empty()) {
         state.SkipWithError(board.error.c_str());
         return;
@@ -37,7 +35,13 @@ void BM_SwapResolvedToRest(benchmark::State& state) {
     state.counters["frames_per_swap"] =
         static_cast<double>(driver.steps) / static_cast<double>(std::max<int64_t>(accepted, 1));
 }
-BENCHMARK(BM_SwapResolvedToRest)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SwapResolvedToRest)
+    ->ArgName("side")
+    ->Arg(9)
+    ->Arg(16)
+    ->Arg(32)
+    ->Arg(64)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace bonbon

@@ -267,6 +267,7 @@ engine::Routine CandyObj::_Destroy() {
     }
     candy.RemoveIndex = 1;
     if (candy.skillType == SkillType::C_C_SKILL) co_await engine::WaitSeconds{3.4};
+    RemoveControlle::NoteChangedAt(candy.row, candy.col);
     GameLogic::removeObj(ObjType::CANDY, this, 0, "");
     if (!candy.isSkillRemove) BoardHooks::Current().CheckCandyGroundRemove(candy.row, candy.col);
     CheckRemoveTop();

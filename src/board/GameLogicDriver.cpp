@@ -40,6 +40,7 @@ GameLogicDriver::GameLogicDriver(engine::Runtime& runtime, std::function<bool()>
 void GameLogicDriver::Step() {
     runtime_.Step();
     ++steps;
+    if (onStep) onStep();
 }
 
 bool GameLogicDriver::RunToRest() {

@@ -36,6 +36,7 @@ class GameLogicDriver {
     // Drags the piece at (row, col) towards `dir`; true when the game accepted the swap.
     bool PlaySwap(int row, int col, OrientationType dir);
 
+    std::function<void()> onStep;  // called after every step the driver runs (may be empty)
     int64_t steps = 0;             // steps run by this driver
     int64_t budget = kStepBudget;  // steps allowed in one wait for rest
 
