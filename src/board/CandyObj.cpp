@@ -445,13 +445,23 @@ void CandyObj::AddCandyFM(const std::string& key) {
     BoardHooks::Current().RemoveTarget(key + "F", candy.row, candy.col);
 }
 
+void CandyObj::ReadFlags() const {
+    if (flagsRead_ && SameKey(flagsKey_, candy.Key)) return;
+    const PieceRecord& record = DataManager::Get().tables.Piece(candy.Key);
+    removable_ = record.remove;
+    falls_ = record.iscanmovedown;
+    flagsKey_ = candy.Key;
+    flagsRead_ = true;
+}
+
 bool CandyObj::Removable() const {
-    if (!removableRead_ || !SameKey(removableKey_, candy.Key)) {
-        removable_ = DataManager::Get().tables.Piece(candy.Key).remove;
-        removableKey_ = candy.Key;
-        removableRead_ = true;
-    }
+    ReadFlags();
     return removable_;
+}
+
+bool CandyObj::Falls() const {
+    ReadFlags();
+    return falls_;
 }
 
 }  // namespace bonbon

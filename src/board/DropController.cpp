@@ -38,7 +38,7 @@ bool GroundLetsGo(int row, int col) {
 }
 
 bool PieceFalls(const CandyObj& piece) {
-    return Tables().Piece(piece.candy.Key).iscanmovedown;
+    return piece.Falls();
 }
 
 // Floor, piece kind and cover let the content of the cell pass downward; `piece` is the cell's.
