@@ -1,3 +1,32 @@
+# Every src/ folder sees the whole src/ tree on its include path, so nothing stops a header
+# from including one of a folder its library does not link: a hidden cycle between folders.
+# This check makes such an include a configure error. A library may include its own folder and
+# the folders of the libraries it depends on, directly or through them.
+function(bonbon_check_includes name folder dir)
+  set(allowed ${folder})
+  get_property(deps TARGET ${name} PROPERTY BONBON_DEPS)
+  foreach(dep IN LISTS deps)
+    if(TARGET ${dep})
+      get_property(folders TARGET ${dep} PROPERTY BONBON_FOLDERS)
+      list(APPEND allowed ${folders})
+    endif()
+  endforeach()
+  list(REMOVE_DUPLICATES allowed)
+  set_property(TARGET ${name} PROPERTY BONBON_FOLDERS ${allowed})
+  file(GLOB files ${dir}/*.cpp ${dir}/*.h)
+  foreach(file IN LISTS files)
+    file(STRINGS ${file} includes REGEX "^#include \"[a-z_]+/")
+    foreach(line IN LISTS includes)
+      string(REGEX REPLACE "^#include \"(.*)/[^/]*\".*" "\\1" included "${line}")
+      if(NOT included IN_LIST allowed)
+        file(RELATIVE_PATH shown ${CMAKE_SOURCE_DIR} ${file})
+        message(FATAL_ERROR "${shown} includes a header of src/${included}, a folder that "
+                            "${name} does not depend on (it may use: ${allowed})")
+      endif()
+    endforeach()
+  endforeach()
+endfunction()
+
 # One library target per src/ folder. Sources are picked up from the folder itself (not its
 # sub-folders), so adding a file never needs a CMake edit.
 function(bonbon_add_library name)
@@ -16,6 +45,9 @@ function(bonbon_add_library name)
     target_include_directories(${name} INTERFACE ${CMAKE_SOURCE_DIR}/src)
     target_link_libraries(${name} INTERFACE ${ARG_DEPS})
   endif()
+  file(RELATIVE_PATH folder ${CMAKE_SOURCE_DIR}/src ${ARG_DIR})
+  set_property(TARGET ${name} PROPERTY BONBON_DEPS ${ARG_DEPS})
+  bonbon_check_includes(${name} ${folder} ${ARG_DIR})
 endfunction()
 
 # One test program per library: every *.cpp in tests/<folder>.

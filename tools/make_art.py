@@ -132,11 +132,20 @@ def body(c, scale=1.0):
     return f'<g transform="translate({t:.1f} {t:.1f}) scale({scale})">{inner}</g>'
 
 
-def bars(c, axis, offsets, width, margin=7):
-    """White bars across the candy along one axis (0: horizontal bars), cut to the outline."""
+def turn_points(points, degrees):
+    a = math.radians(degrees)
+    return [(50 + (x - 50) * math.cos(a) - (y - 50) * math.sin(a),
+             50 + (x - 50) * math.sin(a) + (y - 50) * math.cos(a)) for x, y in points]
+
+
+def bars(c, axis, offsets, width, margin=7, turn=0):
+    """White bars across the candy along one axis (0: horizontal bars), cut to the outline,
+    outlined in the candy's dark shade so they read on every colour; `turn` degrees turns them
+    (the outline is turned back to cut them)."""
+    outline = turn_points(OUTLINES[c], -turn)
     out = []
     for o in offsets:
-        ext = span(OUTLINES[c], 50 + o, 1 - axis)
+        ext = span(outline, 50 + o, 1 - axis)
         if not ext or ext[1] - ext[0] < 2 * margin + 4:
             continue
         a, b = ext[0] + margin, ext[1] - margin
@@ -146,15 +155,47 @@ def bars(c, axis, offsets, width, margin=7):
         else:
             out.append(f'<rect x="{50 + o - width / 2:.1f}" y="{a:.1f}" width="{width}" '
                        f'height="{b - a:.1f}" rx="{width / 2}"/>')
-    return '<g fill="#ffffff" fill-opacity="0.88">' + "".join(out) + "</g>"
+    rotate = f' transform="rotate({turn} 50 50)"' if turn else ""
+    return (f'<g fill="#ffffff" fill-opacity="0.92" stroke="{PALETTE[c][2]}" '
+            f'stroke-width="1.5"{rotate}>' + "".join(out) + "</g>")
 
 
 def stripes(c, axis):
     return bars(c, axis, (-18, -6, 6, 18), 6)
 
 
-def cross(c):
-    return bars(c, 0, (0,), 13) + bars(c, 1, (0,), 13)
+def diagonals(c):
+    """The T special clears both diagonals: a bold X across the whole candy (not cut to its
+    silhouette, so it is as large on a diamond as on a square) with a bright hub."""
+    dark = PALETTE[c][2]
+    hub = points_path(star_points(50, 50, 17, 7, 4, -45))
+    arms = "".join(f'<rect x="16" y="42" width="68" height="16" rx="8" '
+                   f'transform="rotate({a} 50 50)"/>' for a in (45, -45))
+    return (f'<g fill="#ffffff" stroke="{dark}" stroke-width="2.5">{arms}</g>'
+            f'<g fill="#ffffff">{arms}</g>'
+            f'<path d="{hub}" fill="#fff6c2" stroke="{dark}" stroke-width="2" '
+            'stroke-linejoin="round"/>')
+
+
+def points_path(points):
+    return "M" + " L".join(f"{x:.1f} {y:.1f}" for x, y in points) + " Z"
+
+
+# Every special candy sits in a golden halo with a glint at its upper right, so it reads as
+# special at a glance whatever its kind; the figure is shrunk to make room for the halo.
+HALO = ('<radialGradient id="halo" gradientUnits="userSpaceOnUse" cx="50" cy="50" r="50">'
+        '<stop offset="0.55" stop-color="#fff6c2" stop-opacity="0.95"/>'
+        '<stop offset="0.8" stop-color="#ffd84a" stop-opacity="0.6"/>'
+        '<stop offset="1" stop-color="#ffb347" stop-opacity="0"/></radialGradient>')
+
+
+def special(defs, figure, scale=0.86):
+    t = 50 * (1 - scale)
+    glint = points_path(star_points(84, 16, 13, 3.5, 4, -90))
+    return (f'<defs>{HALO}</defs>{defs}<circle cx="50" cy="50" r="50" fill="url(#halo)"/>'
+            f'<g transform="translate({t:.1f} {t:.1f}) scale({scale})">{figure}</g>'
+            f'<path d="{glint}" fill="#ffffff" stroke="#ffd84a" stroke-width="1.2" '
+            'stroke-linejoin="round"/>')
 
 
 def wrapped(c):
@@ -179,10 +220,10 @@ def candies():
     for c in PALETTE:
         defs = gradients(c)
         write(f"candy/{c}", svg(defs + body(c)))
-        write(f"candy/{c}_H", svg(defs + body(c) + stripes(c, 0)))
-        write(f"candy/{c}_V", svg(defs + body(c) + stripes(c, 1)))
-        write(f"candy/{c}_T", svg(defs + body(c) + cross(c)))
-        write(f"candy/{c}_L", svg(defs + wrapped(c)))
+        write(f"candy/{c}_H", svg(special(defs, body(c) + stripes(c, 0))))
+        write(f"candy/{c}_V", svg(special(defs, body(c) + stripes(c, 1))))
+        write(f"candy/{c}_T", svg(special(defs, body(c) + diagonals(c))))
+        write(f"candy/{c}_L", svg(special(defs, wrapped(c), 0.8)))
 
 
 def colour_bomb():
@@ -195,14 +236,14 @@ def colour_bomb():
         sprinkles.append(f'<rect x="{x - 4:.1f}" y="{y - 1.6:.1f}" width="8" height="3.2" '
                          f'rx="1.6" fill="{colours[i % 7]}" '
                          f'transform="rotate({(i * 47) % 180} {x:.1f} {y:.1f})"/>')
-    write("candy/G", svg(
+    write("candy/G", svg(special(
         '<defs><radialGradient id="choc" gradientUnits="userSpaceOnUse" cx="38" cy="36" r="56">'
         '<stop offset="0" stop-color="#8a5a3c"/><stop offset="0.6" stop-color="#4a2a18"/>'
-        '<stop offset="1" stop-color="#24130a"/></radialGradient></defs>'
+        '<stop offset="1" stop-color="#24130a"/></radialGradient></defs>',
         '<circle cx="50" cy="52" r="40" fill="url(#choc)" stroke="#1a0d06" stroke-width="3"/>'
         + "".join(sprinkles) +
         '<ellipse cx="36" cy="30" rx="13" ry="6" fill="#ffffff" fill-opacity="0.45" '
-        'transform="rotate(-30 36 30)"/>'))
+        'transform="rotate(-30 36 30)"/>', 0.9)))
 
 
 def cake():
@@ -252,33 +293,79 @@ def cells():
                             'fill="#3a51a3" fill-opacity="0.55"/>'))
 
 
-# A light band with a violet rim: the rim is a wider stroke under the band.
-RIM = 'fill="none" stroke="#a070c8" stroke-width="15"'
-BAND = 'fill="none" stroke="#fdf3ff" stroke-width="10"'
+# The frame band: a light core on a violet rim, FRAME_BAND % of a cell wide outside the cell
+# edge and FRAME_OVERLAP % over it (so no floor shows between the cells and the band). The
+# board's clip line for entering pieces sits on the band's outer edge, so GribSpawner's
+# kFrameBand must stay equal to FRAME_BAND.
+FRAME_BAND = 14
+FRAME_OVERLAP = 2.5
+FRAME_RIM = "#a070c8"
+FRAME_CORE = "#fdf3ff"
+CORE_FROM, CORE_TO = 3.5, 10.5  # depths of the light core outside the cell edge
+CORNER_REACH = 6  # % of a cell a corner's picture reaches past the cell square; see GribSpawner
 
 
 def frame():
-    """Frame pieces: each picture is one cell square centred on its anchor point (50,50)."""
-    def band(d):
-        return f'<path d="{d}" {RIM}/><path d="{d}" {BAND}/>'
+    """Frame pieces: each picture is a cell square (S x S, units 0..100) centred on its anchor
+    (50, 50) and grown by CORNER_REACH on every side, so a corner reaches past the middle of
+    both cell edges it meets and the pieces overlap where they join; the band is opaque, so an
+    overlap shows no seam. Drawn for the top side (or the top-left corner) and turned for the
+    others."""
+    edge, out, inner = 50, FRAME_BAND, FRAME_OVERLAP
+    turns = {0: -90, 1: 0, 2: 90, 3: 180}  # Line sides Left, Top, Right, Bot from Top
 
-    # Straight edge, by side 0 Left, 1 Top, 2 Right, 3 Bot (the board lies on the other side).
-    lines = ["M42 0 V100", "M0 42 H100", "M58 0 V100", "M0 58 H100"]
-    # Outer corners: the board is the quadrant away from the band.
-    outside = ["M100 42 H64 A22 22 0 0 0 42 64 V100",   # top-left corner of the board
-               "M0 42 H36 A22 22 0 0 1 58 64 V100",     # top-right
-               "M58 0 V36 A22 22 0 0 1 36 58 H0",       # bottom-right
-               "M42 0 V36 A22 22 0 0 0 64 58 H100"]     # bottom-left
-    # Inner corners: the missing quadrant is top-left, top-right, bottom-right, bottom-left.
-    interior = ["M42 0 V36 A6 6 0 0 1 36 42 H0",
-                "M58 0 V36 A6 6 0 0 0 64 42 H100",
-                "M58 100 V64 A6 6 0 0 1 64 58 H100",
-                "M42 100 V64 A6 6 0 0 0 36 58 H0"]
-    for i in range(4):
-        write(f"frame/Line{i}", svg(band(lines[i])))
-        write(f"frame/LineB{i}", svg(band(lines[i])))
-        write(f"frame/OutSide{i}", svg(band(outside[i])))
-        write(f"frame/Interior{i}", svg(band(interior[i])))
+    def rect(x0, y0, x1, y1, fill):
+        return (f'<rect x="{x0:g}" y="{y0:g}" width="{x1 - x0:g}" height="{y1 - y0:g}" '
+                f'fill="{fill}"/>')
+
+    def turned(body, degrees):
+        return body if degrees == 0 else f'<g transform="rotate({degrees} 50 50)">{body}</g>'
+
+    # Where two pieces overlap, the one drawn later must not show its rim's soft end over the
+    # other's core: every piece ends its core END units beyond its rim.
+    end = 2
+    # A straight half edge, 50 units long plus REACH on both ends.
+    reach = 4
+    line = (rect(25 - reach, edge - out, 75 + reach, edge + inner, FRAME_RIM) +
+            rect(25 - reach - end, edge - CORE_TO, 75 + reach + end, edge - CORE_FROM,
+                 FRAME_CORE))
+    # An outer corner with the cell down-right of the anchor: the band's cell side follows the
+    # cell's rounded corner (radius 8), each tail runs to the middle of its edge.
+    ri = 8
+    centre = edge + inner + ri
+
+    def arc_band(depth_from, depth_to, fill, tail):
+        mid = (depth_from + depth_to) / 2
+        radius = centre - (edge - mid)
+        at = edge - mid
+        return (f'<path d="M{tail:g} {at:g} H{centre:g} A{radius:g} {radius:g} 0 0 0 {at:g} '
+                f'{centre:g} V{tail:g}" fill="none" stroke="{fill}" '
+                f'stroke-width="{depth_to - depth_from:g}"/>')
+
+    outside = (arc_band(-inner, out, FRAME_RIM, 100 + CORNER_REACH - end) +
+               arc_band(CORE_FROM, CORE_TO, FRAME_CORE, 100 + CORNER_REACH))
+    # An inner corner with the empty quadrant up-left of the anchor: the band hugs the left
+    # edge of the cell up-right and the top edge of the cell down-left, square where they meet.
+    tip = -CORNER_REACH
+    interior = (rect(edge - out, tip + end, edge + inner, edge + inner, FRAME_RIM) +
+                rect(tip + end, edge - out, edge + inner, edge + inner, FRAME_RIM) +
+                rect(edge - CORE_TO, tip, edge - CORE_FROM, edge - CORE_FROM, FRAME_CORE) +
+                rect(tip, edge - CORE_TO, edge - CORE_FROM, edge - CORE_FROM, FRAME_CORE))
+    def framed(body):
+        # A corner's tails run CORNER_REACH past the middle of the cell edge, where the next
+        # piece may be another corner's tail: its picture is that much larger on every side.
+        # Straight pieces take the same box, so every piece is scaled alike on screen and the
+        # band's edges line up to the pixel.
+        r = CORNER_REACH
+        return (f'<svg xmlns="http://www.w3.org/2000/svg" viewBox="{-r} {-r} {100 + 2 * r} '
+                f'{100 + 2 * r}" width="{100 + 2 * r}" height="{100 + 2 * r}">\n{body}\n</svg>\n')
+
+    for side in range(4):
+        # Corners are drawn for side 0 and turn clockwise with the side number.
+        write(f"frame/Line{side}", framed(turned(line, turns[side])))
+        write(f"frame/LineB{side}", framed(turned(line, turns[side])))
+        write(f"frame/OutSide{side}", framed(turned(outside, 90 * side)))
+        write(f"frame/Interior{side}", framed(turned(interior, 90 * side)))
 
 
 def background():

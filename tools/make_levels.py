@@ -2,7 +2,7 @@
 """Writes the level files, the two tutorial scripts, and checks that the levels deal.
 
 Outputs (run from anywhere; the output is committed, edit this script instead):
-  data/Data/level/lv1_1.json .. lv20_1.json   level documents
+  data/Data/level/lv1_1.json .. lv34_1.json   level documents (and lv26.json .. lv34.json)
   data/Data/guide/lv1.json, lv2.json          tutorial scripts of levels 1 and 2
 
 Board pictures are drawn top row first, one character per cell:
@@ -15,6 +15,14 @@ Board pictures are drawn top row first, one character per cell:
              h horizontal stripes, v vertical stripes, w wrapped, t cross, c colour bomb
   P  a cell, random colour at start, on a floor tile "PDB" (floor levels)
   L  a launcher "FSQ" (it never leaves its cell); Q the same standing on a floor tile
+  other letters: a fixed start piece named in the level's `keys` (a contraption, a colour lock,
+             a chain segment, a colour-changing candy)
+
+Levels 21 on introduce the board layers one at a time. Optional pictures of the same shape:
+  top      covers: . none, t flea T, T big flea T2, x crate X1, X crate X2, z lock Z,
+           1 2 3 chain locks bgdj1..bgdj3, q chain start topQ, e chain end topZ, or a letter
+           named in `walls` (a wall cover "SZ.." and its four sides, up down left right)
+  barrier  blockers: . none, c cookie CO1, 2 CO2, 3 CO3, s sand SAND, P floor tile PDB
 
 Floor levels (kind=4) are won by covering every cell with tiles; their one objective "PDB"
 counts the cells still open (no tile, no launcher).
@@ -263,10 +271,177 @@ LEVELS = {
                  ".........",
                  "P.......P",
              ]),
+    # --- the board layers, one at a time --------------------------------------------------------
+    21: dict(moves=25, colours="ABCDE", targets=[{"CO1": 12}], stars=(2000, 5000, 8000),
+             board=["........"] * 8,
+             barrier=["........",
+                      "........",
+                      "..cccc..",
+                      "..c..c..",
+                      "..c..c..",
+                      "..cccc..",
+                      "........",
+                      "........"]),
+    22: dict(moves=25, colours="ABCDE", targets=[{"X1": 12}], stars=(2000, 5000, 8000),
+             board=["........"] * 8,
+             top=["........",
+                  "........",
+                  "........",
+                  "xx....xx",
+                  "xx....xx",
+                  "........",
+                  "..xxxx..",
+                  "........"]),
+    23: dict(moves=28, colours="ABCDE", targets=[{"X1": 12}, {"CO1": 6}],
+             stars=(2500, 6000, 9000), board=["........"] * 8,
+             top=["........",
+                  "........",
+                  "X......X",
+                  "xX....Xx",
+                  "xX....Xx",
+                  "X......X",
+                  "........",
+                  "........"],
+             barrier=["........",
+                      "........",
+                      "........",
+                      "...cc...",
+                      "...cc...",
+                      "...cc...",
+                      "........",
+                      "........"]),
+    24: dict(moves=25, colours="ABCDE", targets=[{"Z": 10}], stars=(2000, 5000, 8000),
+             board=["........"] * 8,
+             top=["........",
+                  "........",
+                  ".z....z.",
+                  "..z..z..",
+                  "...zz...",
+                  "..z..z..",
+                  ".z....z.",
+                  "........"]),
+    25: dict(moves=25, colours="ABCDE", targets=[{"T": 6}], stars=(2000, 5000, 8000),
+             board=["........"] * 8,
+             top=["........",
+                  ".t....t.",
+                  "........",
+                  "...tt...",
+                  "........",
+                  "........",
+                  ".t....t.",
+                  "........"]),
+    26: dict(moves=28, colours="ABCDE", targets=[{"A": 25}, {"D": 25}],
+             stars=(2500, 6000, 9000), board=["........"] * 8,
+             top=["........",
+                  "........",
+                  "..T..T..",
+                  "........",
+                  "........",
+                  "..T..T..",
+                  "........",
+                  "........"]),
+    27: dict(moves=26, colours="ABCDE", targets=[{"B": 25}, {"E": 25}],
+             stars=(2500, 6000, 9000), board=["........"] * 8,
+             walls={"u": ("SZ2", "1000"), "d": ("SZ1", "0100"), "b": ("SZB", "0010"),
+                    "r": ("SZ3", "0001")},
+             top=["........",
+                  "........",
+                  "uuu..uuu",
+                  "........",
+                  "...rb...",
+                  "...rb...",
+                  "dddddddd",
+                  "........"]),
+    28: dict(moves=28, colours="ABCDE", targets=[{"GD": 10}], stars=(2500, 6000, 9000),
+             keys={"j": "GD"},
+             board=["........",
+                    ".j....j.",
+                    "........",
+                    "...jj...",
+                    "...jj...",
+                    "........",
+                    ".j....j.",
+                    "........"]),
+    29: dict(moves=30, colours="ABCDE", targets=[{"GD": 8}], stars=(3000, 7000, 10000),
+             keys={"J": "GD2", "M": "GDFSQ"},
+             board=["........",
+                    "........",
+                    "..J..J..",
+                    "........",
+                    "...MM...",
+                    "........",
+                    "..J..J..",
+                    "........"]),
+    30: dict(moves=26, colours="ABCDE", targets=[{"CL_A": 3}, {"CL_C": 3}],
+             stars=(2500, 6000, 9000), keys={"a": "CL_A", "b": "CL_C"},
+             board=["........",
+                    "........",
+                    "..a..b..",
+                    "........",
+                    "........",
+                    ".a.ab.b.",
+                    "........",
+                    "........"]),
+    31: dict(moves=26, colours="ABCDE", targets=[{"AF": 10}, {"CF": 10}],
+             stars=(2500, 6000, 9000), keys={"m": "FM"},
+             board=["........",
+                    "........",
+                    "..m..m..",
+                    "........",
+                    "........",
+                    "..m..m..",
+                    "........",
+                    "........"]),
+    32: dict(moves=26, colours="ABCDE", targets=[{"B": 40}, {"E": 25}],
+             stars=(3000, 7000, 10000), keys={"1": "JNFSQ1", "2": "JNFSQ2", "3": "JNFSQ3"},
+             board=["........",
+                    "........",
+                    "..L..1..",
+                    "........",
+                    "........",
+                    "..2..3..",
+                    "........",
+                    "........"]),
+    33: dict(moves=25, colours="ABCDE", targets=[{"topQ": 1}], stars=(1500, 4000, 7000),
+             keys={"s": "bgs5", "h": "bgs9"},
+             board=["........",
+                    "........",
+                    "........",
+                    "..shhh..",
+                    "........",
+                    "........",
+                    "........",
+                    "........"],
+             top=["........",
+                  "........",
+                  "........",
+                  "..q1.e..",
+                  "........",
+                  "........",
+                  "........",
+                  "........"]),
+    34: dict(moves=26, colours="ABCDE", targets=[{"A": 30}, {"C": 30}],
+             stars=(3000, 7000, 10000), keys={"a": "A_B", "b": "C_B"},
+             board=["........",
+                    "...a....",
+                    "........",
+                    ".b....a.",
+                    "........",
+                    "....b...",
+                    "..a.....",
+                    "........"]),
 }
 
 FLOOR_LEVEL = 4
+FIRST_PLAIN_FILE = 26
 LAUNCHERS = "LQ"
+COVERS = {"t": "T", "T": "T2", "x": "X1", "X": "X2", "z": "Z", "1": "bgdj1", "2": "bgdj2",
+          "3": "bgdj3", "q": "topQ", "e": "topZ"}
+BLOCKERS = {"c": "CO1", "2": "CO2", "3": "CO3", "s": "SAND", "P": "PDB"}
+# Covers that keep their piece out of every line; and covers that hold it in its cell.
+MATCH_BLOCKING = {"T", "T2", "X1", "X2"}
+HOLDING = MATCH_BLOCKING | {"Z", "bgdj1", "bgdj2", "bgdj3", "topQ", "topZ"}
+COLOURS = "ABCDEF"
 
 
 def floor_open(layout):
@@ -291,17 +466,47 @@ LEVEL_KINDS = {lv: (6, 0) if s.get("kind") == FLOOR_LEVEL else
 GUIDES = {1: ((3, 2), (2, 2)), 2: ((4, 4), (4, 5))}
 
 
+def overlay(layout, name, r, c):
+    """The character of the optional `top` or `barrier` picture at (r, c), top row first."""
+    pic = layout.get(name)
+    return pic[r][c] if pic else "."
+
+
+def fixed_key(layout, ch):
+    """The start piece a board character fixes: a colour, a launcher, a named key, or None."""
+    if ch in COLOURS:
+        return ch
+    if ch in LAUNCHERS:
+        return "FSQ"
+    return layout.get("keys", {}).get(ch)
+
+
+def top_cell(layout, r, c):
+    ch = overlay(layout, "top", r, c)
+    if ch in layout.get("walls", {}):
+        key, sides = layout["walls"][ch]
+        return f"{key}#0#{sides}#"
+    return f"{COVERS[ch]}#0#0#" if ch in COVERS else "@#0#0#"
+
+
+def barrier_cell(layout, r, c):
+    ch = layout["board"][r][c]
+    if ch in "PQ":
+        return "PDB#0#"
+    blocker = BLOCKERS.get(overlay(layout, "barrier", r, c))
+    return f"{blocker}#0#" if blocker else "N#0#"
+
+
 def cell_strings(layout):
     """The six layers of a level, top row first, as the editor writes them."""
     layers = {k: [] for k in ("ice", "transfer", "sub", "barrier", "obj", "top")}
-    for line in layout["board"]:
+    for r, line in enumerate(layout["board"]):
         rows = {k: [] for k in layers}
-        for ch in line:
+        for c, ch in enumerate(line):
             floor = {"#": "N", "k": "K"}.get(ch, "X")
-            if ch in "ABCDEF":
-                piece = f"{ch}#@#0#@#"
-            elif ch in LAUNCHERS:
-                piece = "FSQ#@#0#@#"
+            key = fixed_key(layout, ch)
+            if key:
+                piece = f"{key}#@#0#@#"
             elif ch in SKILL_IDS:
                 piece = f"{layout['special']}#{SKILL_IDS[ch]}#0#@#"
             elif ch == "g":
@@ -311,12 +516,20 @@ def cell_strings(layout):
             rows["ice"].append("X#0#N#")
             rows["transfer"].append("N#0#")
             rows["sub"].append(f"{floor}#@#0#@#")
-            rows["barrier"].append("PDB#0#" if ch in "PQ" else "N#0#")
+            rows["barrier"].append(barrier_cell(layout, r, c))
             rows["obj"].append(piece)
-            rows["top"].append("@#0#0#")
+            rows["top"].append(top_cell(layout, r, c))
         for k in layers:
             layers[k].append(rows[k])
     return layers
+
+
+def cover_of(layout, r, c):
+    """The cover key on the picture cell (r, c), top row first, or None."""
+    ch = overlay(layout, "top", r, c)
+    if ch in layout.get("walls", {}):
+        return layout["walls"][ch][0]
+    return COVERS.get(ch)
 
 
 def document(number, layout):
@@ -373,15 +586,19 @@ def plan_deal(layout, rng):
     pic = layout["board"][::-1]
     h, w = len(pic), len(pic[0])
     plan = [[None] * w for _ in range(h)]
-    fixed = [[pic[r][c] if pic[r][c] in "ABCDEF" else
-              (layout["special"] if pic[r][c] in SKILL_IDS else
-               ("FSQ" if pic[r][c] in LAUNCHERS else None)) for c in range(w)]
+    fixed = [[fixed_key(layout, pic[r][c]) or
+              (layout["special"] if pic[r][c] in SKILL_IDS else None) for c in range(w)]
              for r in range(h)]
+    blocked = [[cover_of(layout, h - 1 - r, c) in MATCH_BLOCKING for c in range(w)]
+               for r in range(h)]
 
     def key(r, c):
         if r < 0 or c < 0 or r >= h or c >= w:
             return "ERROR"
-        return plan[r][c] if plan[r][c] is not None else (fixed[r][c] or "@")
+        if blocked[r][c]:
+            return "COVERED"
+        k = plan[r][c] if plan[r][c] is not None else (fixed[r][c] or "@")
+        return k[0] if len(k) == 3 and k.endswith("_B") else k  # lines up as its colour
 
     for r in range(h):
         for c in range(w):
@@ -410,7 +627,26 @@ def plan_deal(layout, rng):
         for c in range(w):
             if pic[r][c] == "c":
                 plan[r][c] = "G"
+            # A piece under a crate or flea takes no part in lines; one held by a cover, and
+            # every contraption, cannot be swapped.
+            cover = cover_of(layout, h - 1 - r, c)
+            if plan[r][c] is not None and cover in MATCH_BLOCKING:
+                plan[r][c] = "~" + plan[r][c]
+            elif plan[r][c] is not None and (cover in HOLDING or plan[r][c] not in COLOURS + "G"):
+                plan[r][c] = plan[r][c] + "!"
     return plan
+
+
+def colour_of(k):
+    """The colour a planned key matches as: a held piece still lines up; others do not."""
+    if k is None or k.startswith("~"):
+        return None
+    k = k.rstrip("!")
+    if k in COLOURS:
+        return k
+    if len(k) == 3 and k.endswith("_B"):
+        return k[0]
+    return None
 
 
 def lines(plan):
@@ -418,14 +654,18 @@ def lines(plan):
     found = []
     for r in range(h):
         for c in range(w):
-            k = plan[r][c]
-            if k is None or k in ("G", "FSQ"):
+            k = colour_of(plan[r][c])
+            if k is None:
                 continue
-            if c + 2 < w and plan[r][c + 1] == k and plan[r][c + 2] == k:
+            if c + 2 < w and colour_of(plan[r][c + 1]) == k and colour_of(plan[r][c + 2]) == k:
                 found.append((r, c, "row"))
-            if r + 2 < h and plan[r + 1][c] == k and plan[r + 2][c] == k:
+            if r + 2 < h and colour_of(plan[r + 1][c]) == k and colour_of(plan[r + 2][c]) == k:
                 found.append((r, c, "col"))
     return found
+
+
+def swappable(k):
+    return k is not None and not k.startswith("~") and not k.endswith("!")
 
 
 def moves(plan):
@@ -435,9 +675,8 @@ def moves(plan):
         for c in range(w):
             for dr, dc in ((0, 1), (1, 0)):
                 r2, c2 = r + dr, c + dc
-                if r2 >= h or c2 >= w or plan[r][c] is None or plan[r2][c2] is None:
-                    continue
-                if "FSQ" in (plan[r][c], plan[r2][c2]):
+                if r2 >= h or c2 >= w or not swappable(plan[r][c]) or \
+                        not swappable(plan[r2][c2]):
                     continue
                 if "G" in (plan[r][c], plan[r2][c2]):
                     result.append(((r, c), (r2, c2)))
@@ -505,8 +744,11 @@ def main():
     os.makedirs(os.path.join(DATA, "guide"), exist_ok=True)
     for number, layout in LEVELS.items():
         failed = check_level(number, layout)
-        with open(os.path.join(DATA, "level", f"lv{number}_1.json"), "w", newline="\n") as out:
-            out.write(dump(document(number, layout)) + "\n")
+        # From level 26 on the game picks either file of a level; both are the same.
+        for suffix in ("_1", "") if number >= FIRST_PLAIN_FILE else ("_1",):
+            with open(os.path.join(DATA, "level", f"lv{number}{suffix}.json"), "w",
+                      newline="\n") as out:
+                out.write(dump(document(number, layout)) + "\n")
         print(f"lv{number}_1: {len(layout['board'][0])}x{len(layout['board'])}, "
               f"{failed} of 300 deals retried")
     for number, swap in GUIDES.items():

@@ -15,13 +15,10 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from make_art import PALETTE, body, gradients, ring_points, star_points, svg, write  # noqa: E402
+from make_art import (PALETTE, body, gradients, points_path, ring_points, special,  # noqa: E402
+                      star_points, svg, write)
 
 RAINBOW = [PALETTE[c][1] for c in "ABCDEF"]
-
-
-def points_path(points):
-    return "M" + " L".join(f"{x:.1f} {y:.1f}" for x, y in points) + " Z"
 
 
 def glow(gid, colour, opacity=1.0, r=50):
@@ -60,9 +57,9 @@ def x5():
     cross = ('<g stroke-linecap="round"><path d="M30 32 L70 72 M70 32 L30 72" stroke="#ffffff" '
              'stroke-width="13"/><path d="M30 32 L70 72 M70 32 L30 72" stroke="#ffd84a" '
              'stroke-width="6"/></g>')
-    write("candy/X5", svg(choc_ball() + rainbow_ring(50, 52, 40, 7) + cross +
-                          '<ellipse cx="36" cy="32" rx="10" ry="5" fill="#ffffff" '
-                          'fill-opacity="0.45" transform="rotate(-30 36 32)"/>'))
+    write("candy/X5", svg(special("", choc_ball() + rainbow_ring(50, 52, 40, 7) + cross +
+                                  '<ellipse cx="36" cy="32" rx="10" ry="5" fill="#ffffff" '
+                                  'fill-opacity="0.45" transform="rotate(-30 36 32)"/>', 0.9)))
 
 
 def c5():
@@ -75,14 +72,14 @@ def c5():
         slices.append(f'<path d="M50 52 L{x0:.1f} {y0:.1f} A40 40 0 0 1 {x1:.1f} {y1:.1f} Z" '
                       f'fill="{colour}"/>')
     star = points_path(star_points(50, 53, 17, 7))
-    write("candy/C5", svg(
-        "".join(slices) +
+    write("candy/C5", svg(special(
+        "", "".join(slices) +
         '<circle cx="50" cy="52" r="40" fill="none" stroke="#3a1d5c" stroke-width="3.5"/>'
         '<circle cx="50" cy="52" r="22" fill="#ffffff" fill-opacity="0.35"/>'
         f'<path d="{star}" fill="#ffffff" stroke="#6a3aa0" stroke-width="2" '
         'stroke-linejoin="round"/>'
         '<ellipse cx="34" cy="30" rx="11" ry="5" fill="#ffffff" fill-opacity="0.55" '
-        'transform="rotate(-30 34 30)"/>'))
+        'transform="rotate(-30 34 30)"/>', 0.9)))
 
 
 def qp():
@@ -107,8 +104,8 @@ def qp():
 def f_bombs():
     """The F_SKILL bomb of each colour: a round bomb of the candy's colour with a lit fuse."""
     for c, (light, base, dark) in PALETTE.items():
-        write(f"candy/{c}_F", svg(
-            gradients(c) +
+        write(f"candy/{c}_F", svg(special(
+            gradients(c),
             f'<circle cx="48" cy="58" r="34" fill="url(#g{c})" stroke="{dark}" '
             'stroke-width="3.5"/>'
             f'<rect x="56" y="18" width="16" height="14" rx="3" fill="{dark}" '
@@ -120,24 +117,24 @@ def f_bombs():
             f'<circle cx="48" cy="58" r="14" fill="none" stroke="{light}" stroke-width="4" '
             'stroke-dasharray="6 5"/>'
             '<ellipse cx="34" cy="44" rx="10" ry="5" fill="#ffffff" fill-opacity="0.75" '
-            'transform="rotate(-30 34 44)"/>'))
+            'transform="rotate(-30 34 44)"/>')))
 
 
 # --- effects ---------------------------------------------------------------------------------
 
 def beam(rel, vertical):
-    """A row or column sweep: a glowing band, white at its core, tapering at both ends."""
-    core = "M2 50 Q50 40 98 50 Q50 60 2 50 Z"
-    outer = "M0 50 Q50 22 100 50 Q50 78 0 50 Z"
+    """A row or column sweep: a white-hot core in a golden glow, the same across its whole
+    length, since the sweep stretches it from the special to the board's edge."""
     turn = ' transform="rotate(90 50 50)"' if vertical else ""
+    stops = ((0, "#ff8fd0", 0), (0.2, "#ffb347", 0.55), (0.34, "#ffe27a", 0.95),
+             (0.38, "#ffffff", 1), (0.62, "#ffffff", 1), (0.66, "#ffe27a", 0.95),
+             (0.8, "#ffb347", 0.55), (1, "#ff8fd0", 0))
     write(rel, svg(
-        '<defs><linearGradient id="band" gradientUnits="userSpaceOnUse" x1="0" y1="22" '
-        'x2="0" y2="78">'
-        '<stop offset="0" stop-color="#7fd8ff" stop-opacity="0"/>'
-        '<stop offset="0.5" stop-color="#bff0ff" stop-opacity="0.95"/>'
-        '<stop offset="1" stop-color="#7fd8ff" stop-opacity="0"/></linearGradient></defs>'
-        f'<g{turn}><path d="{outer}" fill="url(#band)"/>'
-        f'<path d="{core}" fill="#ffffff"/></g>'))
+        '<defs><linearGradient id="band" gradientUnits="userSpaceOnUse" x1="0" y1="0" '
+        'x2="0" y2="100">' +
+        "".join(f'<stop offset="{o}" stop-color="{c}" stop-opacity="{a}"/>' for o, c, a in stops) +
+        '</linearGradient></defs>'
+        f'<g{turn}><rect x="0" y="0" width="100" height="100" fill="url(#band)"/></g>'))
 
 
 def blast():
@@ -191,19 +188,19 @@ def flash():
 # --- HUD -------------------------------------------------------------------------------------
 
 def hud_panel():
-    """The top strip behind the moves counter and the boxes (700 x 196)."""
+    """The top strip behind the moves counter and the boxes (700 x 196): nothing in it but
+    what the HUD writes there (the score bar is a part of its own)."""
     write("hud/panel", svg(
         '<defs><linearGradient id="strip" x1="0" y1="0" x2="0" y2="1">'
         '<stop offset="0" stop-color="#9b5fe0"/><stop offset="1" stop-color="#5b2a9e"/>'
         '</linearGradient></defs>'
         '<rect x="4" y="4" width="692" height="188" rx="36" fill="url(#strip)" '
-        'stroke="#fdf3ff" stroke-width="6"/>'
-        '<rect x="18" y="14" width="664" height="40" rx="20" fill="#ffffff" '
-        'fill-opacity="0.18"/>', 700, 196))
+        'stroke="#fdf3ff" stroke-width="6"/>', 700, 196))
 
 
 def hud_moves():
-    """The moves counter: a round candy-pink badge the number is written on."""
+    """The moves counter: a round candy-pink badge the number is written on, with a dark
+    ribbon across its top for the caption."""
     write("hud/moves", svg(
         '<defs><radialGradient id="badge" gradientUnits="userSpaceOnUse" cx="40" cy="34" r="66">'
         '<stop offset="0" stop-color="#ffc1e3"/><stop offset="0.6" stop-color="#ff5fa8"/>'
@@ -211,8 +208,12 @@ def hud_moves():
         '<circle cx="50" cy="50" r="46" fill="url(#badge)" stroke="#fdf3ff" stroke-width="5"/>'
         '<circle cx="50" cy="50" r="36" fill="#7a1a4f" fill-opacity="0.35"/>'
         # The gloss stays on the left rim, clear of the caption written across the top.
-        '<ellipse cx="20" cy="46" rx="5" ry="13" fill="#ffffff" fill-opacity="0.5" '
-        'transform="rotate(12 20 46)"/>'))
+        '<ellipse cx="20" cy="52" rx="5" ry="12" fill="#ffffff" fill-opacity="0.5" '
+        'transform="rotate(12 20 52)"/>'
+        # The caption's ribbon (its middle 26 units above the badge's centre, where GameHud
+        # writes the caption in white): dark, so the caption reads on the pink.
+        '<rect x="7" y="13" width="86" height="24" rx="12" fill="#5b1242" stroke="#fdf3ff" '
+        'stroke-width="3"/>'))
 
 
 def hud_boxes():

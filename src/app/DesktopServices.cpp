@@ -26,6 +26,8 @@ class SdlUrlOpener final : public UrlOpener {
 HouseAdService& WireDesktopServices(const DesktopServiceOptions& options) {
     ResetServices();
     ServicesState& services = Services();
+    // The store and social addresses and the ad identifiers live in configuration only.
+    services.config = ServiceConfig::Load();
     auto ads = std::make_unique<HouseAdService>();
     HouseAdService& house = *ads;
     services.ads = std::move(ads);

@@ -1,9 +1,9 @@
-// The desktop build's online services, wired into the shell's Services() at each boot: the
-// house banner and in-game rewarded videos (HouseAdService), analytics as JSON lines in
-// "analytics.jsonl" beside the profile (it only records once the player accepted the terms,
-// which the shell's analytics start-up checks), push as a no-op that says so, and, in a window,
-// the system's locale list and URL opener through SDL. Called by GameApp; what the services do
-// is the shell's.
+// The desktop build's online services, wired into the shell's Services() at each boot: their
+// configuration (the resource "Data/Services": store and social addresses), the house banner and
+// in-game rewarded videos (HouseAdService), analytics as JSON lines in "analytics.jsonl" beside the
+// profile (it only records once the player accepted the terms, which the shell's analytics start-up
+// checks), push as a no-op that says so, and, in a window, the system's locale list and URL opener
+// through SDL. Called by GameApp; what the services do is the shell's.
 #pragma once
 
 #include <filesystem>

@@ -2,12 +2,15 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <random>
 
 #include "app/DesktopServices.h"
+#include "app/GameWiring.h"
 #include "app/SimCommand.h"
 #include "board/LevelManager.h"
 #include "core/DataManager.h"
@@ -20,6 +23,7 @@
 #include "shell/HouseAdHost.h"
 #include "shell/SceneManager.h"
 #include "shell/ShellLayouts.h"
+#include "shell/ShellState.h"
 #include "shell/UI.h"
 #include "shell/UIManager.h"
 
@@ -61,6 +65,49 @@ std::string DefaultDataDir() {
     return ExecutableFolder() + "/data";
 }
 
+const char* const kUsage =
+    "usage: bonbon [--data DIR] [--profile FILE] [--frames N [--headless] [--screenshot "
+    "FILE.png]]\n"
+    "              [--timing] [--verbose]\n"
+    "       bonbon sim --level FILE [--number N] [--seed S] [--moves LIST] [--trace] [--data DIR]\n"
+    "       bonbon --help | -h | --version\n"
+    "\n"
+    "  --data DIR         the game's data folder (default: the installed or in-tree data/)\n"
+    "  --profile FILE     the player's profile (default: $XDG_DATA_HOME/bonbon/profile.db)\n"
+    "  --frames N         run N steps of 1/60 s and stop\n"
+    "  --headless         no window and no sound device (needs --frames)\n"
+    "  --screenshot FILE  write what the window shows after the steps as PNG\n"
+    "  --timing           log start-up times and resident memory\n"
+    "  --verbose          debug lines to stderr (else to debug.log beside the profile)\n"
+    "  sim                play one level headless on the virtual clock and print it as JSON:\n"
+    "                     --level FILE a level document, --number N the level number it runs\n"
+    "                     as (200), --seed S the random seed (1), --moves \"R,C,DIR;...\" the\n"
+    "                     drags (DIR Up, Down, Left or Right), --trace one entry per move\n";
+
+std::string MissingData(const std::string& dataDir) {
+    std::error_code ec;
+    if (!std::filesystem::is_directory(dataDir, ec)) {
+        return "data folder '" + dataDir + "' is not a folder";
+    }
+    const engine::Resources resources(dataDir);
+    std::vector<std::string> needed = GameTableResources();
+    needed.push_back("UIPanelType");
+    std::vector<std::string> missing;
+    for (const std::string& name : needed) {
+        if (!resources.LoadText(name)) missing.push_back(name);
+    }
+    if (missing.empty()) return {};
+    // A few names say what is wrong; a folder lacking everything is not the game's at all.
+    constexpr size_t kNamed = 3;
+    std::string named;
+    for (size_t i = 0; i < std::min(kNamed, missing.size()); ++i)
+        named += (i == 0 ? "" : ", ") + missing[i];
+    if (missing.size() > kNamed)
+        named += " and " + std::to_string(missing.size() - kNamed) + " more";
+    return "data folder '" + engine::QuoteInput(dataDir) + "' lacks " + named +
+           " (is it the game's data folder?)";
+}
+
 std::optional<AppOptions> ParseAppOptions(const std::vector<std::string>& args, std::ostream& err) {
     AppOptions options;
     for (size_t i = 0; i < args.size(); ++i) {
@@ -72,7 +119,13 @@ std::optional<AppOptions> ParseAppOptions(const std::vector<std::string>& args, 
             }
             return &args[++i];
         };
-        if (arg == "--headless") {
+        if (arg == "--help" || arg == "-h") {
+            options.help = true;
+        } else if (arg == "--version") {
+            options.version = true;
+        } else if (arg == "--verbose") {
+            options.verbose = true;
+        } else if (arg == "--headless") {
             options.headless = true;
         } else if (arg == "--timing") {
             options.timing = true;
@@ -92,7 +145,8 @@ std::optional<AppOptions> ParseAppOptions(const std::vector<std::string>& args, 
                 options.frames = *n;
             }
         } else {
-            err << "bonbon: unknown argument '" << arg << "'\n";
+            err << "bonbon: unknown argument '" << engine::QuoteInput(arg)
+                << "'; bonbon --help lists the options\n";
             return std::nullopt;
         }
     }
@@ -128,9 +182,11 @@ void GameApp::Boot() {
     // Headless runs replay exactly; a played game draws a new seed each start.
     DataManager::Reset(options_.dataDir, options_.headless ? 1u : std::random_device{}());
     LevelManager::Reset();
+    ResetShellState();
     UI::Reset();
     UIManager::Reset();
     SceneManager::Reset();
+    WireGame();
     HouseAdService& ads = WireDesktopServices({options_.profilePath, !options_.headless});
     BootOptions boot;
     boot.profilePath = options_.profilePath;
@@ -153,10 +209,36 @@ void GameApp::Save() {
 }
 
 bool GameApp::QuitRequested() const {
-    return DataManager::Get().shell.bQuitRequested;
+    return Shell().flags.bQuitRequested;
+}
+
+void GameApp::OpenDebugLog() {
+    if (options_.verbose) {
+        engine::SetDebugLogSink(engine::LogToStderr);
+        return;
+    }
+    if (options_.profilePath.empty()) return;
+    const std::filesystem::path file =
+        std::filesystem::path(options_.profilePath).parent_path() / "debug.log";
+    std::error_code ec;
+    if (!file.parent_path().empty()) std::filesystem::create_directories(file.parent_path(), ec);
+    auto out = std::make_shared<std::ofstream>(file, std::ios::trunc);
+    if (!*out) {
+        engine::Log("debug log: cannot write " + file.string() + "; debug lines are dropped");
+        return;
+    }
+    engine::SetDebugLogSink([out](std::string_view line) {
+        *out << line << '\n';
+        out->flush();
+    });
 }
 
 int GameApp::Run(std::ostream& err) {
+    if (const std::string missing = MissingData(options_.dataDir); !missing.empty()) {
+        err << "bonbon: " << missing << '\n';
+        return 1;
+    }
+    OpenDebugLog();
     if (!options_.headless) return RunWindow(err);
     Boot();
     Step(options_.frames);
@@ -213,7 +295,7 @@ int GameApp::RunWindow(std::ostream& err) {
     struct QuitWatch : engine::SceneObject {
         explicit QuitWatch(engine::SdlWindow& w) : window(w) { SetKeepAcrossScenes(true); }
         void Update() override {
-            if (DataManager::Get().shell.bQuitRequested) window.RequestQuit();
+            if (Shell().flags.bQuitRequested) window.RequestQuit();
         }
         engine::SdlWindow& window;
     };
@@ -228,13 +310,36 @@ int GameApp::RunWindow(std::ostream& err) {
 
 int RunMain(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     if (!args.empty() && args.front() == "sim") {
+        // The usage covers both faces; any other option of the sim is the sim's to judge.
+        if (std::any_of(args.begin() + 1, args.end(),
+                        [](const std::string& a) { return a == "--help" || a == "-h"; })) {
+            out << kUsage;
+            return 0;
+        }
         return RunSim(std::vector<std::string>(args.begin() + 1, args.end()), out, err);
     }
     auto options = ParseAppOptions(args, err);
     if (!options) return 2;
-    engine::SetLogSink(engine::LogToStderr);
-    GameApp app(std::move(*options));
-    return app.Run(err);
+    if (options->help) {
+        out << kUsage;
+        return 0;
+    }
+    if (options->version) {
+        out << "bonbon " << BONBON_VERSION << '\n';
+        return 0;
+    }
+    // Warnings and errors to stderr; the debug lines where OpenDebugLog puts them. Both sinks
+    // are put back on return, so a run in-process leaves no file open.
+    engine::LogSink previous = engine::SetLogSink(engine::LogToStderr);
+    engine::LogSink previousDebug = engine::SetDebugLogSink({});
+    int status = 0;
+    {
+        GameApp app(std::move(*options));
+        status = app.Run(err);
+    }
+    engine::SetLogSink(std::move(previous));
+    engine::SetDebugLogSink(std::move(previousDebug));
+    return status;
 }
 
 }  // namespace bonbon

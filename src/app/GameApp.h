@@ -23,7 +23,13 @@ struct AppOptions {
     std::string screenshot;   // --screenshot FILE.png: what the window shows after the steps
     bool headless = false;    // --headless: no window, no audio device
     bool timing = false;      // --timing: log start-up times (ms since start) and resident memory
+    bool verbose = false;     // --verbose: debug lines to stderr instead of the debug log file
+    bool help = false;        // --help, -h: print the usage and stop
+    bool version = false;     // --version: print the version and stop
 };
+
+// The usage of `bonbon` and of `bonbon sim`, several lines.
+extern const char* const kUsage;
 
 // Parses the arguments after the program name (not `sim`); none and a line on `err` when they
 // are not understood.
@@ -31,6 +37,9 @@ std::optional<AppOptions> ParseAppOptions(const std::vector<std::string>& args, 
 
 // The in-tree data folder when it exists, else "data" beside the running binary.
 std::string DefaultDataDir();
+
+// What the game cannot start without that `dataDir` lacks, as one line ("" when nothing).
+std::string MissingData(const std::string& dataDir);
 
 class GameApp {
   public:
@@ -53,6 +62,9 @@ class GameApp {
 
   private:
     int RunWindow(std::ostream& err);
+    // Debug lines to stderr with --verbose, else to "debug.log" beside the profile (a new file
+    // each start), else nowhere.
+    void OpenDebugLog();
     // The --timing lines after each present: the first frame, then the first one of a playable
     // scene with the resident memory then.
     void LogPresentTiming();

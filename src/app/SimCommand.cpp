@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 
+#include "app/GameWiring.h"
 #include "board/BoardConstruction.h"
 #include "board/BoardText.h"
 #include "board/GameLogicDriver.h"
@@ -28,13 +29,14 @@ namespace {
 constexpr int kBadInput = 2;
 constexpr int kNoRest = 3;
 
-// One player action of --moves.
+// One player action of --moves: a swap, or the shuffle booster.
 struct SimMove {
     std::string text;     // as given, for the trace
     std::string subject;  // how an error line names it
     int row = 0;
     int col = 0;
     OrientationType dir = OrientationType::NONE;
+    bool shuffleBooster = false;
 };
 
 struct NoRest {
@@ -102,10 +104,17 @@ std::optional<OrientationType> ParseDirection(std::string_view text) {
     return std::nullopt;
 }
 
-// One action "R,C,DIR"; `origin` names where it came from in an error line. Boosters are refused
-// for now.
+// One action, "R,C,DIR" or "skill_xipai"; `origin` names where it came from in an error line.
+// The aimed boosters are refused for now.
 SimMove ParseMove(std::string_view item, const std::string& origin) {
     const std::string subject = origin + engine::QuoteInput(item);
+    if (item == "skill_xipai") {
+        SimMove shuffle;
+        shuffle.text = std::string(item);
+        shuffle.subject = subject;
+        shuffle.shuffleBooster = true;
+        return shuffle;
+    }
     if (item.find('@') != std::string_view::npos || item.starts_with("skill_")) {
         throw BadInput{subject, "boosters are not supported yet"};
     }
@@ -192,6 +201,7 @@ int Run(const SimOptions& options, std::ostream& out) {
 
     DataManager::Reset(options.dataDir, options.seed);
     LevelManager::Reset();
+    WireGame();
     DataManager& dm = DataManager::Get();
     dm.tables.LocalStaticLoadData(*dm.resources);
     dm.board.iSelectNowLv = options.number;
@@ -203,7 +213,7 @@ int Run(const SimOptions& options, std::ostream& out) {
     SpawnBoardControllers(nullptr);
     if (!level.LoadLevelData(true, *text)) throw BadInput{options.level, level.LastError()};
     for (const SimMove& move : moves) {
-        if (!level.obj.Contains(move.row, move.col)) {
+        if (!move.shuffleBooster && !level.obj.Contains(move.row, move.col)) {
             throw BadInput{move.subject, "is outside the board"};
         }
     }
@@ -221,8 +231,15 @@ int Run(const SimOptions& options, std::ostream& out) {
     nlohmann::ordered_json trace = nlohmann::ordered_json::array();
     for (const SimMove& move : moves) {
         if (ResultText() != "playing") break;
-        const bool accepted = driver.PlaySwap(move.row, move.col, move.dir);
-        accepted ? ++made : ++refused;
+        bool accepted = false;
+        if (move.shuffleBooster) {
+            // The booster is owned (one is added before each use); only the board can refuse.
+            accepted = PassLevel::action != nullptr && PassLevel::action->UseShuffleBooster();
+            if (!accepted) ++refused;
+        } else {
+            accepted = driver.PlaySwap(move.row, move.col, move.dir);
+            accepted ? ++made : ++refused;
+        }
         if (!driver.RunToRest()) throw NoRest{options.level};
         if (options.trace) {
             trace.push_back({{"action", move.text},
@@ -240,7 +257,7 @@ int Run(const SimOptions& options, std::ostream& out) {
     result["refused"] = refused;
     result["score"] = 0;
     result["stars"] = 0;
-    result["shuffles"] = 0;
+    result["shuffles"] = PassLevel::action != nullptr ? PassLevel::action->iShuffleCount : 0;
     result["board"] = PieceLayerRows();
     result["top"] = TopLayerRows();
     result["barrier"] = BarrierLayerRows();

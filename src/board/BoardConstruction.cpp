@@ -21,7 +21,7 @@ constexpr int kDealAttempts = 1001;
 void SpawnBoardControllers(engine::Node* boardRoot) {
     engine::Runtime& runtime = engine::Runtime::Current();
     runtime.Spawn<GribSpawner>(boardRoot);
-    runtime.Spawn<TopSpawner>();
+    runtime.Spawn<TopSpawner>(boardRoot);
     runtime.Spawn<CandySpawner>(boardRoot);
     runtime.Spawn<SkillController>(boardRoot);
     runtime.Spawn<RemoveControlle>();

@@ -28,8 +28,6 @@ class BoardHooks {
     virtual void CreateScoreBubble(int row, int col, int score, int colour) {
         (void)row, (void)col, (void)score, (void)colour;
     }
-    // A matched piece's removal hits its matchable neighbours' ground (the matcher's check).
-    virtual void CheckCandyGroundRemove(int row, int col) { (void)row, (void)col; }
     // A daily-challenge counter grows ("skill", ...).
     virtual void SetChallenge(std::string_view counter, int amount) { (void)counter, (void)amount; }
 
@@ -37,6 +35,8 @@ class BoardHooks {
     // One board pass has ended; `removed` when it removed or converted something (the cascade
     // sound steps up). It must change nothing on the board: the pass goes on over its read.
     virtual void playRemove(bool removed) { (void)removed; }
+    // The objectives still want pieces of this colour number (the hint prefers moving them).
+    virtual bool isTargetCandy(int candyType) { return (void)candyType, false; }
     // What is still to collect of an objective item (the cake "DG"), 0 without such a box.
     virtual int RemainingTarget(const std::string& key) { return (void)key, 0; }
     // Score of effects: added to the level, and the combo counting of each kind of kill.
@@ -54,6 +54,9 @@ class BoardHooks {
     virtual bool isWinFlag() { return false; }
     // A shuffle is in progress.
     virtual bool isRestChange() { return false; }
+    // The board has no move left: level play shuffles it (bauto) or, with no moves left in the
+    // budget, starts its out-of-moves check.
+    virtual void StartCheckStalemate(bool bauto) { (void)bauto; }
     // The boss effect is playing: every piece counts as busy.
     virtual bool isWolfSkill() { return false; }
     // Level play's own board-at-rest test (objective icons still flying count as not at rest).

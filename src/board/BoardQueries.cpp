@@ -4,6 +4,7 @@
 #include "board/CandySpawner.h"
 #include "board/GribSpawner.h"
 #include "board/TopSpawner.h"
+#include "board/Walls.h"
 #include "core/DataManager.h"
 
 namespace bonbon {
@@ -13,66 +14,76 @@ bool Planning() {
     return CandySpawner::spawn != nullptr && CandySpawner::spawn->b_CandyObjArray;
 }
 
-const std::string& PlannedKey(int x, int y) {
-    return CandySpawner::spawn->_CandyObjArray.At(x, y);
+bool Inside(int row, int col) {
+    if (CandySpawner::spawn == nullptr) return false;
+    return Planning() ? CandySpawner::spawn->_CandyObjArray.Contains(row, col)
+                      : CandySpawner::spawn->CandyObjArray.Contains(row, col);
 }
 
-int FreshValue() {
-    return CandyCounter::CandyCoungIndex++;
+bool Matchable(int type) {
+    return type < 7 || type > 98;
 }
 
 }  // namespace
 
-bool CheckCandyNull(int x, int y, bool isCandy) {
-    if (!HasCell(x, y)) return false;
+CellFacts ReadCellFacts(int row, int col) {
+    CellFacts facts;
+    if (!Inside(row, col)) return facts;
+    const Top* top = CoverRecordAt(row, col);
+    if (top != nullptr) facts.walls = top->walls;
+    const bool held = TopSpawner::spawn != nullptr && TopSpawner::spawn->CheckLock(row, col);
+    if (!HasCell(row, col)) return facts;
+    const GameTables& tables = DataManager::Get().tables;
+    const std::string* key = nullptr;
+    bool removable = false;
     if (Planning()) {
-        const std::string& key = PlannedKey(x, y);
-        if (key.empty()) return false;
-        int type = DataManager::Get().tables.dDataGameObj.Int(key, "type");
-        return !isCandy || type < 7 || type > 98;
+        key = &CandySpawner::spawn->_CandyObjArray.At(row, col);
+        if (key->empty()) return facts;
+        facts.candyType = tables.dDataGameObj.Int(*key, "type");
+        removable = tables.Piece(*key).remove;
+    } else {
+        const CandyObj* piece = CandySpawner::spawn->PieceAt(row, col);
+        if (piece == nullptr) return facts;
+        key = &piece->candy.Key;
+        facts.candyType = piece->candy.CandyType;
+        facts.skill = static_cast<int>(piece->candy.skillType);
+        facts.colourBomb = piece->specialtype == "100";
+        removable = piece->Removable();
     }
-    const CandyObj* piece = LivePieceAt(x, y);
-    if (piece == nullptr) return false;
-    return !isCandy || piece->candy.CandyType < 7 || piece->candy.CandyType > 98;
+    const PieceRecord& record = tables.Piece(*key);
+    facts.piece = true;
+    facts.matchable = Matchable(facts.candyType);
+    facts.locked = held || !record.move;
+    facts.hintRemove = record.hintRemove;
+    if (HasMatchBlockingCover(row, col)) {
+        facts.colour = kBlockedColour;
+    } else if (removable) {
+        // A planned key of the coloured kinds 47..52 lines up as its colour 1..6.
+        const int type = facts.candyType;
+        facts.colour = Planning() && type >= 47 && type <= 52 ? type - 46 : type;
+    }
+    return facts;
+}
+
+bool CheckCandyNull(int x, int y, bool isCandy) {
+    const CellFacts facts = ReadCellFacts(x, y);
+    return facts.piece && (!isCandy || facts.matchable);
 }
 
 int GetCandyType(int x, int y) {
-    if (!CheckCandyNull(x, y, false)) return FreshValue();
-    if (HasMatchBlockingCover(x, y)) return kBlockedColour;
-    if (Planning()) {
-        const GameTables& tables = DataManager::Get().tables;
-        const std::string& key = PlannedKey(x, y);
-        if (!tables.Piece(key).remove) return FreshValue();
-        int type = tables.dDataGameObj.Int(key, "type");
-        return type >= 47 && type <= 52 ? type - 46 : type;
-    }
-    const CandyObj* piece = LivePieceAt(x, y);
-    if (!piece->Removable()) return FreshValue();
-    return piece->candy.CandyType;
+    const int colour = ReadCellFacts(x, y).colour;
+    return colour == CellFacts::kNoColour ? CandyCounter::CandyCoungIndex++ : colour;
 }
 
 bool isLockMove(int row, int col) {
-    if (CandySpawner::spawn == nullptr) return true;
-    const auto& plan = CandySpawner::spawn->_CandyObjArray;
-    const auto& pieces = CandySpawner::spawn->CandyObjArray;
-    const int height = Planning() ? plan.Height() : pieces.Height();
-    const int width = Planning() ? plan.Width() : pieces.Width();
-    if (row < 0 || col < 0 || row >= height || col >= width) return true;
-    if (TopSpawner::spawn != nullptr && TopSpawner::spawn->CheckLock(row, col)) return true;
-    std::string key;
-    if (Planning()) {
-        key = PlannedKey(row, col);
-    } else if (const CandyObj* piece = LivePieceAt(row, col)) {
-        key = piece->candy.Key;
-    }
-    if (key.empty()) return true;
-    return !DataManager::Get().tables.dDataGameObj.Flag(key, "move");
+    return ReadCellFacts(row, col).locked;
 }
 
 bool CheckOrientationMove(int row, int col, OrientationType o) {
     if (o == OrientationType::NONE) o = OrientationType::Up;
-    BoardCell to = GetOrientationTypePos({row, col}, o);
-    return isLockMove(to.row, to.col);
+    const BoardCell to = GetOrientationTypePos({row, col}, o);
+    return HasWall(row, col, o) || HasWall(to.row, to.col, Opposite(o)) ||
+           isLockMove(to.row, to.col);
 }
 
 }  // namespace bonbon

@@ -34,6 +34,21 @@ struct Top {
     bool downmove = true;     // GameTop "downmove": the piece under it may fall out
     bool downremove = true;   // GameTop "downremove": a blocked column does not start below it
     unsigned char walls = 0;  // bit (side - 1) set: a wall on that edge (upper, lower, left, right)
+    // Strength of each wall (upper, lower, left, right): "SZ", "SZ1".."SZ4" or "SZB".
+    std::string topKey[4];
+
+    // Hit state (the cover rules, TopObj.h).
+    bool LockTop = false;   // still landing (a flea on its way): ignores hits
+    bool jumplock = false;  // splitting: ignores own-cell hits
+    bool isRemove = false;  // hit for removal already: ignores further hits
+    bool isJump = false;    // a flea jump is under way
+    bool noJump = false;    // skips the next flea jump (fleas born from a split)
+    // Per settle pass, cleared at the end of every board and swap pass: made by a downgrade
+    // in this pass (ignores hits), own walls hit, and each side hit from the neighbour.
+    bool xzlock = false;
+    bool isRemoveSZ = false;
+    bool isRemoveSZSide[4] = {false, false, false, false};
+    engine::Handle<engine::Node> node;  // its picture (walls: one child per wall side)
 };
 
 // A blocker of the barrier layer.
@@ -41,6 +56,8 @@ struct Barrier {
     std::string Key;  // GameBarrier key
     int row = 0;
     int col = 0;
+    bool isFly = false;                 // already counted once by the removal log (cookies)
+    engine::Handle<engine::Node> node;  // its picture, under the piece
 };
 
 // A conveyor or chute piece of the transfer layer.

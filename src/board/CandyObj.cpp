@@ -18,7 +18,6 @@ namespace bonbon {
 namespace {
 
 constexpr engine::Vec2 kPictureSize{0.7f, 0.7f};
-constexpr int kLauncherFull = 3;
 
 const DataTable& Objects() {
     return DataManager::Get().tables.dDataGameObj;
@@ -94,12 +93,9 @@ bool CandyObj::InitCandyObj(int row, int col, const std::string& key, int iCreat
     }
     shape = Objects().Int(key, "shape");
     index = _index;
-    pictureHidden_ = index != "0";
-    // Contraptions show their own figure instead of a candy picture.
-    if (specialtype == "200" || specialtype == "202" || specialtype == "203" ||
-        specialtype == "204" || specialtype == "205" || specialtype == "208") {
-        pictureHidden_ = true;
-    }
+    // A cell covered by a larger piece shows nothing of its own; the wheel's quarters show the
+    // wheel's figure, drawn by its effect.
+    pictureHidden_ = index != "0" || specialtype == "205";
     RefreshPicture();
     return true;
 }
@@ -109,7 +105,11 @@ std::string CandyObj::PictureName() const {
     if (candy.CandyType == 100 || candy.skillType == SkillType::C_SKILL) return "Pictures/candy/G";
     if (candy.skillType == SkillType::X_5_SKILL) return "Pictures/candy/X5";
     if (candy.skillType == SkillType::C_5_SKILL) return "Pictures/candy/C5";
-    if (candy.CandyType < 1 || candy.CandyType > 6) return {};
+    // Every other kind shows its own picture; a launcher's shows its charge.
+    if (specialtype == "202" || specialtype == "208") {
+        return "Pictures/candy/" + candy.Key + "_" + std::to_string(chargeShown);
+    }
+    if (candy.CandyType < 1 || candy.CandyType > 6) return "Pictures/candy/" + candy.Key;
     const std::string base = "Pictures/candy/" + ColourLetter(candy.CandyType);
     switch (candy.skillType) {
         case SkillType::H_SKILL:
@@ -143,6 +143,7 @@ void CandyObj::PlaySound(std::string_view name, int priority) {
 }
 
 void CandyObj::ChangeCandyType(int itype) {
+    RemoveControlle::NoteChangedAt(candy.row, candy.col);
     candy.CandyType = itype;
     RefreshPicture();
 }
@@ -150,12 +151,14 @@ void CandyObj::ChangeCandyType(int itype) {
 void CandyObj::ChangeToSkill(SkillType kind, bool isCheckNearbyRemove, bool isOver,
                              bool isAddtarget) {
     const std::string previousKey = candy.Key;
+    RemoveControlle::NoteChangedAt(candy.row, candy.col);
     if (specialtype == "300") SetKey(ColourLetter(candy.CandyType));
     if (candy.islaying) LayFloorTile(candy.row, candy.col);
     BoardHooks::Current().CreateScoreBubble(candy.row, candy.col, isOver ? 3000 : 500,
                                             candy.CandyType);
     if (isCheckNearbyRemove) {
-        BoardHooks::Current().CheckCandyGroundRemove(candy.row, candy.col);
+        if (RemoveControlle::Controlle != nullptr)
+            RemoveControlle::Controlle->CheckCandyGroundRemove(this);
         checkNearbyRemove();
     }
     CheckRemoveTop();
@@ -190,6 +193,8 @@ void CandyObj::ChangeToSkill(SkillType kind, bool isCheckNearbyRemove, bool isOv
 }
 
 void CandyObj::SetKey(const std::string& key) {
+    // A new key in place (a launcher's hit, jelly, a bomb) may start or end a line here.
+    RemoveControlle::NoteChangedAt(candy.row, candy.col);
     candy.Key = key;
     specialtype = Objects().Text(key, "specialtype");
 }
@@ -269,7 +274,9 @@ engine::Routine CandyObj::_Destroy() {
     if (candy.skillType == SkillType::C_C_SKILL) co_await engine::WaitSeconds{3.4};
     RemoveControlle::NoteChangedAt(candy.row, candy.col);
     GameLogic::removeObj(ObjType::CANDY, this, 0, "");
-    if (!candy.isSkillRemove) BoardHooks::Current().CheckCandyGroundRemove(candy.row, candy.col);
+    if (!candy.isSkillRemove)
+        if (RemoveControlle::Controlle != nullptr)
+            RemoveControlle::Controlle->CheckCandyGroundRemove(this);
     CheckRemoveTop();
     bool takenOver = false;
     if (!candy.isRemoveMove) takenOver = RemoveSkill();
@@ -397,15 +404,6 @@ void CandyObj::DespawnCandy() {
     SceneObject::Destroy();
 }
 
-void CandyObj::checkNearbyRemove() {
-    // Covers, cells and blockers of the piece's own cell take their hit here once their rules
-    // exist; none of them absorbs it yet.
-}
-
-void CandyObj::CheckRemoveTop() {
-    // Lock covers on the cell are released here once lock covers exist.
-}
-
 void CandyObj::ChangeColorCandy() {
     if (specialtype != "300" || CandySpawner::spawn == nullptr) return;
     const std::string current = ColourLetter(candy.CandyType);
@@ -427,22 +425,6 @@ bool CandyObj::shouji() {
     }
     Destroy();
     return true;
-}
-
-void CandyObj::AddCandyFSQ() {
-    if (fsqCount < kLauncherFull) ++fsqCount;
-    isFSQReady = fsqCount >= kLauncherFull;
-    candy.State = CandyState::NONE;
-}
-
-void CandyObj::AddJNFSQ() {
-    if (jnfsqCount < kLauncherFull) ++jnfsqCount;
-    isJNFSQReady = jnfsqCount >= kLauncherFull;
-    candy.State = CandyState::NONE;
-}
-
-void CandyObj::AddCandyFM(const std::string& key) {
-    BoardHooks::Current().RemoveTarget(key + "F", candy.row, candy.col);
 }
 
 void CandyObj::ReadFlags() const {

@@ -9,6 +9,7 @@
 // away) is reached only through DespawnCandy.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -76,13 +77,29 @@ class CandyObj : public engine::SceneObject {
     // Colour-changing candies only: a new colour avoiding the current one; keeps everything
     // when no colour fits.
     void ChangeColorCandy();
+    // Turns the piece into jelly: level 1 and 3 a jelly "GD", level 2 a double jelly "GD2".
+    void changetojelly(int level);
     // Cake collection: a resting "DG" on a cover "S" is removed; true when it was.
     bool shouji();
 
-    // Launchers and collector: a hit charges them instead of removing them.
+    // Launchers and collector: a hit charges them instead of removing them. A launcher's third
+    // charge makes it ready; once the board is idle it shoots (a hit while ready is ignored).
+    // The collector credits the objective item of a colour letter ("A" -> "AF").
     void AddCandyFSQ();
     void AddJNFSQ();
     void AddCandyFM(const std::string& key);
+    // Shots of one volley: 4 for the colour launcher, 1, 2 or 3 for "JNFSQ1".."JNFSQ3".
+    int LauncherShots() const;
+
+    // --- hint mark and drawing order (CandyObjTips.cpp) ---------------------------------------
+    // Shows the hint mark; it hides itself after `DesTime` seconds (0: until HideTips).
+    void ShowTips(float DesTime);
+    void HideTips();
+    // Hides the mark because the piece is busy; the hint timer starts again.
+    void NowHideTips();
+    bool TipsShown() const;
+    // Draws the piece above the board at `order` (a shuffle's flight), or back at its own order.
+    void ChangeCandySwitchHigh(bool bHigh, int order);
 
     // The picture resource the piece shows now ("" for none).
     std::string PictureName() const;
@@ -102,6 +119,7 @@ class CandyObj : public engine::SceneObject {
     bool isFSQShooting = false;
     bool isJNFSQReady = false;
     bool isJNFSQShooting = false;
+    int chargeShown = 0;          // the charge a launcher's picture shows (0..3)
     bool isQingpingList = false;  // a wheel quarter was hit in this player move
     int qingpingCharge = 0;       // a wheel quarter's filled charge slots (0..2)
 
@@ -114,6 +132,9 @@ class CandyObj : public engine::SceneObject {
   private:
     // Every key change goes through here: the catalogue facts follow the key the piece has now.
     void SetKey(const std::string& key);
+    void Charge(int& count, bool& ready);
+    engine::Routine Shooting();
+    void Shoot(engine::Handle<CandyObj> target);
     engine::Routine _Destroy();
     engine::Routine RemovalEnd();
     void TakeCell(int x, int y);
@@ -121,6 +142,8 @@ class CandyObj : public engine::SceneObject {
     void PlaySound(std::string_view name, int priority);
 
     engine::Handle<engine::Node> node_;
+    engine::Handle<engine::Node> tipNode_;  // the hint mark, made when first shown
+    uint64_t tipShowing_ = 0;               // counts ShowTips calls, so an old timer hides nothing
     std::unique_ptr<CandyObjAnim> anim_;
     bool pictureHidden_ = false;
     // Reads the two flags again when the key changed since they were read.

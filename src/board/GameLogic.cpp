@@ -128,12 +128,15 @@ void GameLogic::CandySelecter() {
         // Only the press itself picks a piece: a finger that lands on nothing, or leaves the
         // board, picks nothing more until it lifts.
         pressTaken_ = true;
-        CandyObj* piece = spawner->CandyTouchChecker(input.Position());
+        // A press of this step is where the finger went down, though a quick flick may have
+        // moved on within the step; a press the board was too busy for is taken where the
+        // finger is now. A drag already made within the press's step is judged at once.
+        const engine::Vec2 finger = input.Pressed() ? input.PressPosition() : input.Position();
+        CandyObj* piece = spawner->CandyTouchChecker(finger);
         if (piece != nullptr && (!Movable(*piece) || piece->candy.State != CandyState::NONE))
             piece = nullptr;
         Pointer = piece != nullptr ? piece->GetHandle<CandyObj>() : engine::Handle<CandyObj>{};
-        startFingerPos = input.Position();
-        return;
+        startFingerPos = finger;
     }
     CandyObj* pointer = Pointer.Get();
     if (pointer == nullptr || Selected || ishold) return;
@@ -176,6 +179,10 @@ void GameLogic::CheckTarget() {
     CandyObj* pointer = Pointer.Get();
     CandyObj* selected = Selected.Get();
     if (pointer == nullptr || selected == nullptr) return;
+    // Which candy a drag took and where to: what a window session is checked against.
+    engine::LogDebug(
+        "drag: " + std::to_string(pointer->candy.row) + "," + std::to_string(pointer->candy.col) +
+        " to " + std::to_string(selected->candy.row) + "," + std::to_string(selected->candy.col));
     if (!Movable(*selected)) {
         Selected = {};
         return;

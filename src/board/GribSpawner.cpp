@@ -1,7 +1,10 @@
 #include "board/GribSpawner.h"
 
+#include "board/GameLogic.h"
+#include "board/LayerView.h"
 #include "board/LevelDocument.h"
 #include "board/LevelManager.h"
+#include "board/RemoveControlle.h"
 #include "core/BoardRunState.h"
 #include "core/DataManager.h"
 #include "engine/Log.h"
@@ -11,7 +14,16 @@ namespace {
 
 constexpr float kHalf = kCandySzie / 2;  // half a cell
 constexpr engine::Vec2 kCellPictureSize{kCandySzie, kCandySzie};
-constexpr engine::Vec2 kFramePictureSize{kCandySzie / 2, kCandySzie / 2};
+// Every frame picture is a cell square about its anchor grown by CORNER_REACH of
+// tools/make_art.py (6 % of a cell) on every side, so a corner reaches past the middle of the
+// edges it joins, where it may meet another corner, and the pieces overlap where they meet (the
+// band is opaque: no seams). One size for all, so all are scaled alike and their edges line up.
+constexpr engine::Vec2 kFramePictureSize{kCandySzie * 1.12f, kCandySzie * 1.12f};
+// The width of the band outside the cell edges (FRAME_BAND of tools/make_art.py, in cells).
+constexpr float kFrameBand = 0.14f * kCandySzie;
+// Over the pieces, so one entering from above slides out from under the top band; under the
+// effects.
+constexpr int kFrameLayer = 10;
 
 // Offset of a frame piece from its cell centre, by kind and side.
 engine::Vec2 FrameOffset(CornerType kind, CornerDirectionType side, CornerABType half) {
@@ -85,6 +97,7 @@ void GribSpawner::GribInit() {
                 auto cell = std::make_shared<Cell>(Cell{floorKey, row, col, "", {}});
                 engine::Node& node = CreateNode(boardRoot_);
                 node.SetPosition(GetPositionByRowCol(row, col));
+                node.SetSorting(layerview::kCellLayer, 0);
                 node.SetPicture(
                     (row + col) % 2 == 0 ? "Pictures/cell/cell0" : "Pictures/cell/cell1",
                     kCellPictureSize);
@@ -141,7 +154,31 @@ void GribSpawner::GribInit() {
 void GribSpawner::NewBarrier(int row, int col, const std::string& barrierkey) {
     if (!BarrierArray.Contains(row, col)) return;
     if (DataManager::Get().tables.IsMissingCode(barrierkey)) return;
-    BarrierArray.Set(row, col, std::make_shared<Barrier>(Barrier{barrierkey, row, col}));
+    auto barrier = std::make_shared<Barrier>();
+    barrier->Key = barrierkey;
+    barrier->row = row;
+    barrier->col = col;
+    layerview::ShowBarrier(*this, *barrier);
+    BarrierArray.Set(row, col, std::move(barrier));
+    RemoveControlle::NoteLayersChanged();
+}
+
+void GribSpawner::CheckIceFree(int row, int col) {
+    const std::shared_ptr<IceCream> piece = IceArray.At(row, col);
+    if (piece == nullptr) return;
+    auto [down, right] = GetPosList(piece->shape, piece->direction);
+    for (int r = piece->row; r > piece->row - down; --r) {
+        for (int c = piece->col; c < piece->col + right; ++c) {
+            if (BarrierArray.At(r, c) != nullptr) return;
+        }
+    }
+    GameLogic::removeObj(ObjType::ICE, nullptr, 0, piece->Key, piece->row, piece->col);
+    RemoveControlle::NoteLayersChanged();
+    for (int r = piece->row; r > piece->row - down; --r) {
+        for (int c = piece->col; c < piece->col + right; ++c) {
+            if (IceArray.At(r, c) == piece) IceArray.Set(r, c, nullptr);
+        }
+    }
 }
 
 void GribSpawner::AddFramePiece(int row, int col, CornerType kind, CornerDirectionType side,
@@ -151,6 +188,7 @@ void GribSpawner::AddFramePiece(int row, int col, CornerType kind, CornerDirecti
     engine::Node& node = CreateNode(boardRoot_);
     node.SetPosition(at);
     node.SetPicture(FramePictureName(piece), kFramePictureSize);
+    node.SetSorting(kFrameLayer, 0);
     frame.push_back(piece);
 }
 
@@ -184,6 +222,17 @@ void GribSpawner::CornerInit() {
             add(E(1, 0) && C(1, 1), K::Interior, S::Right, H::A);
             add(E(-1, 0) && C(-1, 1), K::Interior, S::Bot, H::A);
         }
+    }
+    // Refill pieces start above the top row: nothing of the board shows above the top band's
+    // outer edge, and under the band the band itself hides them.
+    int topRow = -1;
+    for (int y = 0; y < CellObjArray.Height(); ++y) {
+        for (int x = 0; x < CellObjArray.Width(); ++x) {
+            if (!CheckSubNull(x, y)) topRow = y;
+        }
+    }
+    if (boardRoot_ != nullptr && topRow >= 0) {
+        boardRoot_->SetClipAbove(GetPositionByRowCol(topRow, 0).y + kHalf + kFrameBand);
     }
 }
 

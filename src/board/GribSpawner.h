@@ -33,8 +33,12 @@ class GribSpawner : public engine::SceneObject {
     // The floor at (row, col) lets pieces leave it downward (GameSub "ismovedown" of the level's
     // sub key, holes included; no outside the board).
     bool FloorLetsGo(int row, int col) const { return FloorLetsGoArray.At(row, col) != 0; }
-    // A blocker created during play.
+    // A blocker created during play (and at construction), with its picture.
     void NewBarrier(int row, int col, const std::string& barrierkey);
+    // A blocker left the cell: a multi-cell piece over it whose footprint is now free of
+    // blockers is collected (reported to the removal log and taken off the board).
+    void CheckIceFree(int row, int col);
+    engine::Node* BoardRoot() const { return boardRoot_; }
 
     // The cells of a multi-cell piece's footprint from its anchor, anchor first, as
     // (rows down, columns right) counts.

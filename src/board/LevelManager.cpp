@@ -15,6 +15,10 @@ const engine::Clock& DeviceClock() {
 
 }  // namespace
 
+const engine::Clock& LevelManager::GetClock() const {
+    return clock_ != nullptr ? *clock_ : DeviceClock();
+}
+
 void LevelManager::Reset() {
     instance_ = std::make_unique<LevelManager>();
 }
@@ -98,7 +102,7 @@ bool LevelManager::LoadLevelData(bool bwww, std::string_view swwwstr) {
         std::string problem;
         auto text = dm.resources->LoadText(loose, &problem);
         if (!text) return fail(loose + ": " + problem);
-        engine::Log(*text);
+        engine::LogDebug(*text);
         return LoadLevelData(true, *text);
     }
 
@@ -127,7 +131,7 @@ bool LevelManager::LoadLevelData(bool bwww, std::string_view swwwstr) {
 
     // Commit.
     ResetAttempt();
-    const engine::Clock& clock = clock_ != nullptr ? *clock_ : DeviceClock();
+    const engine::Clock& clock = GetClock();
     const std::string dayKey = "FB_levelnum" + engine::FormatCivil(clock.LocalNow(), "yyyyMMdd");
     dm.SaveDBKey(dayKey, dm.GetDBKey(dayKey, 0) + 1);
     if (dm.GetDBKey("DB_Level_10_Type", 0) != 2) dm.SaveDBKey("DB_Level_10_Type", 2);

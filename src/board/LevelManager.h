@@ -46,6 +46,8 @@ class LevelManager : public LevelData {
 
     // The clock that gives the day of the daily load counter (the device's by default).
     void SetClock(const engine::Clock* clock) { clock_ = clock; }
+    // That clock (the debug lines of the attempt stamp their time with it).
+    const engine::Clock& GetClock() const;
 
     // Development switch: levels from loose files under the data folder, "Data/level/lv<N>.txt".
     static inline bool isLocalDataLeve = false;

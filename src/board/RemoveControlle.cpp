@@ -329,6 +329,7 @@ bool RemoveControlle::Pass() {
     });
     BoardHooks::Current().playRemove(removed);
     ForEachPieceAsRead(asRead, [this](CandyObj* piece) { return !isChange && piece->shouji(); });
+    if (TopSpawner::spawn != nullptr) TopSpawner::spawn->ClearPassFlags();
     return asRead;
 }
 
@@ -342,6 +343,7 @@ void RemoveControlle::CheckObj(CandyObj* mObj) {
     bool asRead = true;
     ForEachPieceAsRead(asRead,
                        [this](CandyObj* piece) { return Decided(*piece) && Remove(piece); });
+    if (TopSpawner::spawn != nullptr) TopSpawner::spawn->ClearPassFlags();
 }
 
 }  // namespace bonbon

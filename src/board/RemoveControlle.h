@@ -9,8 +9,9 @@
 // and the searches (queries). Split by concern: group search and passes (RemoveControlle.cpp),
 // the landing pass over what changed (RemoveControlleLanding.cpp), the special maker
 // (RemoveControlleSkill.cpp), the board queries (RemoveControlleQueries.cpp), the idle check
-// (RemoveControlleIdle.cpp); the line queries are free functions (RemoveControlleLines.h).
-// What a removed piece does is the piece's; what a special does is SkillController's.
+// (RemoveControlleIdle.cpp), the stalemate test and hint (RemoveControlleStalemate.cpp); the line
+// queries are free functions (RemoveControlleLines.h). What a removed piece does is the piece's;
+// what a special does is SkillController's.
 #pragma once
 
 #include <cstdint>
@@ -50,6 +51,11 @@ class RemoveControlle : public engine::SceneObject {
     // landing pass looks at it. A rule that changes a cell's colour, cover or matchability
     // without a landing must note it too.
     void NoteChanged(int row, int col);
+    // A cover, blocker or floor changed, or pieces were dealt anew, outside the passes: the next
+    // landing pass reads the whole board, as every landing pass did.
+    static void NoteLayersChanged() {
+        if (Controlle != nullptr) Controlle->wholeNext_ = true;
+    }
     // NoteChanged on the matcher of the game scene, when there is one.
     static void NoteChangedAt(int row, int col) {
         if (Controlle != nullptr) Controlle->NoteChanged(row, col);
@@ -72,15 +78,28 @@ class RemoveControlle : public engine::SceneObject {
     // Whether a piece of the list stands on obj's cell.
     static bool FindObjByList(const std::vector<CandyObj*>& list, const CandyObj* obj);
 
+    // --- layers -------------------------------------------------------------------------------
+    // The neighbour hit of a piece removed by a match (or turned into a special): its four
+    // neighbours' pieces (charged, opened or removed by kind), then their covers.
+    void CheckCandyGroundRemove(CandyObj* obj);
+    // The chain release: once no lock is left on the chain starting at the cover "topQ" at
+    // (row, col), every segment piece on it goes.
+    void CheckHuaSuo(int row, int col);
+    // CheckHuaSuo for every chain start cover, columns first (the idle check, at rest).
+    void ReleaseChains();
+
     // --- idle check ---------------------------------------------------------------------------
     // Lets one board pass run when nothing is busy, keeps the input flag up to date, starts the
     // stalemate routine on a quiet board and clears the per-pass piece flags.
     void _CheckRemove();
-    // The stalemate search and shuffle of a quiet board; a named step that does nothing yet.
-    void CheckStalemateGoIEnumerator(bool bflag);
-    // The board's own actions once a player move has settled (fleas, jelly, machines); they
-    // come with the layer rules, so this named step does nothing yet.
-    void _checkAction() {}
+    // The stalemate test of a quiet board (bshuffle, from the idle check) or the hint (from the
+    // hint timer, which also blinks the best move it finds); a board with no move left goes to
+    // level play's shuffle (RemoveControlleStalemate.cpp).
+    void CheckStalemateGoIEnumerator(bool bshuffle);
+    // The board's own actions once a player move has settled, in this order: fleas jump,
+    // jelly thickens or spreads (only after a move that removed no jelly), jelly machines
+    // produce, colour-changing candies recolour.
+    void _checkAction();
     // Routine: after 0.1 s decides whether a cake is owed to the next refill.
     void checkAddDangao();
     // Whether any piece was busy (moving, removing, waiting, shaking) at the last idle check.
@@ -98,6 +117,8 @@ class RemoveControlle : public engine::SceneObject {
     static bool CheckThreeRemove();
 
   private:
+    // The jelly step of the after-move actions (thicken, spread, machines).
+    void JellyGrows();
     // Every piece, columns from 0 rightwards and rows from 0 upwards within a column.
     template <class Fn>
     void ForEachPiece(Fn&& fn) const;

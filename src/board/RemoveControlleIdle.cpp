@@ -5,6 +5,7 @@
 #include "board/GameLogic.h"
 #include "board/RemoveControlle.h"
 #include "board/RemoveControlleScan.h"
+#include "board/TopSpawner.h"
 
 namespace bonbon {
 
@@ -40,6 +41,7 @@ void RemoveControlle::_CheckRemove() {
         piece->candy.isCheck = false;
         if (!IsPieceBusy(*piece, wolfSkill)) return false;
         setTouch(false);
+        piece->NowHideTips();  // a moving board is no time for a hint
         busy = true;
         return false;
     };
@@ -51,8 +53,13 @@ void RemoveControlle::_CheckRemove() {
     } else {
         ForEachPiece(idle);
     }
-    // Covers that are still landing or jumping hold the board once their rules exist.
     lastIdleBusy = busy;
+    // A flea still landing or jumping holds the input and the pass.
+    if (TopSpawner::spawn != nullptr && TopSpawner::spawn->AnyCoverBusy()) {
+        setTouch(false);
+        wholeNext_ = true;  // the group marks were cleared with no pass to set them again
+        return;
+    }
     setTouch(true);
     if (pass) {
         asRead = Pass();
@@ -68,6 +75,7 @@ void RemoveControlle::_CheckRemove() {
         CheckStalemateGoIEnumerator(true);
         asRead = false;  // a shuffle deals the pieces anew
     }
+    ReleaseChains();
     // A piece let go of its protection may start a group again: the landing passes look at it.
     unprotected_.clear();
     ForEachPieceAsRead(asRead, [this](CandyObj* piece) {
@@ -79,10 +87,6 @@ void RemoveControlle::_CheckRemove() {
     KeepUnsettled();
     for (const CandyObj* piece : unprotected_)
         NoteChanged(piece->candy.row, piece->candy.col);
-}
-
-void RemoveControlle::CheckStalemateGoIEnumerator(bool bflag) {
-    (void)bflag;  // the stalemate search and shuffle come with the shuffle rules
 }
 
 void RemoveControlle::checkAddDangao() {

@@ -4,6 +4,7 @@
 #include "board/CandyObj.h"
 #include "board/CandySpawner.h"
 #include "board/GribSpawner.h"
+#include "board/TopObj.h"
 #include "board/TopSpawner.h"
 #include "core/DataManager.h"
 
@@ -37,6 +38,14 @@ bool SkillController::CheckRemove(int row, int col) {
         default:
             return DataManager::Get().tables.dDataGameObj.Flag(piece->candy.Key, "removebyskill");
     }
+}
+
+bool SkillController::SweepTakes(int row, int col) {
+    if (CheckRemove(row, col)) return true;
+    if (TopSpawner::spawn != nullptr) {
+        TopObj::RemoveTopBySuo(TopSpawner::spawn->TopObjArray.At(row, col));
+    }
+    return false;
 }
 
 bool SkillController::isCanLaying(int row, int col) {

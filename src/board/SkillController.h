@@ -47,6 +47,9 @@ class SkillController : public engine::SceneObject {
     // The hit test: a piece that an effect may take (not already going, not protected, GameObj
     // `removebyskill` "Y").
     static bool CheckRemove(int row, int col);
+    // CheckRemove for a cell a sweep or an area passes: a cell whose piece it cannot take has
+    // its cover hit by the sweep instead (the chain locks answer).
+    static bool SweepTakes(int row, int col);
     // The piece's cell can take a floor tile (colour below 7; no cover, or one that lets hits
     // through).
     static bool isCanLaying(int row, int col);

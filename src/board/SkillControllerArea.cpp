@@ -63,7 +63,7 @@ void SkillController::PDestroyL(int row, int col, int _candyType, bool islaying)
     bool laying = islaying;
     for (int r = row - 1; r <= row + 1; ++r) {
         for (int c = col - 1; c <= col + 1; ++c) {
-            if ((r == row && c == col) || !CheckRemove(r, c)) continue;
+            if ((r == row && c == col) || !SweepTakes(r, c)) continue;
             CandyObj* piece = LivePieceAt(r, c);
             inner.push_back(piece);
             if (laying) {

@@ -51,7 +51,7 @@ void SkillController::RunSweep(int row, int col, int colour, bool horizontal, bo
         for (int at = from + dir; at >= 0 && at < size; at += dir) {
             const int r = horizontal ? row : at;
             const int c = horizontal ? at : col;
-            if (!CheckRemove(r, c)) continue;
+            if (!SweepTakes(r, c)) continue;
             CandyObj* piece = LivePieceAt(r, c);
             piece->candy.RemoveIndex = static_cast<float>(++k);
             collected.push_back(piece);
@@ -128,7 +128,7 @@ void SkillController::PDestroyT(int row, int col, int _candyType, bool islaying,
     auto visit = [&](int r) {
         const int d = std::abs(r - row);
         for (int c : {col - d, col + d}) {
-            if (c < 0 || c >= Width() || !CheckRemove(r, c)) continue;
+            if (c < 0 || c >= Width() || !SweepTakes(r, c)) continue;
             CandyObj* piece = LivePieceAt(r, c);
             piece->candy.RemoveIndex = static_cast<float>(d);
             if (islaying && isCanLaying(r, c)) piece->candy.islaying = true;

@@ -13,6 +13,7 @@ namespace {
 
 constexpr int kEffectLayer = 20;
 constexpr float kCell = kCandySzie;
+constexpr float kBeamWidth = kCell * 0.5f;  // across a row or column beam, glow included
 
 engine::Runtime* Live() {
     return engine::Runtime::CurrentOrNull();
@@ -63,17 +64,32 @@ void Sweep(int row, int col, bool horizontal, double seconds) {
     engine::Runtime* rt = Live();
     if (rt == nullptr) return;
     const auto& size = LevelManager::Get().GribVisibleSize;
-    const float span = static_cast<float>(horizontal ? size.width : size.height) * 2.0f;
-    engine::Node& node = NewPicture(
-        *rt, horizontal ? "Pictures/effects/line_h" : "Pictures/effects/line_v",
-        GetPositionByRowCol(row, col),
-        horizontal ? engine::Vec2{kCell, kCell * 0.6f} : engine::Vec2{kCell * 0.6f, kCell});
-    engine::Tween& tween = rt->Tweens().Sequence(node);
-    tween
-        .AppendScale(horizontal ? engine::Vec2{span, 1.0f} : engine::Vec2{1.0f, span}, seconds,
-                     engine::Ease::OutQuad)
-        .AppendFade(0.0f, 0.15);
-    EndWith(tween, node);
+    const int cells = horizontal ? size.width : size.height;
+    const int at = horizontal ? col : row;
+    const engine::Vec2 origin = GetPositionByRowCol(row, col);
+    // One beam to each edge of the board, from the special's centre to the cells' outer edge;
+    // both heads move one cell per sweep step, in step with the pieces they remove.
+    for (int dir : {-1, 1}) {
+        const float length = kCell * (dir < 0 ? static_cast<float>(at) + 0.5f
+                                              : static_cast<float>(cells - at) - 0.5f);
+        const engine::Vec2 way = horizontal ? engine::Vec2{static_cast<float>(dir), 0.0f}
+                                            : engine::Vec2{0.0f, static_cast<float>(dir)};
+        const engine::Vec2 box =
+            horizontal ? engine::Vec2{length, kBeamWidth} : engine::Vec2{kBeamWidth, length};
+        engine::Node& node =
+            NewPicture(*rt, horizontal ? "Pictures/effects/line_h" : "Pictures/effects/line_v",
+                       origin, box, 1.0f);
+        node.SetScale(horizontal ? engine::Vec2{0.0f, 1.0f} : engine::Vec2{1.0f, 0.0f});
+        const double grow = seconds * length / (kCell * static_cast<float>(cells));
+        // Scaled about its centre while the centre moves out half as far: the near end stays on
+        // the special, the far end runs to the edge.
+        rt->Tweens()
+            .MoveTo(node, origin + way * (length / 2), grow)
+            .SetOwner(SkillController::spawn);
+        engine::Tween& tween = rt->Tweens().Sequence(node);
+        tween.AppendScale({1.0f, 1.0f}, grow).AppendFade(0.0f, 0.15);
+        EndWith(tween, node);
+    }
 }
 
 void Blast(int row, int col, float cells) {
@@ -159,6 +175,29 @@ void Glow(int row, int col, const std::string& picture, float scale, double seco
     tween.AppendScale({scale, scale}, grow, engine::Ease::OutBack)
         .AppendInterval(seconds - 2 * grow)
         .AppendFade(0.0f, grow);
+    EndWith(tween, node);
+}
+
+void Fly(int fromRow, int fromCol, int toRow, int toCol, const std::string& picture, double delay,
+         double seconds, float lift) {
+    engine::Runtime* rt = Live();
+    if (rt == nullptr) return;
+    const engine::Vec2 from = GetPositionByRowCol(fromRow, fromCol);
+    const engine::Vec2 to = GetPositionByRowCol(toRow, toCol);
+    engine::Node& node = NewPicture(*rt, picture, from, {kCell * 0.8f, kCell * 0.8f});
+    node.SetVisible(delay <= 0);
+    engine::Tween& tween = rt->Tweens().Sequence(node);
+    if (delay > 0) {
+        tween.AppendInterval(delay).AppendCallback([handle = node.GetHandle()] {
+            if (engine::Node* n = handle.Get()) n->SetVisible(true);
+        });
+    }
+    if (lift > 0) {
+        const engine::Vec2 top{(from.x + to.x) / 2, std::max(from.y, to.y) + lift};
+        tween.AppendPath({top}, to, seconds, engine::Ease::OutSine);
+    } else {
+        tween.AppendMove(to, seconds);
+    }
     EndWith(tween, node);
 }
 

@@ -17,7 +17,8 @@ namespace effects {
 // Asks the window to rasterise, before the first cascade, the effect pictures that are large
 // at their end (area rings, colour-bomb glows), so their first use does not stall a frame.
 void PreloadPictures();
-// A beam along the row (or column) through the cell that spreads to the board edges.
+// Beams along the row (or column) through the cell that run out to both board edges in
+// `seconds` for the full board length, then fade.
 void Sweep(int row, int col, bool horizontal, double seconds);
 // A ring that grows from the cell to `cells` cells across and fades.
 void Blast(int row, int col, float cells);
@@ -33,6 +34,11 @@ void Sparkle(int row, int col);
 engine::Handle<engine::Node> Grow(int row, int col, const std::string& picture, float scale,
                                   double seconds);
 void Remove(engine::Handle<engine::Node> node);
+// A copy of `picture` flying from one cell to another after `delay`, in `seconds`: straight
+// (linear), or with `lift` along an arc through the point halfway across and `lift` units above
+// the higher end (ease out-sine). Gone on arrival.
+void Fly(int fromRow, int fromCol, int toRow, int toCol, const std::string& picture, double delay,
+         double seconds, float lift = 0);
 // A large copy of `picture` that grows in, stays and fades out, `seconds` in all.
 void Glow(int row, int col, const std::string& picture, float scale, double seconds);
 

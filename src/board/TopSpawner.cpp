@@ -1,8 +1,12 @@
 #include "board/TopSpawner.h"
 
+#include "board/CandySpawner.h"
 #include "board/GribSpawner.h"
+#include "board/LayerView.h"
 #include "board/LevelManager.h"
+#include "board/RemoveControlle.h"
 #include "core/DataManager.h"
+#include "engine/Log.h"
 
 namespace bonbon {
 
@@ -26,12 +30,32 @@ unsigned char WallBits(const Top& top) {
 
 }  // namespace
 
-void TopSpawner::TopInit() {
+std::shared_ptr<Top> TopSpawner::MakeTop(int row, int col, const std::string& key,
+                                         const std::string& index, const std::string& transfer) {
     const DataTable& covers = DataManager::Get().tables.dDataGameTop;
+    auto top = std::make_shared<Top>();
+    top->Key = key;
+    top->row = row;
+    top->col = col;
+    top->index = index;
+    top->transfer = transfer;
+    top->pictureHidden = IsWallCover(key);
+    if (!key.empty()) {
+        top->downmove = covers.Flag(key, "downmove");
+        top->downremove = covers.Flag(key, "downremove");
+    }
+    top->walls = WallBits(*top);
+    for (std::string& strength : top->topKey)
+        strength = key;
+    return top;
+}
+
+void TopSpawner::TopInit() {
     const LevelManager& level = LevelManager::Get();
     const int height = level.GribVisibleSize.height;
     const int width = level.GribVisibleSize.width;
     TopObjArray = Grid<std::shared_ptr<Top>>(height, width);
+    flagged_.clear();
     for (int row = 0; row < height; ++row) {
         for (int col = 0; col < width; ++col) {
             if (GribSpawner::spawn == nullptr || GribSpawner::spawn->CheckSubNull(col, row))
@@ -39,22 +63,63 @@ void TopSpawner::TopInit() {
             const std::string& cell = level.top.At(row, col);
             std::string key = LevelManager::GetTopKeyByID(cell);
             if (key == "@") continue;
-            auto top = std::make_shared<Top>();
-            top->Key = key;
-            top->row = row;
-            top->col = col;
-            top->index = LevelManager::GetTopIndexByID(cell);
-            top->transfer = LevelManager::GetTopTransferByID(cell);
-            top->pictureHidden = IsWallCover(key);
-            if (!key.empty()) {
-                top->downmove = covers.Flag(key, "downmove");
-                top->downremove = covers.Flag(key, "downremove");
-            }
-            top->walls = WallBits(*top);
+            auto top = MakeTop(row, col, key, LevelManager::GetTopIndexByID(cell),
+                               LevelManager::GetTopTransferByID(cell));
+            layerview::ShowCover(*this, *top);
             TopObjArray.Set(row, col, std::move(top));
         }
     }
     RefreshColumns();
+}
+
+std::shared_ptr<Top> TopSpawner::NewTop(int row, int col, const std::string& key) {
+    if (!TopObjArray.Contains(row, col) || LivePieceAt(row, col) == nullptr) return nullptr;
+    if (!DataManager::Get().tables.dDataGameTop.Has(key)) {
+        engine::Log("cover '" + engine::QuoteInput(key) + "' at row " + std::to_string(row) +
+                    " column " + std::to_string(col) + " has no GameTop row; not created");
+        return nullptr;
+    }
+    if (const auto& old = TopObjArray.At(row, col)) Take(old);
+    auto top = MakeTop(row, col, key, "0", "0");
+    layerview::ShowCover(*this, *top);
+    TopObjArray.Set(row, col, top);
+    RemoveControlle::NoteLayersChanged();
+    RefreshColumns();
+    return top;
+}
+
+void TopSpawner::Take(const std::shared_ptr<Top>& top, double shrinkSeconds) {
+    if (top == nullptr) return;
+    RemoveControlle::NoteLayersChanged();
+    if (TopObjArray.At(top->row, top->col) == top) {
+        TopObjArray.Set(top->row, top->col, nullptr);
+        RefreshColumns();
+    }
+    layerview::RemoveCover(*this, *top, shrinkSeconds);
+}
+
+void TopSpawner::ClearPassFlags() {
+    for (const auto& top : flagged_) {
+        top->xzlock = false;
+        top->isRemoveSZ = false;
+        for (bool& side : top->isRemoveSZSide)
+            side = false;
+    }
+    flagged_.clear();
+}
+
+bool TopSpawner::AnyCoverBusy() const {
+    return AnyTop([](const Top& top) { return top.LockTop || top.isJump; });
+}
+
+std::vector<std::shared_ptr<Top>> TopSpawner::CoversInScanOrder() const {
+    std::vector<std::shared_ptr<Top>> covers;
+    for (int col = 0; col < TopObjArray.Width(); ++col) {
+        for (int row = 0; row < TopObjArray.Height(); ++row) {
+            if (const auto& top = TopObjArray.At(row, col)) covers.push_back(top);
+        }
+    }
+    return covers;
 }
 
 void TopSpawner::RefreshColumns() {
@@ -74,7 +139,7 @@ void TopSpawner::RefreshColumns() {
 }
 
 bool TopSpawner::CheckLock(int row, int col) const {
-    if (row >= TopObjArray.Height() || col < 0 || col >= TopObjArray.Width()) return true;
+    if (!TopObjArray.Contains(row, col)) return true;
     const auto& top = TopObjArray.At(row, col);
     if (top == nullptr) return false;
     return DataManager::Get().tables.dDataGameTop.Flag(top->Key, "shuffle");

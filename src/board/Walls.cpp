@@ -4,26 +4,6 @@
 #include "board/TopSpawner.h"
 
 namespace bonbon {
-namespace {
-
-OrientationType Opposite(OrientationType side) {
-    switch (side) {
-        case OrientationType::Up:
-            return OrientationType::Down;
-        case OrientationType::Down:
-            return OrientationType::Up;
-        case OrientationType::Left:
-            return OrientationType::Right;
-        case OrientationType::Right:
-            return OrientationType::Left;
-        case OrientationType::NONE:
-            break;
-    }
-    return OrientationType::NONE;
-}
-
-}  // namespace
-
 bool HasWall(int row, int col, OrientationType side) {
     if (side == OrientationType::NONE) return false;
     const Top* top = CoverRecordAt(row, col);

@@ -39,6 +39,7 @@ struct BoardRunState {
     int iPandaCount = 0;
     bool bSkillIng = false;     // a booster effect is running; swaps wait
     bool bRemindSwitch = true;  // hints may show; the tutorial clears it while a step shows
+    bool bskill_spoon = false;  // a booster is being aimed (set by the boosters): no hint
 
     // The level controller's attempt flags, which the board rules read: set by level play.
     bool isWinFlag = false;     // the level is won; draws use every colour

@@ -16,6 +16,7 @@ void DataManager::Reset(const std::string& dataRoot, uint64_t seed) {
     dm = DataManager();
     dm.resources = std::make_unique<engine::Resources>(dataRoot);
     dm.random.Seed(seed);
+    dm.presentation.Seed(~seed);
 }
 
 }  // namespace bonbon

@@ -6,7 +6,9 @@
 // Each subsystem adds its concern as one member in its own section below; the concern's type
 // lives in its own header and must be plain data (inline or implicit members only): this header
 // sits below every subsystem, so a concern whose construction or destruction needs a
-// subsystem's compiled code (a service object, say) lives in that subsystem instead.
+// subsystem's compiled code (a service object, say) lives in that subsystem instead, and so does
+// one that only that subsystem reads (the shell's flags and language: Shell()). This header
+// includes nothing above core.
 #pragma once
 
 #include <memory>
@@ -15,12 +17,10 @@
 
 #include "core/BoardRunState.h"
 #include "core/GameTables.h"
+#include "core/ProfileRun.h"
 #include "engine/KeyValueStore.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
-#include "profile/ProfileRun.h"
-#include "shell/Language.h"
-#include "shell/ShellFlags.h"
 
 namespace bonbon {
 
@@ -29,11 +29,15 @@ class DataManager {
     static DataManager& Get();
 
     // Puts every concern back to its start value, with a fresh in-memory profile, a random
-    // source seeded with `seed` and resources read from `dataRoot`.
+    // source seeded with `seed` (and a presentation source seeded from it) and resources read
+    // from `dataRoot`.
     static void Reset(const std::string& dataRoot, uint64_t seed);
 
     // --- platform services the game's rules use -------------------------------------------
-    engine::Random random{1};                      // every draw of the game
+    engine::Random random{1};  // every draw of the rules: a seed and the inputs replay an attempt
+    // Draws of what is only shown (the tune, the loading tip): never the rules' source, so what
+    // the window showed before cannot change how an attempt plays.
+    engine::Random presentation{2};
     std::unique_ptr<engine::Resources> resources;  // text and pictures by resource name
     std::unique_ptr<engine::KeyValueStore> store;  // the profile (MemoryStore until a file opens)
 
@@ -58,11 +62,7 @@ class DataManager {
     BoardRunState board;  // selected level, tutorial colours, booster and attempt flags
 
     // --- profile and economy ----------------------------------------------------------------
-    profile::ProfileRun profile;  // clock, balance values, start-up and sound flags of this run
-
-    // --- application shell: language, scenes --------------------------------------------------
-    ShellFlags shell;        // scene to load, click latch, window flag, loading picture
-    LanguageState language;  // current language, palette, text lookup
+    ProfileRun profile;  // clock, balance values, start-up and sound flags of this run
 
   private:
     DataManager();

@@ -48,6 +48,13 @@ constexpr std::array<Slot, 26> kLoadOrder = {{
 
 }  // namespace
 
+std::vector<std::string> GameTableResources() {
+    std::vector<std::string> names = {"Data/Config"};
+    for (const Slot& slot : kLoadOrder)
+        names.push_back("Data/" + std::string(slot.name));
+    return names;
+}
+
 DataTable LoadData(const engine::Resources& resources, std::string_view sPath,
                    std::string_view sName, bool bwww, std::string_view wwwStr) {
     (void)sPath;
@@ -136,8 +143,13 @@ void GameTables::initKeyCache() {
     pieceRecords_.clear();
     for (const std::string& key : dDataGameObj.Keys()) {
         if (key.empty()) continue;
-        pieceRecords_.emplace(key, PieceRecord{dDataGameObj.Flag(key, "iscanmovedown"),
-                                               dDataGameObj.Flag(key, "remove")});
+        pieceRecords_.emplace(
+            key,
+            PieceRecord{dDataGameObj.Flag(key, "iscanmovedown"), dDataGameObj.Flag(key, "remove"),
+                        dDataGameObj.Flag(key, "effectsub"), dDataGameObj.Flag(key, "effectround"),
+                        dDataGameObj.Flag(key, "removebyeffect"), dDataGameObj.Int(key, "type"),
+                        dDataGameObj.Flag(key, "move"), dDataGameObj.Flag(key, "shuffle"),
+                        dDataGameObj.Flag(key, "hintRemove")});
     }
 }
 

@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "core/DataTable.h"
 #include "engine/Resources.h"
@@ -24,8 +25,15 @@ enum class dDataType { dDataGameObj = 0, dDataGameBarrier = 1, dDataIce = 2, dDa
 // The "Y" flags of a GameObj row that the board rules ask for every cell they walk, read once
 // when the key index is built. An unknown key has every flag off, as the table reads it.
 struct PieceRecord {
-    bool iscanmovedown = false;  // the piece falls
-    bool remove = false;         // the piece can be matched away
+    bool iscanmovedown = false;   // the piece falls
+    bool remove = false;          // the piece can be matched away
+    bool effectsub = false;       // its removal hits the blocker of its cell
+    bool effectround = false;     // removed by a match, it hits its four neighbours
+    bool removebyeffect = false;  // a match next to it hits it
+    int type = 0;                 // kind number (colours 1-6; the neighbour-hit rules read it)
+    bool move = false;            // the player may drag the piece
+    bool shuffle = false;         // the piece takes part in a shuffle
+    bool hintRemove = false;      // a match next to it removes it (hints prefer such swaps)
 };
 
 // Values of the configuration's "MoveToConfig" (no behaviour depends on them).
@@ -40,6 +48,10 @@ struct MoveToConfig {
 // obtained elsewhere). `sPath` is not used. A missing resource gives an empty table and a line.
 DataTable LoadData(const engine::Resources& resources, std::string_view sPath,
                    std::string_view sName, bool bwww, std::string_view wwwStr);
+
+// The resource names ("Data/Level1", ...) of the configuration and of every table, in load order:
+// what a data folder must hold for the game to start.
+std::vector<std::string> GameTableResources();
 
 struct GameTables {
     DataTable dDataLevel1, dDataLevel1_1, dDataLevel2, dDataLevel2_1, dDataLevelSelect;

@@ -38,4 +38,21 @@ constexpr BoardCell GetOrientationTypePos(BoardCell from, OrientationType o) {
     return {100, 100};
 }
 
+// The direction back; NONE stays NONE.
+constexpr OrientationType Opposite(OrientationType o) {
+    switch (o) {
+        case OrientationType::Up:
+            return OrientationType::Down;
+        case OrientationType::Down:
+            return OrientationType::Up;
+        case OrientationType::Left:
+            return OrientationType::Right;
+        case OrientationType::Right:
+            return OrientationType::Left;
+        case OrientationType::NONE:
+            break;
+    }
+    return OrientationType::NONE;
+}
+
 }  // namespace bonbon

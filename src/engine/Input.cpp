@@ -22,7 +22,10 @@ void Input::Sample() {
     pressed_ = false;
     released_ = false;
     keys_.clear();
-    for (const Event& event : queue_) {
+    bool moved = false;  // the active finger moved in this sample
+    size_t used = 0;
+    for (; used < queue_.size(); ++used) {
+        const Event& event = queue_[used];
         switch (event.kind) {
             case Kind::Key:
                 keys_.insert(event.key);
@@ -33,12 +36,19 @@ void Input::Sample() {
                 pressed_ = true;
                 down_ = true;
                 position_ = event.position;
+                pressPosition_ = event.position;
                 break;
             case Kind::Move:
-                if (activePointer_ == event.pointer) position_ = event.position;
+                if (activePointer_ != event.pointer) break;
+                position_ = event.position;
+                moved = true;
                 break;
             case Kind::Release:
                 if (activePointer_ != event.pointer) break;
+                if (moved) {
+                    queue_.erase(queue_.begin(), queue_.begin() + static_cast<long>(used));
+                    return;  // the lift, and all after it, in the next step
+                }
                 activePointer_.reset();
                 released_ = true;
                 down_ = false;

@@ -5,6 +5,12 @@
 // Only the first press counts: while a pointer is down, presses, moves and releases of any other
 // pointer are ignored until it lifts. The mouse's left button is pointer 0; touch fingers use
 // their own ids. Keys are named by the back end ("F", "Escape", "AC Back").
+//
+// A quick flick on a phone queues its press, its moves and its lift between two steps. The
+// press keeps the place the finger went down at (PressPosition), whatever follows it in the
+// step, and a lift that follows a move waits for the next step, so game code always sees the
+// finger held at the end of its drag before it lifts. A tap (press and lift with no move) stays
+// one step, as a button expects.
 #pragma once
 
 #include <optional>
@@ -31,6 +37,8 @@ class Input {
     bool Held() const { return down_; }          // the finger is down at the end of the sample
     bool Released() const { return released_; }  // the finger lifted during this step
     Vec2 Position() const { return position_; }  // last known finger position
+    // Where the finger went down for the current press (the last press once it lifted).
+    Vec2 PressPosition() const { return pressPosition_; }
     bool KeyPressed(std::string_view key) const { return keys_.contains(std::string(key)); }
 
     // The runtime's sample at the start of a step: applies the queued events in order.
@@ -50,6 +58,7 @@ class Input {
     bool down_ = false;
     bool released_ = false;
     Vec2 position_;
+    Vec2 pressPosition_;
     std::set<std::string, std::less<>> keys_;
 };
 

@@ -11,6 +11,11 @@ LogSink& CurrentSink() {
     return sink;
 }
 
+LogSink& DebugSink() {
+    static LogSink sink;
+    return sink;
+}
+
 std::set<std::string, std::less<>>& SeenOnceKeys() {
     static std::set<std::string, std::less<>> keys;
     return keys;
@@ -27,14 +32,13 @@ void AppendEscaped(std::string& out, unsigned char ch) {
     out += kHex[ch & 0xf];
 }
 
-}  // namespace
-
-void Log(std::string_view line) {
-    if (!CurrentSink()) return;
+// Writes `line` to `sink` as one line, control bytes escaped.
+void WriteLine(const LogSink& sink, std::string_view line) {
+    if (!sink) return;
     bool plain = true;
     for (unsigned char ch : line)
         plain = plain && IsPlain(ch);
-    if (plain) return CurrentSink()(line);
+    if (plain) return sink(line);
     // Bytes of 0x80 and above pass: log lines carry the game's own UTF-8 texts.
     std::string folded;
     for (unsigned char ch : line) {
@@ -43,7 +47,17 @@ void Log(std::string_view line) {
         else
             AppendEscaped(folded, ch);
     }
-    CurrentSink()(folded);
+    sink(folded);
+}
+
+}  // namespace
+
+void Log(std::string_view line) {
+    WriteLine(CurrentSink(), line);
+}
+
+void LogDebug(std::string_view line) {
+    WriteLine(DebugSink(), line);
 }
 
 std::string QuoteInput(std::string_view text) {
@@ -73,16 +87,24 @@ LogSink SetLogSink(LogSink sink) {
     return previous;
 }
 
+LogSink SetDebugLogSink(LogSink sink) {
+    LogSink previous = std::move(DebugSink());
+    DebugSink() = std::move(sink);
+    return previous;
+}
+
 void LogToStderr(std::string_view line) {
     std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
 }
 
 LogCapture::LogCapture() {
     previous_ = SetLogSink([this](std::string_view line) { lines_.emplace_back(line); });
+    previousDebug_ = SetDebugLogSink([this](std::string_view line) { lines_.emplace_back(line); });
 }
 
 LogCapture::~LogCapture() {
     SetLogSink(std::move(previous_));
+    SetDebugLogSink(std::move(previousDebug_));
 }
 
 int LogCapture::Count(std::string_view fragment) const {

@@ -1,5 +1,11 @@
-// The game's debug log: single lines, written to a sink that the program chooses (stderr in the
-// window, nothing in `bonbon sim`) and that tests capture. Owns nothing else; callers format.
+// The game's log: single lines at two levels, each written to a sink that the program chooses
+// and that tests capture. Owns nothing else; callers format.
+// - Log: a warning or an error, something that went wrong and that whoever runs the game should
+//   see (a data error, a refused value, a missing device). Its sink is stderr by default and in
+//   the window; `bonbon sim` drops it (the sim reports through its status).
+// - LogDebug: what happened, for the developer ("Win~~~", "boot: tables"). Dropped unless a
+//   debug sink is set: the window writes it to a file beside the profile, or to stderr with
+//   --verbose.
 #pragma once
 
 #include <functional>
@@ -15,6 +21,8 @@ using LogSink = std::function<void(std::string_view line)>;
 // Line feeds and other control bytes inside `line` are written escaped, so a log line is always
 // one line whatever text a caller passes through.
 void Log(std::string_view line);
+// The same for a debug line, written to the debug sink.
+void LogDebug(std::string_view line);
 
 // Outside input (a table key, a file's member, a command-line item) as a log line quotes it: at
 // most kQuoteLimit characters, then "..." and the full length, with control bytes and bytes
@@ -31,11 +39,14 @@ void ResetLogOnce();
 
 // Replaces the sink; returns the previous one. An empty sink drops lines.
 LogSink SetLogSink(LogSink sink);
+// Replaces the debug sink (empty by default: debug lines are dropped); returns the previous one.
+LogSink SetDebugLogSink(LogSink sink);
 
 // Sink that writes each line to stderr.
 void LogToStderr(std::string_view line);
 
-// Captures every line logged while it lives (restores the previous sink on destruction).
+// Captures every line logged, at either level, while it lives (restores the previous sinks on
+// destruction).
 class LogCapture {
   public:
     LogCapture();
@@ -52,6 +63,7 @@ class LogCapture {
   private:
     std::vector<std::string> lines_;
     LogSink previous_;
+    LogSink previousDebug_;
 };
 
 }  // namespace bonbon::engine

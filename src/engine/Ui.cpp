@@ -106,7 +106,9 @@ void UiSystem::Dispatch(const Input& input) {
     const Vec2 point = input.Position();
     auto pressedWidget = [this]() { return dynamic_cast<Widget*>(pressed_.Get()); };
     if (input.Pressed()) {
-        Node* hit = HitTest(point);
+        // The press hits where the finger went down, even if it moved on within the step.
+        const Vec2 down = input.PressPosition();
+        Node* hit = HitTest(down);
         startedOnUi_ = hit != nullptr;
         pressed_ = hit ? hit->TouchOwner() : Handle<SceneObject>();
         Widget* widget = pressedWidget();
@@ -114,7 +116,7 @@ void UiSystem::Dispatch(const Input& input) {
             pressed_ = {};
             widget = nullptr;
         }
-        if (widget) widget->OnPress(point);
+        if (widget) widget->OnPress(down);
     } else if (input.Held()) {
         if (Widget* widget = pressedWidget()) widget->OnDrag(point);
     }

@@ -9,7 +9,7 @@
 namespace bonbon {
 namespace {
 
-constexpr engine::Color kCaption{255, 236, 250, 255};
+constexpr engine::Color kCaption{255, 255, 255, 255};  // on the badge's dark ribbon
 constexpr engine::Color kNumber{255, 255, 255, 255};
 constexpr int kHudLayer = 40;  // above the scene's own Ui, below panels
 
@@ -30,8 +30,9 @@ GameHud::GameHud(const std::string& movesCaption) {
     root_->name = "GameHud";
     Place(engine::CreateImage(this, root_, "Pictures/hud/panel", kHudPanelSize), kHudPanelCentre);
     Place(engine::CreateImage(this, root_, "Pictures/hud/moves", kMovesSize), kMovesCentre);
-    Place(engine::CreateLabel(this, root_, {movesCaption, 26.0f, kCaption}),
-          kMovesCentre + engine::Vec2{0, -48});
+    // The caption sits on the ribbon of the badge art (its middle 25 of 100 units down).
+    Place(engine::CreateLabel(this, root_, {movesCaption, 30.0f, kCaption}),
+          kMovesCentre + engine::Vec2{0, kMovesSize.y * (25.0f / 100.0f - 0.5f)});
     moves_ = Place(engine::CreateLabel(this, root_, {"", 64.0f, kNumber}),
                    kMovesCentre + engine::Vec2{0, 10})
                  .GetHandle();

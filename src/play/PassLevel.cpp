@@ -52,6 +52,7 @@ void PassLevel::Update() {
     InitTarget();
     // There is no intro panel yet: it closes at once, and the attempt starts with the boxes.
     DataManager::Get().board.isLevelStart = true;
+    StartRoutine(CandyTipUpdate());
 }
 
 void PassLevel::LoadPassLevellData() {
@@ -126,7 +127,7 @@ void PassLevel::EndFlyNew(size_t box, const std::string& key) {
     const bool allMet = std::all_of(AllTargetBubbles.begin(), AllTargetBubbles.end(),
                                     [](const Bubble& b) { return b.value < 1; });
     if (allMet) {
-        engine::Log("Win~~~2");
+        engine::LogDebug("Win~~~2");
         Win();
     }
 }
@@ -143,7 +144,7 @@ void PassLevel::CountFloor() {
     for (Bubble& box : AllTargetBubbles)
         box.SetBubbleNumber(open);
     if (open <= 0 && !isWinFlag()) {
-        engine::Log("Win~~~");
+        engine::LogDebug("Win~~~");
         Win();
     }
 }
@@ -151,6 +152,10 @@ void PassLevel::CountFloor() {
 void PassLevel::Win() {
     if (isWinFlag()) return;
     DataManager::Get().board.isWinFlag = true;
+}
+
+void PassLevel::Lose() {
+    isLoseFlag = true;
 }
 
 void PassLevel::SetMovesView(int n, double delay) {
@@ -162,11 +167,13 @@ void PassLevel::SetMovesView(int n, double delay) {
 }
 
 bool PassLevel::IsSettled() const {
-    return flyCount <= 0 && isCanUseSkill(true);
+    // A shuffle that ended the attempt keeps its flag set: the board is as settled as it gets.
+    return flyCount <= 0 && isCanUseSkill(true) && (!isRestChange || isLoseFlag);
 }
 
 std::string PassLevel::ResultText() const {
     if (isWinFlag()) return "won";
+    if (isLoseFlag) return "lost";
     if (LevelManager::Get().iNowMove <= 0 && !CheckPass() && IsSettled()) return "lost";
     return "playing";
 }

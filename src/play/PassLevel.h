@@ -7,15 +7,18 @@
 //
 // Called by the board through the installed PlayHooks (removals, the hint timer), by the game
 // scene (which creates it after the board) and by `bonbon sim` (ResultText, Objectives,
-// IsSettled). The won-level sequence, the out-of-moves offer, score and the hint timer's
-// routine belong to later parts of level play; the rules of which box a removal credits live
-// in ObjectiveRules, the floor count in FloorCount.
+// IsSettled). It also runs the hint timer (PassLevelTips.cpp) and the shuffle of a board
+// without moves, automatic or by the shuffle booster (PassLevelShuffle.cpp). The won-level
+// sequence, the out-of-moves offer and score belong to later parts of level play; the rules of
+// which box a removal credits live in ObjectiveRules, the floor count in FloorCount, the
+// shuffle's board rules in BoardShuffle.
 #pragma once
 
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "board/BoardShuffle.h"
 #include "board/LevelData.h"
 #include "engine/Geometry.h"
 #include "engine/SceneObject.h"
@@ -64,6 +67,24 @@ class PassLevel : public engine::SceneObject {
 
     // The win: once only; the won-level sequence comes later, so the attempt ends here.
     void Win();
+    // The lose panel of a board that can never move again: the attempt ends lost at once.
+    void Lose();
+
+    // --- hints and shuffle ---------------------------------------------------------------
+    static constexpr int bCheckTipTime = 50;  // ticks of 0.1 s of stillness before a hint
+    // Routine, from the level's start until it is won or lost: a tick every 0.1 s, a hint
+    // when the board has been still for bCheckTipTime ticks (2 s later during a shuffle).
+    engine::Routine CandyTipUpdate();
+    // A board without moves: with no moves left the out-of-moves check; otherwise the shuffle,
+    // automatic (bauto) or the booster's with its banner.
+    void StartCheckStalemate(bool bauto);
+    // The shuffle booster fires: with moves left and the board at rest it holds the swaps
+    // (bSkillIng) and shuffles with the banner, true. Otherwise it spends nothing, clears
+    // bSkillIng (with no moves left the out-of-moves check still starts) and says false.
+    bool UseShuffleBooster();
+    // Shuffles that dealt the pieces anew (one that gave up dealt nothing).
+    int iShuffleCount = 0;
+    bool isLoseFlag = false;  // lost before the moves ran out (a board that cannot shuffle)
 
     // --- what `bonbon sim` reads, once the board is at rest --------------------------------
     // At rest and no objective icon still flying to its box.
@@ -91,11 +112,23 @@ class PassLevel : public engine::SceneObject {
 
   private:
     void LoadPassLevellData();
+    // The shuffle routine and its steps (PassLevelShuffle.cpp).
+    engine::Routine Shuffle(bool bauto);
+    void CandyShuffle(bool bFly, bool bauto);
+    void CandyDeal(bool bFly, bool bauto);
+    void CandyMoveDealEnd(CandyObj& piece);
+    engine::Routine ResisRestChange();
+    // The out-of-moves check of a board whose moves are used up.
+    void OpenResultUI();
+    // Ends the shuffle as lost: no deal can be accepted.
+    void LoseByShuffle(const char* line);
+    engine::Vec2 BoardCentre() const;
     void InitTarget();
     void EndFlyNew(size_t box, const std::string& key);
 
     engine::Node* iconParent_ = nullptr;  // the pieces' parent
-    std::unique_ptr<PlayHooks> hooks_;    // installed while the controller lives
+    BoardShuffle shuffle_;
+    std::unique_ptr<PlayHooks> hooks_;  // installed while the controller lives
 };
 
 }  // namespace bonbon

@@ -2,6 +2,8 @@
 
 #include "board/CandyObj.h"
 #include "board/CandySpawner.h"
+#include "board/LevelManager.h"
+#include "core/DataManager.h"
 #include "play/PassLevel.h"
 
 namespace bonbon {
@@ -55,6 +57,25 @@ int PlayHooks::RemainingTarget(const std::string& key) {
     return owed;
 }
 
+bool PlayHooks::isTargetCandy(int candyType) {
+    if (candyType > 6) return false;
+    const GameTables& tables = DataManager::Get().tables;
+    auto wanted = [&](const std::string& key) {
+        return tables.dDataGameObj.Has(key) && tables.dDataGameObj.Int(key, "type") == candyType;
+    };
+    const LevelsType kind = LevelManager::Get().levelTpye;
+    if (kind == LevelsType::COMMON || kind == LevelsType::TIGER) {
+        for (const Bubble& box : level_.AllTargetBubbles) {
+            if (box.value > 0 && wanted(box.key)) return true;
+        }
+        return false;
+    }
+    for (const LevelObject& entry : level_.AllTarget) {
+        if (wanted(entry.key)) return true;
+    }
+    return false;
+}
+
 bool PlayHooks::isLevelStart() {
     return PassLevel::isLevelStart();
 }
@@ -69,6 +90,10 @@ bool PlayHooks::isWinFlag() {
 
 bool PlayHooks::isRestChange() {
     return level_.isRestChange;
+}
+
+void PlayHooks::StartCheckStalemate(bool bauto) {
+    level_.StartCheckStalemate(bauto);
 }
 
 bool PlayHooks::isCanUseSkill(bool isCheckShake) {

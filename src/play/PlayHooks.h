@@ -1,10 +1,10 @@
 // PlayHooks: the board's calls out, answered by level play. While the level controller lives it
 // installs these hooks (and puts the earlier ones back when it goes): the removal log's reports
 // credit the objectives, a colour collector's charge credits its "AF".."FF" item, the open
-// boxes say what is still owed (the cake top-up), an accepted
-// swap counts a move, and the swap input and gravity read the attempt's flags and the
-// board-at-rest test. Sounds go on to the hooks that were installed before (the audio's), so
-// level play never swallows them. Owned by PassLevel; the board knows only BoardHooks.
+// boxes say what is still owed (the cake top-up), an accepted swap counts a move, and the swap
+// input and gravity read the attempt's flags and the board-at-rest test. Sounds (and the cascade
+// sound of a pass) go on to the hooks that were installed before (the audio's), so level play
+// never swallows them. Owned by PassLevel; the board knows only BoardHooks.
 #pragma once
 
 #include <string>
@@ -29,6 +29,10 @@ class PlayHooks : public BoardHooks {
     void RemoveTarget(const std::string& key, int row, int col) override;
     void ResetNowbCheckTipTime() override;
     void PlaySound(std::string_view name, int priority) override;
+    void playRemove(bool removed) override { previous_->playRemove(removed); }
+    // Common and creature levels: an open box wants a GameObj item of that colour; other
+    // levels: any objective entry names one (the count left is not looked at).
+    bool isTargetCandy(int candyType) override;
     // The count still open over every box of `key` (the matcher tops cakes up while any is owed).
     int RemainingTarget(const std::string& key) override;
 
@@ -37,6 +41,7 @@ class PlayHooks : public BoardHooks {
     bool isStartGame() override;
     bool isWinFlag() override;
     bool isRestChange() override;
+    void StartCheckStalemate(bool bauto) override;
     bool isCanUseSkill(bool isCheckShake) override;
     // What holds the input outside level play (an open panel) is the earlier hooks' to say.
     bool InputHeld() override { return previous_->InputHeld(); }

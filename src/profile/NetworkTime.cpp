@@ -41,8 +41,8 @@ bool RequestNetworkTime(engine::HttpGet& http, const NetworkTimeSetting& setting
     engine::HttpRequest request{setting.url, setting.timeout, setting.caFile};
     http.Start(std::move(request), [url = setting.url](const engine::HttpResponse& answer) {
         if (answer.ok) {
-            engine::Log("network time: " + url + " answered (" +
-                        std::to_string(answer.body.size()) + " bytes)");
+            engine::LogDebug("network time: " + url + " answered (" +
+                             std::to_string(answer.body.size()) + " bytes)");
         } else {
             engine::Log("network time: " + url + " failed (" + answer.error +
                         "); the day comes from the device clock");

@@ -5,6 +5,7 @@
 #include "engine/Log.h"
 #include "engine/Runtime.h"
 #include "shell/BtnAnimationBase.h"
+#include "shell/SceneChrome.h"
 #include "shell/TextLayout.h"
 #include "shell/UI.h"
 
@@ -15,6 +16,8 @@ using engine::Ease;
 using engine::kScreenHeight;
 
 constexpr float H = kScreenHeight;
+// Line spacing of a two-line label, in line heights: tight, to stay inside its button.
+constexpr float kLabelLineStep = 1.1f;
 
 }  // namespace
 
@@ -78,7 +81,7 @@ void BasePanel::OnEnterBase(UIPanelType type) {
     // Switching the object off and on again stops what an earlier showing left running.
     SetEnabled(false);
     SetEnabled(true);
-    After(0.1, [this] {
+    Delay(0.1, [this] {
         if (GetUIType() == UIType::STATIC) {
             root_->SetPosition({0.0f, 0.0f});
         } else {
@@ -87,7 +90,15 @@ void BasePanel::OnEnterBase(UIPanelType type) {
     });
 }
 
+void BasePanel::Delay(double seconds, std::function<void()> fn) {
+    auto& tweens = GetRuntime().Tweens();
+    tweens.Kill(pending_);
+    pending_ = tweens.DelayedCall(seconds, std::move(fn)).SetOwner(this).Id();
+}
+
 void BasePanel::OnPauseBase() {
+    // An entry or resume still waiting would bring the panel back under the one on top.
+    GetRuntime().Tweens().Kill(pending_);
     OnPause();
     SetInput(false);
     GetRuntime().Tweens().KillNode(*root_);
@@ -105,19 +116,23 @@ void BasePanel::OnResumeBase() {
     SetInput(true);
     root_->SetAlpha(1.0f);
     SetPanelY(H);
-    After(0.46, [this] { Drop([this] { OnResume(); }); });
+    Delay(0.46, [this] { Drop([this] { OnResume(); }); });
 }
 
 void BasePanel::OnExitBase(bool isShowExit, bool closeMsk) {
     exiting_ = true;
+    GetRuntime().Tweens().Kill(pending_);
     GetRuntime().Tweens().KillNode(*root_);
     auto secondStep = [this, closeMsk] {
-        engine::Node& mask = UI::Instance().MaskTransform();
-        if (closeMsk && mask.Visible()) {
-            UI::Instance().FadeMaskOut([this, closeMsk] { ExitLastStep(closeMsk); });
-        } else {
-            ExitLastStep(closeMsk);
+        if (!closeMsk) {
+            ExitLastStep();
+            return;
         }
+        // The mask is shared: a panel opened meanwhile keeps it, and the fade may be cut short;
+        // either way the manager calls back, so this panel always finishes its exit.
+        UI::Instance().FadeMaskOut([self = GetHandle<BasePanel>()] {
+            if (BasePanel* panel = self.Get()) panel->ExitLastStep();
+        });
     };
     if (isShowExit && GetUIType() == UIType::POP) {
         GetRuntime()
@@ -132,8 +147,7 @@ void BasePanel::OnExitBase(bool isShowExit, bool closeMsk) {
     }
 }
 
-void BasePanel::ExitLastStep(bool closeMsk) {
-    if (closeMsk) UI::Instance().HideMaskIfUnused();
+void BasePanel::ExitLastStep() {
     SetInput(false);
     OnExit();
     Destroy();
@@ -163,8 +177,9 @@ void BasePanel::Stack(engine::Node& node) const {
 engine::Node& BasePanel::AddFrame(engine::Vec2 size, bool closeButton) {
     AddImage(nullptr, "Pictures/ui/panel", size, {0, 0});
     AddImage(nullptr, "Pictures/ui/ribbon", {size.x * 0.86f, 124}, {0, -size.y / 2 + 8});
-    engine::Node& title =
-        AddLabel(nullptr, {"", 50.0f, {255, 255, 255, 255}}, {0, -size.y / 2 + 2}, size.x * 0.62f);
+    // The title keeps inside the ribbon's band, a little clear of its ends.
+    engine::Node& title = AddLabel(nullptr, {"", 50.0f, {255, 255, 255, 255}}, {0, -size.y / 2 + 2},
+                                   size.x * 0.645f, 1);
     if (closeButton) {
         AddButton(nullptr, "S_CloseButton", "Pictures/ui/btn_close", {88, 88},
                   {size.x / 2 - 34, -size.y / 2 + 40}, [this] { OnS_CloseButton(); });
@@ -182,25 +197,47 @@ engine::Node& BasePanel::AddImage(engine::Node* parent, std::string picture, eng
 }
 
 engine::Node& BasePanel::AddLabel(engine::Node* parent, engine::TextStyle style,
-                                  engine::Vec2 position, float maxWidth) {
+                                  engine::Vec2 position, float maxWidth, int maxLines) {
     const float size = style.size;
+    const engine::Color color = style.color;
     engine::Node& node = engine::CreateLabel(this, parent ? parent : root_, std::move(style));
     node.SetPosition(position);
     Stack(node);
-    if (maxWidth > 0.0f) fitted_.push_back({node.GetHandle(), size, maxWidth});
+    if (maxWidth > 0.0f) fitted_.push_back({node.GetHandle(), size, maxWidth, maxLines, color, {}});
     return node;
 }
 
 void BasePanel::FitTexts() {
-    for (const auto& label : fitted_) {
-        engine::Node* node = label.node.Get();
+    for (FitBox& box : fitted_) {
+        engine::Node* node = box.node.Get();
         if (!node || !node->GetText()) continue;
-        engine::TextStyle style = *node->GetText();
-        const float size = FitTextSize(style.text, label.size, label.maxWidth);
-        if (style.size == size) continue;
-        style.size = size;
-        node->SetText(std::move(style));
+        const engine::TextStyle& now = *node->GetText();
+        // Laid out once per text: only a change made elsewhere (a new text, a new colour) asks
+        // again.
+        if (now.text == box.shown.text && now.size == box.shown.size &&
+            now.color == box.shown.color && now.align == box.shown.align)
+            continue;
+        if (now.color != box.shown.color) box.color = now.color;
+        LayOut(box, *node);
     }
+}
+
+void BasePanel::LayOut(FitBox& box, engine::Node& node) {
+    engine::TextStyle style = *node.GetText();
+    style.color = box.color;
+    const FittedLabel fitted = FitLabel(style.text, box.size, box.maxWidth, box.maxLines);
+    style.size = fitted.size;
+    if (fitted.lines.size() == 1) {
+        ShowLines(*this, node, {}, style, 0.0f);
+        style.text = fitted.lines.front();
+    } else {
+        ShowLines(*this, node, fitted.lines, style, fitted.size * kLabelLineStep);
+        // The label keeps its text for whoever reads it, drawn clear; its lines show it.
+        style.size = box.size;
+        style.color.a = 0;
+    }
+    node.SetText(style);
+    box.shown = std::move(style);
 }
 
 BtnAnimationBase& BasePanel::AddButton(engine::Node* parent, std::string name, std::string picture,

@@ -18,6 +18,7 @@
 #include "engine/Handle.h"
 #include "engine/Node.h"
 #include "engine/SceneObject.h"
+#include "engine/Tween.h"
 #include "engine/Ui.h"
 #include "shell/BtnAnimationBase.h"
 #include "shell/ShellTypes.h"
@@ -81,10 +82,10 @@ class BasePanel : public engine::SceneObject {
     // A picture node under `parent` (the root when null) at `position`.
     engine::Node& AddImage(engine::Node* parent, std::string picture, engine::Vec2 size,
                            engine::Vec2 position);
-    // A text node; with `maxWidth` its text is kept within that width (shrunk every frame it
-    // would overflow, whatever sets the text).
+    // A text node; with `maxWidth` its text is kept within that width whatever sets it: a little
+    // smaller, or on two lines, as FitLabel lays it out.
     engine::Node& AddLabel(engine::Node* parent, engine::TextStyle style, engine::Vec2 position,
-                           float maxWidth = 0.0f);
+                           float maxWidth = 0.0f, int maxLines = 2);
     // An animated button named `name`: names starting "S_" give a still button, others breathe;
     // a click runs `handler` while the panel takes input.
     BtnAnimationBase& AddButton(engine::Node* parent, std::string name, std::string picture,
@@ -104,20 +105,27 @@ class BasePanel : public engine::SceneObject {
     void FitTexts();
     void SetInput(bool on);
     void Drop(std::function<void()> done);
-    void ExitLastStep(bool closeMsk);
+    // The panel's one pending delayed step (entry or resume); a new one replaces it.
+    void Delay(double seconds, std::function<void()> fn);
+    void ExitLastStep();
 
     engine::Node* root_ = nullptr;
     int order_ = 0;
     bool inputOn_ = false;
     bool exiting_ = false;
+    engine::TweenId pending_ = 0;  // the delayed step of Delay(), 0 for none
     std::vector<engine::Handle<engine::Widget>> widgets_;  // go with the panel
     std::set<std::string, std::less<>> ranOnce_;
-    struct FittedLabel {
+    struct FitBox {
         engine::Handle<engine::Node> node;
-        float size;      // the size the label was designed with
-        float maxWidth;  // logical pixels
+        float size;                 // the size the label was designed with
+        float maxWidth;             // logical pixels
+        int maxLines;               // 1 or 2
+        engine::Color color;        // the colour its lines are drawn in
+        engine::TextStyle shown{};  // what the label was last given here
     };
-    std::vector<FittedLabel> fitted_;
+    void LayOut(FitBox& box, engine::Node& node);
+    std::vector<FitBox> fitted_;
 };
 
 }  // namespace bonbon

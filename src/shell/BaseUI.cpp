@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "core/DataManager.h"
 #include "engine/Runtime.h"
+#include "shell/ShellState.h"
 #include "shell/UI.h"
 #include "shell/UIManager.h"
 
@@ -71,7 +71,7 @@ void BaseUI::SetUIWhenOpening(const std::vector<std::any>& params) {
 }
 
 void BaseUI::Start() {
-    DataManager::Get().shell.bGameingOpenUI = true;
+    Shell().flags.bGameingOpenUI = true;
     auto& tweens = GetRuntime().Tweens();
     panel_->SetPosition(PanelAt(1500.0f));
     tweens.Sequence(*panel_)
@@ -92,7 +92,7 @@ void BaseUI::Update() {
 
 void BaseUI::CloseUI(bool /*bCloseAll*/) {
     SetMapOpenUI(true);
-    auto& flags = DataManager::Get().shell;
+    auto& flags = Shell().flags;
     flags.bGameingOpenUI = false;
     flags.OpenUILive_Money = false;
     const EnumUIType kind = GetUIType();
@@ -111,7 +111,7 @@ void BaseUI::CloseUI(bool /*bCloseAll*/) {
 }
 
 void BaseUI::Release() {
-    auto& flags = DataManager::Get().shell;
+    auto& flags = Shell().flags;
     flags.bGameingOpenUI = false;
     flags.OpenUILive_Money = false;
     SetState(EnumObjectState::Closing);
@@ -121,7 +121,7 @@ void BaseUI::Release() {
 
 void BaseUI::OnRelease() {
     OnPlayCloseUIAudio();
-    auto& flags = DataManager::Get().shell;
+    auto& flags = Shell().flags;
     flags.bGameingOpenUI = false;
     flags.OpenUILive_Money = false;
 }

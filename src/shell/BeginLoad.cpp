@@ -11,6 +11,7 @@
 #include "shell/SceneChrome.h"
 #include "shell/SceneManager.h"
 #include "shell/ServicesState.h"
+#include "shell/ShellState.h"
 #include "shell/SoundController.h"
 #include "shell/SystemLocale.h"
 #include "shell/TermsPromptPanel.h"
@@ -39,9 +40,9 @@ std::vector<BootStep> MakeBootSteps(BootOptions options) {
                  profile::ProfileState state = profile::ProfileState::Saved;
                  dm.store = profile::OpenProfile(path, &state);
                  // Told on screen once the first scene is up (OpenProfileNotice).
-                 dm.shell.ProfileNotice = state == profile::ProfileState::NotSaved   ? 3
-                                          : state == profile::ProfileState::SetAside ? 4
-                                                                                     : 0;
+                 Shell().flags.ProfileNotice = state == profile::ProfileState::NotSaved   ? 3
+                                               : state == profile::ProfileState::SetAside ? 4
+                                                                                          : 0;
              }
              profile::InitGame& init = profile::InitGame::Create();
              if (networkTime) init.timeService = profile::LoadNetworkTimeSetting();
@@ -49,7 +50,7 @@ std::vector<BootStep> MakeBootSteps(BootOptions options) {
          }},
         {"language",
          [locale = options.locale] {
-             auto& language = DataManager::Get().language;
+             auto& language = Shell().language;
              FixedLocale english({"en"});
              // The renderer finds the shipped font itself; no font is handed over.
              language.LoadLanguage("", locale ? *locale : english);
@@ -83,7 +84,7 @@ BeginLoad::BeginLoad(std::vector<BootStep> steps) : steps_(std::move(steps)) {
     label_->SetPosition({0, 400});
     SetLoadingPercentage(0);
 
-    DataManager::Get().shell.isOpenSign = false;
+    Shell().flags.isOpenSign = false;
     StartRoutine(LabelCycle());
     After(0.1, [this] { loading_ = true; });
 }
@@ -115,7 +116,7 @@ float BeginLoad::LoadProgress() const {
 }
 
 void BeginLoad::ChooseTarget() {
-    auto& flags = DataManager::Get().shell;
+    auto& flags = Shell().flags;
     profile::InitGame* init = profile::InitGame::Action;
     if (init && init->iDB_FirstLogin == 0) {
         flags.launchType = 1;
@@ -137,7 +138,7 @@ void BeginLoad::Update() {
     if (!loading_ || isLoadingEnd) return;
     if (next_ < steps_.size()) {
         const BootStep& step = steps_[next_++];
-        engine::Log("boot: " + step.name);
+        engine::LogDebug("boot: " + step.name);
         step.run();
     } else if (!targetChosen_) {
         ChooseTarget();

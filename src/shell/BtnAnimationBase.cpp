@@ -1,7 +1,7 @@
 #include "shell/BtnAnimationBase.h"
 
-#include "core/DataManager.h"
 #include "engine/Runtime.h"
+#include "shell/ShellState.h"
 #include "shell/SoundController.h"
 
 namespace bonbon {
@@ -99,11 +99,11 @@ void BtnAnimationBase::Settle(bool clicked) {
 
 void BaseUIAnimation::ClickButton(engine::Node& node) {
     auto& rt = engine::Runtime::Current();
-    DataManager::Get().shell.bClick = false;
+    Shell().flags.bClick = false;
     PlayButtonSound();
     rt.Tweens().KillNode(node, false, engine::TweenProperty::Scale);
     Squash(rt, node, nullptr);
-    rt.Tweens().DelayedCall(0.5, [] { DataManager::Get().shell.bClick = true; });
+    rt.Tweens().DelayedCall(0.5, [] { Shell().flags.bClick = true; });
 }
 
 BtnAnimationBase& SpawnAnimatedButton(engine::Node* parent, std::string name, std::string picture,

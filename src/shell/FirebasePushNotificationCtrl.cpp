@@ -12,15 +12,15 @@ void FirebasePushNotificationCtrl::Start(PushService* service) {
 
 void FirebasePushNotificationCtrl::OnTokenReceived(const std::string& /*token*/) {
     // The token identifies the device: it never goes to the log.
-    engine::Log("Received a registration token.");
+    engine::LogDebug("Received a registration token.");
 }
 
 void FirebasePushNotificationCtrl::OnMessageReceived(const std::string& from) {
-    engine::Log("Received a new message from: " + from);
+    engine::LogDebug("Received a new message from: " + from);
 }
 
 void LocalPushService::Subscribe(TokenHandler /*onToken*/, MessageHandler /*onMessage*/) {
-    engine::LogOnce("LocalPushService", "Push: no push messages on this platform");
+    engine::LogDebug("Push: no push messages on this platform");
 }
 
 }  // namespace bonbon

@@ -1,7 +1,7 @@
 #include "shell/GameQuitPanel.h"
 
-#include "core/DataManager.h"
 #include "shell/SceneChrome.h"
+#include "shell/ShellState.h"
 
 namespace bonbon {
 namespace {
@@ -29,7 +29,7 @@ GameQuitPanel::~GameQuitPanel() {
 
 void GameQuitPanel::InitUI() {
     action = this;
-    const auto& language = DataManager::Get().language;
+    const auto& language = Shell().language;
     language.SetLanguageFont(detail.title, "GameQuit_title");
     ShowParagraph(*this, *detail.center, language.Text("GameQuit_Center"), 480);
     language.SetLanguageFont(detail.quitText, "GameQuit_Quit");
@@ -38,7 +38,7 @@ void GameQuitPanel::InitUI() {
 
 void GameQuitPanel::OnQuit() {
     if (!RunOnce("OnQuit")) return;
-    DataManager::Get().shell.bQuitRequested = true;
+    Shell().flags.bQuitRequested = true;
 }
 
 }  // namespace bonbon

@@ -5,16 +5,17 @@
 #include "board/BoardConstruction.h"
 #include "board/LevelManager.h"
 #include "core/DataManager.h"
-#include "engine/Log.h"
 #include "engine/Runtime.h"
 #include "engine/Ui.h"
 #include "play/GameHud.h"
 #include "play/PassLevel.h"
 #include "shell/HouseAdHost.h"
+#include "shell/LevelErrorPanel.h"
 #include "shell/PanelInputGate.h"
 #include "shell/SceneChrome.h"
 #include "shell/SceneManager.h"
 #include "shell/ServicesState.h"
+#include "shell/ShellState.h"
 #include "shell/UI.h"
 
 namespace bonbon {
@@ -35,8 +36,11 @@ GameScene::GameScene() {
     CreateTextButton(root, "S_BackButton", "Pictures/ui/btn_back", {84, 84}, {-300, -565}, "",
                      [this] { BackToMap(); });
 
+    // The reason a level cannot start, as the player reads it; the loader and the deal have
+    // logged the detail.
+    std::string problemKey;
     if (!level.LoadLevelData()) {
-        problem_ = "level " + std::to_string(number) + ": " + level.LastError();
+        problemKey = "LevelError_File";
     } else {
         engine::Node& board = CreateNode(nullptr, engine::Space::World);
         board.name = "Board";
@@ -45,8 +49,10 @@ GameScene::GameScene() {
             boardReady_ = true;
             services.analyticsStart.LogLevelStart(number);
             // Level play: the attempt's controller (its icons fly over the pieces) and its HUD.
-            GetRuntime().Spawn<PassLevel>(&board);
-            GetRuntime().Spawn<GameHud>(dm.language.Text("Game_Interface_Moves"));
+            // Both would set up on their first step; doing it now lets the first frame drawn
+            // show the moves and the goal boxes.
+            GetRuntime().Spawn<PassLevel>(&board).Update();
+            GetRuntime().Spawn<GameHud>(Shell().language.Text("Game_Interface_Moves")).Update();
             // Zoom so the board fills the width below the HUD (cells at most kMaxCellPixels),
             // and centre it in the space between the HUD and the bottom edge.
             const float width = static_cast<float>(level.GribVisibleSize.width);
@@ -65,10 +71,8 @@ GameScene::GameScene() {
                 board.Transform().position + GetPositionByRowCol(0, 0) +
                 engine::Vec2{kCandySzie * (width - 1) / 2, kCandySzie * (height - 1) / 2};
             camera.center = boardCentre + engine::Vec2{0, belowMiddle};
-            // Refill pieces start above the top row: show them only once they cross the frame.
-            board.SetClipAbove(GetPositionByRowCol(0, 0).y + kCandySzie * (height - 0.5f) + 0.2f);
         } else {
-            problem_ = "level " + std::to_string(number) + ": no board could be dealt";
+            problemKey = "LevelError_Deal";
         }
     }
     auto& camera = GetRuntime().GetCamera();
@@ -76,17 +80,26 @@ GameScene::GameScene() {
     background.SetPicture("Pictures/bg/game", camera.ViewSize());
     background.SetPosition(camera.center);
     background.SetSorting(-100, 0);
-    if (!problem_.empty()) {
-        engine::Log(problem_);
-        engine::Node& text =
-            engine::CreateLabel(this, &root, {problem_, 30.0f, {255, 230, 230, 255}});
-        text.SetPosition({0, 0});
+    if (!problemKey.empty()) ShowProblem(problemKey, number);
+}
+
+void GameScene::ShowProblem(const std::string& key, int level) {
+    UI& ui = UI::Instance();
+    ui.OpenPanel(UIPanelType::LevelError);
+    if (auto* panel = dynamic_cast<LevelErrorPanel*>(ui.TopPanel())) {
+        panel->Show(FormatText(key, std::to_string(level)));
     }
 }
 
 void GameScene::Update() {
     // The back key closes the top panel, or leaves for the map when none is open.
-    if (BackKeyPressed(*this)) UI::Instance().ClosePanelOrElse([this] { BackToMap(); });
+    if (!BackKeyPressed(*this)) return;
+    // A level that could not start has nothing to come back to under its panel.
+    if (!boardReady_) {
+        BackToMap();
+        return;
+    }
+    UI::Instance().ClosePanelOrElse([this] { BackToMap(); });
 }
 
 void GameScene::BackToMap() {

@@ -2,9 +2,10 @@
 // builds the board under a world node centred by the camera, with a header showing the level;
 // the back key returns to the map. It shows the house banner, holds the board's input while a
 // panel is open (PanelInputGate) and reports the level start to analytics. A level that fails to
-// load or deal shows its problem on screen and logs it. Once the board is built it starts level
-// play: the attempt's controller and the HUD with the moves and objectives. The game screen's
-// panels and the swap input are left to their own parts.
+// load or deal opens the level error panel, which leads back to the map. Once the board is built
+// it starts level play: the attempt's controller and the HUD with the moves and objectives, both
+// set up before the first frame is drawn. The game screen's panels and the swap input are left to
+// their own parts.
 #pragma once
 
 #include <string>
@@ -18,17 +19,14 @@ class GameScene : public engine::SceneObject {
     GameScene();
     void Update() override;
 
-    // Whether the board was built.
-    bool BoardReady() const { return boardReady_; }
-    const std::string& Problem() const { return problem_; }
-
   private:
+    // Opens the level error panel with the text of `key` for level `level`.
+    void ShowProblem(const std::string& key, int level);
     // Changes scene to the map once (the back button and the back key).
     void BackToMap();
 
     bool boardReady_ = false;
     bool leaving_ = false;
-    std::string problem_;
 };
 
 }  // namespace bonbon

@@ -3,11 +3,13 @@
 #include <cmath>
 #include <numbers>
 
-#include "core/DataManager.h"
 #include "engine/Ui.h"
 #include "shell/BtnAnimationBase.h"
 #include "shell/Language.h"
 #include "shell/SceneChrome.h"
+#include "shell/ServicesState.h"
+#include "shell/ShellState.h"
+#include "shell/StoreLinks.h"
 #include "shell/TextLayout.h"
 
 namespace bonbon {
@@ -21,6 +23,9 @@ constexpr float kSloganX = -65.0f;
 constexpr float kSloganWidth = 320.0f;
 constexpr float kSloganSize = 36.0f;
 constexpr engine::Color kSloganColour{122, 46, 142, 255};
+// The play button at the banner's right end.
+constexpr engine::Vec2 kPlaySize{220.0f, 52.0f};
+constexpr engine::Vec2 kPlayPosition{220.0f, 0.0f};
 
 void Place(engine::Node& node, int layer, int order, engine::Vec2 position) {
     node.SetSorting(layer, order);
@@ -42,6 +47,13 @@ HouseAdHost::HouseAdHost(HouseAdService& ads) : ads_(ads) {
     banner_->SetVisible(false);
     slogan_ = &engine::CreateLabel(this, banner_, {"", kSloganSize, kSloganColour});
     Place(*slogan_, kBannerLayer, 1, {kSloganX, 0});
+    play_ = &CreateTextButton(
+        *banner_, "S_HouseAdPlay", "Pictures/ui/btn_play", kPlaySize, kPlayPosition, "", [] {
+            ServicesState& services = Services();
+            OpenExternalLink(services.urlOpener.get(), services.config.storeUrl);
+        });
+    play_->SetKeepAcrossScenes(true);
+    play_->GetNode().SetSorting(kBannerLayer, 1);
 
     // The panel's parts carry their own sorting: a child does not inherit its parent's.
     video_ = &CreateNode(nullptr, engine::Space::Ui);
@@ -74,6 +86,7 @@ HouseAdHost::~HouseAdHost() {
 }
 
 void HouseAdHost::OnDestroy() {
+    if (play_) play_->Destroy();
     if (close_) close_->Destroy();
 }
 
@@ -82,7 +95,10 @@ void HouseAdHost::Update() {
     if (banner_->Visible() != ads_.BannerVisible()) {
         banner_->SetVisible(ads_.BannerVisible());
         // The language may have changed while the banner was hidden (it is hidden on the map).
-        if (banner_->Visible()) ShowSlogan();
+        if (banner_->Visible()) {
+            ShowSlogan();
+            ShowPlayButton();
+        }
     }
     const RewardedVideoPanel* video = ads_.ActiveVideo();
     // Only a playing video needs steps while nothing else moves.
@@ -95,8 +111,14 @@ void HouseAdHost::Update() {
 }
 
 void HouseAdHost::ShowSlogan() {
-    const std::string text = DataManager::Get().language.Text("HouseAd_Banner");
+    const std::string text = Shell().language.Text("HouseAd_Banner");
     slogan_->SetText({text, FitTextSize(text, kSloganSize, kSloganWidth), kSloganColour});
+}
+
+void HouseAdHost::ShowPlayButton() {
+    // The services' configuration may be read after the host is made: the button follows it
+    // each time the banner shows.
+    play_->GetNode().SetVisible(IsAbsoluteHttpsUrl(Services().config.storeUrl));
 }
 
 void HouseAdHost::ShowVideo(const RewardedVideoPanel& video) {
@@ -115,6 +137,10 @@ void HouseAdHost::ShowVideo(const RewardedVideoPanel& video) {
 
 bool HouseAdHost::BannerShown() const {
     return banner_->Visible();
+}
+
+bool HouseAdHost::PlayButtonShown() const {
+    return banner_->Visible() && play_->GetNode().Visible();
 }
 
 bool HouseAdHost::VideoShown() const {

@@ -2,10 +2,12 @@
 // service shows it (the top is taken by the scenes' title bar and the game screen's HUD, so the
 // game scene's board stops above the banner instead), and the rewarded-video panel while a video
 // plays (a dimmed screen, a bouncing candy, a filling bar, the seconds still to watch and a close
-// button). It steps the service once per fixed step, so the countdown runs on game time and the
-// window keeps stepping while a video plays. One host lives for the whole run (spawned by the app
-// after boot, kept across scenes). What a finished video pays is the dispatcher's; when the banner
-// shows is the screens'.
+// button). The banner's play button opens the store page of the services' configuration; with no
+// usable address configured the banner shows no button, so nothing on it looks tappable in vain. It
+// steps the service once per fixed step, so the countdown runs on game time and the window keeps
+// stepping while a video plays. One host lives for the whole run (spawned by the app after boot,
+// kept across scenes). What a finished video pays is the dispatcher's; when the banner shows is the
+// screens'.
 #pragma once
 
 #include "engine/Geometry.h"
@@ -37,6 +39,9 @@ class HouseAdHost : public engine::SceneObject {
     bool BannerShown() const;
     // The banner's slogan as last shown.
     const std::string& SloganText() const;
+    // The banner's play button, as the player taps it.
+    BtnAnimationBase& PlayButton() { return *play_; }
+    bool PlayButtonShown() const;
     bool VideoShown() const;
     // The text of the countdown ("5" ... "1", then the thanks once the video ran to the end).
     const std::string& CountdownText() const;
@@ -48,12 +53,14 @@ class HouseAdHost : public engine::SceneObject {
 
   private:
     void ShowSlogan();
+    void ShowPlayButton();
     void ShowVideo(const RewardedVideoPanel& video);
 
     HouseAdService& ads_;
     engine::Node* banner_ = nullptr;
     engine::Node* slogan_ = nullptr;  // the banner's text, in the current language
-    engine::Node* video_ = nullptr;   // root of the panel
+    BtnAnimationBase* play_ = nullptr;
+    engine::Node* video_ = nullptr;  // root of the panel
     engine::Node* candy_ = nullptr;
     engine::Node* fill_ = nullptr;
     engine::Node* countdown_ = nullptr;

@@ -1,6 +1,7 @@
 #include "shell/Language.h"
 
 #include <cmath>
+#include <vector>
 
 #include "core/DataManager.h"
 #include "engine/Log.h"
@@ -101,10 +102,10 @@ void LanguageState::LoadLanguage(std::string font, SystemLocale& system) {
         }
     }
     if (!chosen) {
-        for (const std::string& locale : system.PreferredLocales()) {
-            chosen = LanguageFromLocale(locale);
-            if (chosen) break;
-        }
+        // The system's first language is the player's; a later one is only a fallback of the
+        // system's own, so an Italian system shows English even with German listed second.
+        const std::vector<std::string> locales = system.PreferredLocales();
+        if (!locales.empty()) chosen = LanguageFromLocale(locales.front());
     }
     UseLanguage(chosen.value_or(LanguageType::English));
     LanguageColor = kPalette;

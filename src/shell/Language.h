@@ -34,8 +34,8 @@ struct LanguageState {
     std::array<engine::Color, 10> LanguageColor{};  // palette, built by LoadLanguage
 
     // Keeps the font, takes the stored "DB_language" when it names one of the seven languages
-    // (anything else is ignored and left as it is), else the first of the system's locales the
-    // game ships, else English; builds the palette. The automatic choice is not stored.
+    // (anything else is ignored and left as it is), else the system's first locale when the
+    // game ships it, else English; builds the palette. The automatic choice is not stored.
     void LoadLanguage(std::string font, SystemLocale& system);
 
     // The language panel's choice: becomes the current language and is stored as "DB_language".

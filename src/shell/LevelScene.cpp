@@ -7,6 +7,7 @@
 #include "shell/SceneChrome.h"
 #include "shell/SceneManager.h"
 #include "shell/ServicesState.h"
+#include "shell/ShellState.h"
 #include "shell/UI.h"
 
 namespace bonbon {
@@ -17,7 +18,7 @@ int LevelScene::NextLevel() {
 
 LevelScene::LevelScene() {
     auto& dm = DataManager::Get();
-    const auto& language = dm.language;
+    const auto& language = Shell().language;
     if (auto& ads = Services().ads) ads->HideBanner();
     engine::Node& root = CreateScreenRoot(*this, "Pictures/ui/map_bg");
     CreateHeader(*this, root, FormatText("Level_Interface_Level", std::to_string(NextLevel())));

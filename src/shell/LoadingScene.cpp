@@ -1,12 +1,12 @@
 #include "shell/LoadingScene.h"
 
-#include "core/DataManager.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"
 #include "engine/Ui.h"
 #include "shell/LoadingSceneUI.h"
 #include "shell/SceneChrome.h"
 #include "shell/SceneManager.h"
+#include "shell/ShellState.h"
 #include "shell/UI.h"
 
 namespace bonbon {
@@ -19,22 +19,22 @@ constexpr float kBarY = 500.0f;
 }  // namespace
 
 LoadingScene::LoadingScene() {
-    auto& dm = DataManager::Get();
+    ShellState& shell = Shell();
     engine::Node& root = CreateNode(nullptr, engine::Space::Ui);
     root.SetPosition({engine::kScreenWidth / 2, engine::kScreenHeight / 2});
     const auto pictures =
         LoadingSceneUI::Instance ? LoadingSceneUI::Instance->LLoadingImg : DefaultLoadingPictures();
-    const int index = dm.shell.LoadingSceneImageIndex;
+    const int index = shell.flags.LoadingSceneImageIndex;
     const int picture = LoadingPictureFor(index, static_cast<int>(pictures.size()));
     engine::CreateImage(this, &root, picture >= 0 ? pictures[picture] : "",
                         {engine::kScreenWidth, engine::kScreenHeight});
     CreateLogo(*this, root, {0, -260});
     engine::Node& title = engine::CreateLabel(this, &root, {"", 56.0f, {255, 255, 255, 255}});
     title.SetPosition({0, 330});
-    dm.language.SetLanguageFont(&title, "LOADINGTEXT");
+    shell.language.SetLanguageFont(&title, "LOADINGTEXT");
     engine::Node& tip = engine::CreateLabel(this, &root, {"", 30.0f, {255, 255, 255, 255}});
     tip.SetPosition({0, 420});
-    ShowParagraph(*this, tip, dm.language.Text("LOADINGTEXT" + std::to_string(index + 1)), 600);
+    ShowParagraph(*this, tip, shell.language.Text("LOADINGTEXT" + std::to_string(index + 1)), 600);
     engine::Node& frame = engine::CreateImage(this, &root, "Pictures/ui/bar_frame",
                                               {kBarWidth + 16, kBarHeight + 16});
     frame.SetPosition({0, kBarY});
@@ -48,7 +48,7 @@ LoadingScene::LoadingScene() {
 
 engine::Routine LoadingScene::Load() {
     co_await engine::WaitSeconds{0.1};
-    auto& flags = DataManager::Get().shell;
+    auto& flags = Shell().flags;
     auto& scenes = SceneManager::Instance();
     std::string name = scenes.GetSceneName(flags.ChangeSceneType);
     if (name.empty()) {

@@ -1,9 +1,11 @@
 #include "shell/LoadingSceneUI.h"
 
 #include "core/DataManager.h"
+#include "engine/Runtime.h"
 #include "engine/Ui.h"
 #include "shell/MusicController.h"
 #include "shell/SceneChrome.h"
+#include "shell/ShellState.h"
 #include "shell/SoundController.h"
 
 namespace bonbon {
@@ -24,7 +26,7 @@ std::vector<std::string> DefaultLoadingPictures() {
 }
 
 int DrawLoadingIndex(int last) {
-    auto& random = DataManager::Get().random;
+    auto& random = DataManager::Get().presentation;
     int index = random.Range(0, kLoadingTips);
     while (index == last)
         index = random.Range(0, kLoadingTips);
@@ -72,10 +74,10 @@ const std::string& LoadingSceneUI::Picture() const {
 }
 
 void LoadingSceneUI::RandImg() {
-    const auto& language = DataManager::Get().language;
+    const auto& language = Shell().language;
     language.SetLanguageFont(title_, "LOADINGTEXT");
     iLastR = DrawLoadingIndex(iLastR);
-    DataManager::Get().shell.LoadingSceneImageIndex = iLastR;
+    Shell().flags.LoadingSceneImageIndex = iLastR;
     const int picture = LoadingPictureFor(iLastR, static_cast<int>(LLoadingImg.size()));
     if (picture >= 0) {
         image_->SetPicture(LLoadingImg[picture], {engine::kScreenWidth, engine::kScreenHeight});
@@ -84,16 +86,31 @@ void LoadingSceneUI::RandImg() {
 }
 
 void LoadingSceneUI::ShowLoadingSceneUI() {
+    GetRuntime().Tweens().Kill(pendingHide_);
     RandImg();
     image_->SetVisible(true);
+    shownAt_ = GetRuntime().Time();
     if (MusicController::Music) MusicController::Music->LoadingOFF();
 }
 
 void LoadingSceneUI::HideLoadingSceneUI() {
+    auto& tweens = GetRuntime().Tweens();
+    if (tweens.IsActive(pendingHide_)) return;
+    // A scene that loads at once would flash the tip too briefly to read: it stays up for
+    // kLoadingReadSeconds, covering the new scene (built and running underneath).
+    const double left = shownAt_ + kLoadingReadSeconds - GetRuntime().Time();
+    if (Showing() && left > 0.0) {
+        pendingHide_ = tweens.DelayedCall(left, [this] { HideNow(); }).SetOwner(this).Id();
+        return;
+    }
+    HideNow();
+}
+
+void LoadingSceneUI::HideNow() {
     RandImg();
     image_->SetVisible(false);
     if (MusicController::Music) {
-        switch (DataManager::Get().shell.ChangeSceneType) {
+        switch (Shell().flags.ChangeSceneType) {
             case EnumSceneType::GameScene:
                 MusicController::Music->BG_play();
                 break;

@@ -56,7 +56,7 @@ void MusicController::ApplyVolume() {
 }
 
 void MusicController::SetSwitch(bool on) {
-    profile::ProfileRun& audio = DataManager::Get().profile;
+    ProfileRun& audio = DataManager::Get().profile;
     audio.MusicSwitch = on;
     muted_ = !on;
     ApplyVolume();
@@ -108,13 +108,13 @@ void MusicController::BG_play() {
         PlaySlot(kBossTune);
         return;
     }
-    const int r = DataManager::Get().random.Range(0, 100);
+    const int r = DataManager::Get().presentation.Range(0, 100);
     LevelNowMusicIndex = r < 51 ? kLevelTuneA : kLevelTuneB;
     PlaySlot(LevelNowMusicIndex);
 }
 
 void MusicController::ReturnLevelMusic() {
-    engine::Log("MusicController ReturnLevelMusic");
+    engine::LogDebug("MusicController ReturnLevelMusic");
     PlaySlot(IsBossLevel && IsBossLevel() ? kBossTune : LevelNowMusicIndex);
 }
 

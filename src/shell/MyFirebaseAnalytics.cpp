@@ -37,7 +37,7 @@ void MyFirebaseAnalytics::Start(AnalyticsService* service) {
     service_->CheckDependencies([this](int status) {
         dependencyStatus = status;
         if (status == kAvailable) {
-            engine::Log("Enabling data collection.");
+            engine::LogDebug("Enabling data collection.");
             service_->EnableCollection();
             firebaseInitialized = true;
         } else {

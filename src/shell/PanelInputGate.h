@@ -18,6 +18,7 @@ class PanelInputGate final : public BoardHooks {
 
     bool InputHeld() override;
     void PlaySound(std::string_view name, int priority) override;
+    void playRemove(bool removed) override { previous_->playRemove(removed); }
 
   private:
     BoardHooks* previous_ = nullptr;

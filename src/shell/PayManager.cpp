@@ -5,6 +5,7 @@
 #include "engine/Log.h"
 #include "engine/TextNumber.h"
 #include "profile/Util.h"
+#include "shell/ShellState.h"
 
 namespace bonbon {
 namespace {
@@ -47,12 +48,12 @@ void PayManager::VideoCallBack(const std::string& placement) {
         dm.SaveDBKey("FB_Leveltype", "retry");
         return;
     }
-    engine::Log("VideoCallBack " + placement);
+    engine::LogDebug("VideoCallBack " + placement);
     if (placement == "buyGold") {
         if (GiveNextAwardGift()) Run(placement);
         return;
     }
-    if (dm.shell.ChangeSceneType == EnumSceneType::LevelScene) {
+    if (Shell().flags.ChangeSceneType == EnumSceneType::LevelScene) {
         if (placement == "lottery") {
             Run(placement);
         } else if (placement == "google") {

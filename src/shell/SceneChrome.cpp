@@ -1,14 +1,20 @@
 #include "shell/SceneChrome.h"
 
-#include "core/DataManager.h"
 #include "engine/Runtime.h"
 #include "engine/Ui.h"
+#include "shell/ShellState.h"
 #include "shell/TextLayout.h"
 
 namespace bonbon {
+namespace {
+
+// Line spacing of a paragraph, in line heights.
+constexpr float kParagraphStep = 1.3f;
+
+}  // namespace
 
 std::string FormatText(std::string_view key, const std::string& value) {
-    std::string text = DataManager::Get().language.Text(key);
+    std::string text = Shell().language.Text(key);
     const auto at = text.find("%s");
     if (at == std::string::npos) return text + " " + value;
     return text.replace(at, 2, value);
@@ -23,14 +29,31 @@ bool BackKeyPressed(const engine::SceneObject& scene) {
 }
 
 void ShowParagraph(engine::SceneObject& owner, engine::Node& holder, const std::string& text,
-                   float maxWidth) {
+                   float maxWidth, float maxHeight) {
+    engine::TextStyle style = holder.GetText().value_or(engine::TextStyle{});
+    // A page in a long language may hold more lines than its box: a smaller size fits them,
+    // down to a size still easy to read.
+    const float designed = style.size;
+    std::vector<std::string> lines = WrapText(text, style.size, maxWidth);
+    const auto height = [&] {
+        return (lines.size() - 1) * kParagraphStep * style.size + style.size;
+    };
+    while (maxHeight > 0.0f && height() > maxHeight && style.size > designed * 0.75f) {
+        style.size -= designed * 0.05f;
+        lines = WrapText(text, style.size, maxWidth);
+    }
+    ShowLines(owner, holder, lines, style, style.size * kParagraphStep);
+    style.text.clear();
+    style.size = designed;
+    holder.SetText(std::move(style));
+}
+
+void ShowLines(engine::SceneObject& owner, engine::Node& holder,
+               const std::vector<std::string>& lines, const engine::TextStyle& style, float step) {
     auto& nodes = owner.GetRuntime().Nodes();
     const std::vector<engine::Node*> old = holder.Children();
     for (engine::Node* line : old)
         nodes.Destroy(line);
-    engine::TextStyle style = holder.GetText().value_or(engine::TextStyle{});
-    const std::vector<std::string> lines = WrapText(text, style.size, maxWidth);
-    const float step = style.size * 1.3f;
     float y = -step * static_cast<float>(lines.size() - 1) / 2;
     for (const std::string& line : lines) {
         engine::TextStyle lineStyle = style;
@@ -40,8 +63,6 @@ void ShowParagraph(engine::SceneObject& owner, engine::Node& holder, const std::
         node.SetSorting(holder.Layer(), holder.Order());
         y += step;
     }
-    style.text.clear();
-    holder.SetText(std::move(style));
 }
 
 engine::Node& CreateScreenRoot(engine::SceneObject& owner, std::string picture) {

@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/Node.h"
 #include "engine/SceneObject.h"
@@ -21,9 +22,15 @@ std::string FormatText(std::string_view key, const std::string& value);
 bool BackKeyPressed(const engine::SceneObject& scene);
 
 // Shows `text` as lines no wider than `maxWidth`, centred on `holder` and drawn on its sorting,
-// in the text style of `holder` (which itself shows nothing); replaces earlier lines.
+// in the text style of `holder` (which itself shows nothing); replaces earlier lines. With
+// `maxHeight` the lines are made a little smaller when they would run past that height.
 void ShowParagraph(engine::SceneObject& owner, engine::Node& holder, const std::string& text,
-                   float maxWidth);
+                   float maxWidth, float maxHeight = 0.0f);
+
+// Draws `lines` in `style` centred on `holder`, `step` apart, on the holder's sorting, in place
+// of whatever was drawn under the holder before.
+void ShowLines(engine::SceneObject& owner, engine::Node& holder,
+               const std::vector<std::string>& lines, const engine::TextStyle& style, float step);
 
 // The Ui root of a scene's screen, at the screen centre (children place themselves from it).
 engine::Node& CreateScreenRoot(engine::SceneObject& owner, std::string picture);

@@ -1,17 +1,18 @@
 #include "shell/SceneManager.h"
 
-#include "core/DataManager.h"
 #include "engine/Log.h"
 #include "shell/LoadingSceneUI.h"
+#include "shell/ShellState.h"
 #include "shell/UIManager.h"
 
 namespace bonbon {
 void SceneManager::InitSceneInfo() {
     if (!dicSceneInfos.empty()) return;
-    RegisterScene(EnumSceneType::MainScene, "MainScene");
+    // Only the scenes the game can build: the start scene ("MainScene") and the level editor
+    // ("LevelEditor") join when they are written. Until then asking for them goes to the map, as
+    // for any scene that is not registered, instead of to an empty scene.
     RegisterScene(EnumSceneType::LevelScene, "LevelScene");
     RegisterScene(EnumSceneType::GameScene, "GameScene");
-    RegisterScene(EnumSceneType::LevelEditor, "LevelEditor");
 }
 
 void SceneManager::RegisterScene(EnumSceneType id, std::string name, std::vector<std::any> params) {
@@ -30,7 +31,7 @@ std::string SceneManager::GetSceneName(EnumSceneType id) {
 void SceneManager::ChangeScene(EnumSceneType target) {
     if (LoadingSceneUI::Instance) LoadingSceneUI::Instance->ShowLoadingSceneUI();
     UIManager::Instance().CloseUIAll();
-    DataManager::Get().shell.ChangeSceneType = target;
+    Shell().flags.ChangeSceneType = target;
     LoadScene("LoadingScene");
 }
 

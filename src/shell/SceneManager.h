@@ -1,8 +1,8 @@
 // SceneManager: the game's scenes and the one way to move between them. Owns the map of
 // registered scenes (kind -> name) and the scene loader (name -> the controller that builds the
 // scene). ChangeScene goes through the transition scene "LoadingScene", which loads the scene
-// named by DataManager's `ChangeSceneType`. The boot scene, the transition scene, the map and
-// the game scene register their builders at start-up (RegisterShellScenes); the editor may add
+// named by the shell's `ChangeSceneType`. The boot scene, the transition scene, the map and
+// the game scene register their builders at start-up (RegisterShellLayouts); the editor may add
 // its own. Leaves what each scene shows to its controller.
 //
 // One instance for the run (Instance()); Reset() starts afresh (tests).
@@ -31,7 +31,8 @@ using SceneBuilder = std::function<void(engine::Runtime& runtime)>;
 
 class SceneManager : public ShellSingleton<SceneManager> {
   public:
-    // Registers the four scenes of the game once; later calls do nothing.
+    // Registers the scenes the game can build (the map and the game scene) once; later calls do
+    // nothing.
     void InitSceneInfo();
     // Adds an entry unless `id` is already present.
     void RegisterScene(EnumSceneType id, std::string name, std::vector<std::any> params = {});

@@ -1,7 +1,9 @@
 #include "shell/SelectLanguagePanel.h"
 
-#include "core/DataManager.h"
+#include <string>
+
 #include "engine/Log.h"
+#include "shell/ShellState.h"
 
 namespace bonbon {
 namespace {
@@ -35,7 +37,10 @@ void SelectLanguagePanelBase::Bind() {
     for (size_t i = 0; i < kAllLanguages.size(); ++i) {
         const LanguageType type = kAllLanguages[i];
         const float y = -330.0f + 110.0f * static_cast<float>(i);
-        AddImage(nullptr, "Pictures/ui/row", {540, 96}, {0, y});
+        // The whole row is the language's button, as a player taps it; the radio circle at
+        // its end shows the choice and takes a tap the same way.
+        AddButton(nullptr, "S_Language" + std::string(LanguageName(type)), "Pictures/ui/row",
+                  {540, 96}, {0, y}, [this, type] { OnLanguageToggle(type, true); });
         AddLabel(nullptr, {NativeLanguageName(type), 40.0f, kPanelInk, engine::TextAlign::Left},
                  {-220, y});
         engine::Toggle& toggle = AddToggle(nullptr, {72, 72}, {200, y});
@@ -52,7 +57,7 @@ void SelectLanguagePanel::ShowOnly(LanguageType type) {
 }
 
 void SelectLanguagePanel::InitUI() {
-    const auto& language = DataManager::Get().language;
+    const auto& language = Shell().language;
     language.SetLanguageFont(detail.title, "Language_Title");
     auto current = LanguageFromName(language.Language);
     if (!current) {
@@ -68,7 +73,7 @@ void SelectLanguagePanel::OnLanguageToggle(LanguageType type, bool on) {
         detail.toggles[static_cast<size_t>(type)]->SetOn(true);
         return;
     }
-    auto& language = DataManager::Get().language;
+    auto& language = Shell().language;
     language.SetLanguage(type);
     ShowOnly(type);
     language.SetLanguageFont(detail.title, language.LanguageColor[0], language.LanguageColor[1],

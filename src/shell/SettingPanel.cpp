@@ -3,7 +3,10 @@
 #include "core/DataManager.h"
 #include "engine/Log.h"
 #include "shell/MusicController.h"
+#include "shell/ServicesState.h"
+#include "shell/ShellState.h"
 #include "shell/SoundController.h"
+#include "shell/StoreLinks.h"
 #include "shell/UI.h"
 
 namespace bonbon {
@@ -23,7 +26,7 @@ SettingPanel::~SettingPanel() {
 void SettingPanel::InitUI() {
     panel = this;
     auto& dm = DataManager::Get();
-    const auto& language = dm.language;
+    const auto& language = Shell().language;
     language.SetLanguageFont(detail.title, "Setting_Set");
     language.SetLanguageFont(detail.musicText, "Setting_Music");
     language.SetLanguageFont(detail.soundText, "Setting_Sound");
@@ -78,7 +81,7 @@ void SettingPanel::OnS_Sound_Button2() {
 }
 
 void SettingPanel::OnPushToggle(bool value) {
-    engine::Log(std::string("SettingPanel push notifications ") + (value ? "on" : "off"));
+    engine::LogDebug(std::string("SettingPanel push notifications ") + (value ? "on" : "off"));
     DataManager::Get().SaveDBKey("DB_PushSetting", value ? kPushOn : kPushOff);
 }
 
@@ -95,13 +98,20 @@ void SettingPanel::OnS_TosButton() {
     UI::Instance().OpenPanel(UIPanelType::TermsOfService);
 }
 
+void SettingPanel::OnFacebtn() {
+    OpenExternalLink(Services().urlOpener.get(), Services().config.facebookUrl);
+}
+void SettingPanel::OntwitterBtn() {
+    OpenExternalLink(Services().urlOpener.get(), Services().config.twitterUrl);
+}
+
 void SettingPanel::OnS_SaveButton() {
-    DataManager::Get().shell.NoticePattern = 1;
+    Shell().flags.NoticePattern = 1;
     UI::Instance().OpenPanel(UIPanelType::Notice);
 }
 
 void SettingPanel::OnS_LoadButton() {
-    DataManager::Get().shell.NoticePattern = 2;
+    Shell().flags.NoticePattern = 2;
     UI::Instance().OpenPanel(UIPanelType::Notice);
 }
 

@@ -1,7 +1,8 @@
 // SettingPanel: the settings panel (panel kind Setting), opened from the map's side menu. Shows
 // the music and sound switches (through the music and sound-effect players, which store them),
 // the push-notification toggle ("DB_PushSetting": 3 on, 2 off), an empty player id line on
-// desktop, and opens the language, help, privacy, terms and notice panels on top of itself.
+// desktop, opens the language, help, privacy, terms and notice panels on top of itself, and the
+// maker's social pages (addresses of the services' configuration) in the system's browser.
 // The save and load buttons only tell the player, in the notice panel, where the profile lives:
 // nothing is imported that could overwrite a profile. Leaves the switches' storage to the
 // players and the texts to the language table.
@@ -30,6 +31,9 @@ class SettingPanel : public SettingPanelBase {
     void OnS_SaveButton() override;
     void OnS_LoadButton() override;
     void OnS_SupportButton() override {}
+    // The maker's pages on the two social networks, at the configured addresses.
+    void OnFacebtn() override;
+    void OntwitterBtn() override;
 
   protected:
     void InitUI() override;

@@ -1,12 +1,13 @@
 #include "shell/SettingPanelBase.h"
 
-#include "core/DataManager.h"
+#include "shell/ShellState.h"
 
 namespace bonbon {
 namespace {
 
 constexpr engine::Vec2 kFrame{640, 1000};
 constexpr float kKnobTravel = 34.0f;  // knob offset from the track's middle
+constexpr float kSupportY = 370.0f;   // the row of the support and social buttons
 
 }  // namespace
 
@@ -30,7 +31,14 @@ engine::Node* SettingPanelBase::BindLinkButton(engine::Vec2 position, const char
                                                void (SettingPanelBase::*handler)()) {
     auto& button = AddButton(nullptr, name, picture, {270, 96}, position,
                              [this, handler] { (this->*handler)(); });
-    return &AddCaption(button, 32.0f, 236);
+    return &AddCaption(button, 32.0f, 220);
+}
+
+void SettingPanelBase::BindSocialButton(float x, const char* name, const char* mark,
+                                        void (SettingPanelBase::*handler)()) {
+    auto& button = AddButton(nullptr, name, "Pictures/ui/btn_blue", {96, 96}, {x, kSupportY},
+                             [this, handler] { (this->*handler)(); });
+    AddCaption(button, 52.0f, 80).SetTextString(mark);
 }
 
 void SettingPanelBase::Bind() {
@@ -60,8 +68,10 @@ void SettingPanelBase::Bind() {
                                      &SettingPanelBase::OnS_SaveButton);
     detail.loadText = BindLinkButton({142, 260}, "S_LoadButton", "Pictures/ui/btn_green",
                                      &SettingPanelBase::OnS_LoadButton);
-    detail.supportText = BindLinkButton({0, 370}, "S_SupportButton", "Pictures/ui/btn_orange",
+    detail.supportText = BindLinkButton({0, kSupportY}, "S_SupportButton", "Pictures/ui/btn_orange",
                                         &SettingPanelBase::OnS_SupportButton);
+    BindSocialButton(-214, "S_Facebtn", "f", &SettingPanelBase::OnFacebtn);
+    BindSocialButton(214, "S_twitterBtn", "t", &SettingPanelBase::OntwitterBtn);
     detail.UserIdText = &AddLabel(nullptr, {"", 26.0f, kPanelInk}, {0, 450});
 }
 
@@ -73,7 +83,7 @@ void SettingPanelBase::ShowSwitch(SwitchElements& row, float value, const char* 
     row.track->SetPicture(on ? "Pictures/ui/switch_on" : "Pictures/ui/switch_off", {150, 64});
     row.knob->SetPosition({on ? kKnobTravel : -kKnobTravel, 0});
     row.state->SetPosition({on ? -22.0f : 22.0f, 0});
-    DataManager::Get().language.SetLanguageFont(row.state, on ? "Setting_On" : "Setting_Off");
+    Shell().language.SetLanguageFont(row.state, on ? "Setting_On" : "Setting_Off");
 }
 
 }  // namespace bonbon

@@ -1,6 +1,7 @@
 // SettingPanelBase: the binding class of the settings panel. Builds the panel's elements into
 // `detail` (switch rows for music and sound, the push toggle, the buttons that open the
-// language, help, privacy, terms and notice panels, the player id line) and routes every button
+// language, help, privacy, terms and notice panels, the two social buttons beside the support
+// button, the player id line) and routes every button
 // to its virtual handler "On" + element name. The behaviour is SettingPanel's.
 #pragma once
 
@@ -52,6 +53,8 @@ class SettingPanelBase : public BasePanel {
     virtual void OnS_SaveButton() {}
     virtual void OnS_LoadButton() {}
     virtual void OnS_SupportButton() {}
+    virtual void OnFacebtn() {}
+    virtual void OntwitterBtn() {}
 
   protected:
     void Bind() override;
@@ -64,6 +67,9 @@ class SettingPanelBase : public BasePanel {
                               engine::Node*& text, void (SettingPanelBase::*handler)());
     engine::Node* BindLinkButton(engine::Vec2 position, const char* name, const char* picture,
                                  void (SettingPanelBase::*handler)());
+    // A small square button showing `mark` (a social network's initial).
+    void BindSocialButton(float x, const char* name, const char* mark,
+                          void (SettingPanelBase::*handler)());
 };
 
 }  // namespace bonbon

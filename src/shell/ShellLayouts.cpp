@@ -3,6 +3,7 @@
 #include "shell/GameQuitPanel.h"
 #include "shell/GameScene.h"
 #include "shell/LayoutRegistry.h"
+#include "shell/LevelErrorPanel.h"
 #include "shell/LevelScene.h"
 #include "shell/LoadingScene.h"
 #include "shell/SceneManager.h"
@@ -31,6 +32,7 @@ void RegisterShellLayouts(BootOptions boot) {
     Panels::Register<NoticePanel>(kNoticePanelPath);
     Panels::Register<GameQuitPanel>(kGameQuitPanelPath);
     Panels::Register<TermsPromptPanel>(kTermsPromptPanelPath);
+    Panels::Register<LevelErrorPanel>(kLevelErrorPanelPath);
 
     auto& scenes = SceneManager::Instance();
     scenes.InitSceneInfo();

@@ -1,7 +1,8 @@
 // Registers what the shell itself provides: the builders of the boot, transition, map and game
-// scenes, and the layouts of the settings, language, help, privacy, terms, notice, quit
-// and first-start terms panels. Called once by the application before the boot scene is built; the
-// map, play and rewards subsystems register theirs (and may replace a scene builder) the same way.
+// scenes, and the layouts of the settings, language, help, privacy, terms, notice, quit,
+// first-start terms and level error panels. Called once by the application before the boot scene is
+// built; the map, play and rewards subsystems register theirs (and may replace a scene builder) the
+// same way.
 #pragma once
 
 #include "shell/BeginLoad.h"
@@ -17,6 +18,7 @@ inline constexpr const char* kTermsOfServicePanelPath = "UIPanel/TermsOfServiceP
 inline constexpr const char* kNoticePanelPath = "UIPanel/NoticePanel";
 inline constexpr const char* kGameQuitPanelPath = "UIPanel/GameQuitPanel";
 inline constexpr const char* kTermsPromptPanelPath = "UIPanel/TermsPromptPanel";
+inline constexpr const char* kLevelErrorPanelPath = "UIPanel/LevelErrorPanel";
 
 // Registers the shell's panels and the scenes "LoadingScene", "LevelScene" and "GameScene";
 // "BootScene" builds the boot loader with `boot`.

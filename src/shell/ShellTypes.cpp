@@ -18,7 +18,7 @@ constexpr std::array<NameTable<EnumSceneType>, 6> kSceneNames{{
     {EnumSceneType::LevelEditor, "LevelEditor"},
 }};
 
-constexpr std::array<NameTable<UIPanelType>, 42> kPanelNames{{
+constexpr std::array<NameTable<UIPanelType>, 43> kPanelNames{{
     {UIPanelType::Play, "Play"},
     {UIPanelType::Play2, "Play2"},
     {UIPanelType::Play3, "Play3"},
@@ -61,6 +61,7 @@ constexpr std::array<NameTable<UIPanelType>, 42> kPanelNames{{
     {UIPanelType::SpecialAwards, "SpecialAwards"},
     {UIPanelType::Protocol, "Protocol"},
     {UIPanelType::Notice, "Notice"},
+    {UIPanelType::LevelError, "LevelError"},
 }};
 
 // Window kind, member name, resource name.

@@ -63,6 +63,8 @@ enum class UIPanelType : int {
     SpecialAwards = 56,
     Protocol = 57,
     Notice = 58,
+    // Our own: a level that cannot start (its file or its deal failed) says why.
+    LevelError = 59,
 };
 
 enum class EnumUIType : int {

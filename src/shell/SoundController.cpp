@@ -53,7 +53,7 @@ void SoundController::OnDestroy() {
 }
 
 void SoundController::SetSwitch(bool on) {
-    profile::ProfileRun& audio = DataManager::Get().profile;
+    ProfileRun& audio = DataManager::Get().profile;
     audio.SoundSwitch = on;
     muted_ = !on;
     profile::SaveSoundSetting(audio.MusicSwitch, audio.SoundSwitch);

@@ -3,6 +3,7 @@
 #include "core/DataManager.h"
 #include "shell/SceneChrome.h"
 #include "shell/ServicesState.h"
+#include "shell/ShellState.h"
 #include "shell/UI.h"
 
 namespace bonbon {
@@ -15,11 +16,11 @@ TermsPromptPanel::~TermsPromptPanel() {
 
 void TermsPromptPanel::InitUI() {
     panel = this;
-    const auto& language = DataManager::Get().language;
+    const auto& language = Shell().language;
     language.SetLanguageFont(detail.title, "Terms_PromptTitle");
     ShowParagraph(*this, *detail.body,
                   language.Text("Terms_Prompt") + "\n\n" + language.Text("Terms_KeptHere"),
-                  kBodyWidth);
+                  kBodyWidth, kBodyHeight);
     language.SetLanguageFont(detail.prpText, "Setting_PrpText");
     language.SetLanguageFont(detail.tosText, "Setting_TosText");
     language.SetLanguageFont(detail.acceptText, "Terms_Accept");

@@ -28,8 +28,9 @@ class TermsPromptPanelBase : public BasePanel {
 
   protected:
     void Bind() override;
-    // The paragraph's width in logical pixels.
+    // The paragraph's width and greatest height in logical pixels (the page is 540 by 530).
     static constexpr float kBodyWidth = 470.0f;
+    static constexpr float kBodyHeight = 470.0f;
 };
 
 }  // namespace bonbon

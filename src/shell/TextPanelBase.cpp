@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "core/DataManager.h"
 #include "shell/SceneChrome.h"
+#include "shell/ShellState.h"
 #include "shell/UI.h"
 
 namespace bonbon {
@@ -23,14 +23,14 @@ void TextPanelBase::Bind() {
 }
 
 void TextPanelBase::InitUI() {
-    const auto& language = DataManager::Get().language;
+    const auto& language = Shell().language;
     language.SetLanguageFont(detail.title, TitleKey());
-    ShowParagraph(*this, *detail.body, Body(), 480);
+    ShowParagraph(*this, *detail.body, Body(), kTextPanelWidth, kTextPanelHeight);
     language.SetLanguageFont(detail.okText, "Notice_OK");
 }
 
 std::string TextOf(std::string_view key) {
-    return DataManager::Get().language.Text(key);
+    return Shell().language.Text(key);
 }
 
 std::string HelpPanel::Body() const {
@@ -38,7 +38,7 @@ std::string HelpPanel::Body() const {
 }
 
 std::string NoticePanel::Body() const {
-    switch (DataManager::Get().shell.NoticePattern) {
+    switch (Shell().flags.NoticePattern) {
         case 2:
             return TextOf("Notice_LoadText");
         case 3:
@@ -51,7 +51,7 @@ std::string NoticePanel::Body() const {
 }
 
 void OpenProfileNotice() {
-    auto& flags = DataManager::Get().shell;
+    auto& flags = Shell().flags;
     if (flags.ProfileNotice == 0) return;
     flags.NoticePattern = std::exchange(flags.ProfileNotice, 0);
     UI::Instance().OpenPanel(UIPanelType::Notice);

@@ -1,7 +1,7 @@
 // TextPanelBase: the binding class shared by the panels that show a page of text under a title
 // with a close button and an OK button: help (Help), privacy (PrivacyPolicy), terms
-// (TermsOfService) and the notice (Notice). Each working class names its title and body keys
-// in the language table. Leaves the texts themselves to the table.
+// (TermsOfService), the notice (Notice) and the level error (LevelError). Each working class names
+// its title and body keys in the language table. Leaves the texts themselves to the table.
 #pragma once
 
 #include <string>
@@ -11,6 +11,11 @@
 #include "shell/BasePanel.h"
 
 namespace bonbon {
+
+// The width, in layout pixels, the page's text is wrapped to.
+inline constexpr float kTextPanelWidth = 480.0f;
+// The height the page's text keeps within (the page is 700 high).
+inline constexpr float kTextPanelHeight = 640.0f;
 
 struct TextPanelDetail {
     engine::Node* title = nullptr;

@@ -52,8 +52,10 @@ void UI::ShowMask() {
     engine::Node& mask = MaskTransform();
     auto& tweens = engine::Runtime::Current().Tweens();
     if (mask.Visible()) {
-        // A fade-out started by a closing panel must not hide the panel opening now.
+        // A fade-out started by a closing panel must not hide the panel opening now; that
+        // panel's exit goes on without waiting for the fade (OpenPanel ends it).
         tweens.KillNode(mask);
+        maskFade_ = 0;
         mask.SetAlpha(1.0f);
         return;
     }
@@ -63,16 +65,30 @@ void UI::ShowMask() {
 }
 
 void UI::FadeMaskOut(std::function<void()> done) {
+    if (done) maskWaiters_.push_back(std::move(done));
     engine::Node& mask = MaskTransform();
-    engine::Runtime::Current()
-        .Tweens()
-        .FadeTo(mask, 0.0f, 0.15)
-        .SetEase(Ease::OutSine)
-        .OnComplete(std::move(done));
+    auto& tweens = engine::Runtime::Current().Tweens();
+    if (MaskNeeded() || !mask.Visible()) {
+        EndMaskFade();
+        return;
+    }
+    if (tweens.IsActive(maskFade_)) return;  // one fade serves every panel closing under it
+    maskFade_ = tweens.FadeTo(mask, 0.0f, 0.15)
+                    .SetEase(Ease::OutSine)
+                    .OnComplete([this] {
+                        maskFade_ = 0;
+                        if (!MaskNeeded()) MaskTransform().SetVisible(false);
+                        EndMaskFade();
+                    })
+                    .Id();
 }
 
-void UI::HideMaskIfUnused() {
-    if (panelStack.empty() && listType.empty()) MaskTransform().SetVisible(false);
+void UI::EndMaskFade() {
+    if (engine::Runtime::Current().Tweens().IsActive(maskFade_)) return;
+    std::vector<std::function<void()>> waiters;
+    waiters.swap(maskWaiters_);
+    for (auto& done : waiters)
+        done();
 }
 
 BasePanel* UI::TopPanel() const {
@@ -112,6 +128,8 @@ void UI::OpenPanel(UIPanelType type, const std::vector<UIPanelType>& waiting) {
     panel->OnEnterBase(type);
     listType.insert(listType.end(), waiting.begin(), waiting.end());
     panelStack.push_back(panel->GetHandle<BasePanel>());
+    // Panels that were waiting on a fade this opening cut short finish their exit now.
+    EndMaskFade();
 }
 
 void UI::ClosePanel(bool isShowExit, bool clearAllUI) {
@@ -134,7 +152,7 @@ void UI::ClosePanel(bool isShowExit, bool clearAllUI) {
         listType.erase(listType.begin());
         OpenPanel(next);
     }
-    if (panelStack.empty() && !closeMsk) FadeMaskOut([this] { HideMaskIfUnused(); });
+    if (panelStack.empty() && !closeMsk) FadeMaskOut(nullptr);
 }
 
 void UI::ClosePanelOrElse(const std::function<void()>& otherwise) {

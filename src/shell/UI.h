@@ -15,6 +15,7 @@
 
 #include "engine/Handle.h"
 #include "engine/Node.h"
+#include "engine/Tween.h"
 #include "shell/BasePanel.h"
 #include "shell/ShellSingleton.h"
 #include "shell/ShellTypes.h"
@@ -47,15 +48,18 @@ class UI : public ShellSingleton<UI> {
 
     engine::Node& CanvasTransform();
     engine::Node& MaskTransform();
-    // Used by exiting panels: fades the mask to 0, then `done`.
+    // Used by a panel whose close emptied the manager: fades the mask to 0 and hides it, then
+    // runs `done` (may be empty). `done` always runs: at once when a panel is open or queued
+    // again (it keeps the mask), or when a panel opening during the fade cuts it short.
     void FadeMaskOut(std::function<void()> done);
-    // Hides the mask unless a panel is open or queued again (one may open while it fades).
-    void HideMaskIfUnused();
 
   private:
     friend ShellSingleton<UI>;
     UI();
     void ShowMask();
+    bool MaskNeeded() const { return !panelStack.empty() || !listType.empty(); }
+    // Runs and forgets the callbacks waiting on the mask's fade.
+    void EndMaskFade();
 
     std::vector<UIPanelType> listType;                           // the queue
     engine::Handle<engine::Node> canvasTransform;                // "Canvas"
@@ -64,6 +68,8 @@ class UI : public ShellSingleton<UI> {
     std::map<UIPanelType, engine::Handle<BasePanel>> panelDict;  // live panel per kind
     std::vector<engine::Handle<BasePanel>> panelStack;           // back = top
     int nextOrder_ = 1;
+    engine::TweenId maskFade_ = 0;                    // the running fade-out, 0 for none
+    std::vector<std::function<void()>> maskWaiters_;  // closes waiting on that fade
 };
 
 }  // namespace bonbon

@@ -1,9 +1,9 @@
 #include "shell/UIManager.h"
 
-#include "core/DataManager.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"
 #include "shell/LayoutRegistry.h"
+#include "shell/ShellState.h"
 
 namespace bonbon {
 namespace {
@@ -22,7 +22,7 @@ bool UIManager::IsOpen(EnumUIType type) const {
 }
 
 void UIManager::OpenUI(EnumUIType type, const std::vector<std::any>& params) {
-    auto& flags = DataManager::Get().shell;
+    auto& flags = Shell().flags;
     if (flags.bLevelMoveing) return;
     if (type != EnumUIType::ReadBuy && flags.bGameingOpenUI) return;
     bool* mapFlag = MapOpenUIFlag ? MapOpenUIFlag() : nullptr;

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "app/GameApp.h"
 #include "core/DataManager.h"
@@ -12,6 +13,7 @@
 #include "shell/Language.h"
 #include "shell/RewardedVideoDispatcher.h"
 #include "shell/ServicesState.h"
+#include "shell/ShellState.h"
 #include "shell/StoreLinks.h"
 #include "shell/UI.h"
 
@@ -80,7 +82,7 @@ TEST_F(BootedApp, WiresTheDesktopServicesAndKeepsAnalyticsOffUntilTheTermsAreAcc
     services.ads->HideBanner();
     app_->Step(1);
     EXPECT_FALSE(host_->BannerShown());
-    DataManager::Get().language.UseLanguage(LanguageType::German);
+    Shell().language.UseLanguage(LanguageType::German);
     services.ads->ShowBanner();
     app_->Step(1);
     EXPECT_EQ(host_->SloganText(), "Noch mehr süße Level!");
@@ -93,6 +95,75 @@ TEST_F(BootedApp, WiresTheDesktopServicesAndKeepsAnalyticsOffUntilTheTermsAreAcc
     EXPECT_EQ(DataManager::Get().GetDBKey("DB_Anewuser", 0), 1);
     services.analyticsStart.LogLevelStart(3);
     EXPECT_EQ(AnalyticsLog(), "{\"event\":\"level_up\",\"level\":3}\n");
+}
+
+// Records the addresses the game asks the system to open.
+class RecordingOpener final : public UrlOpener {
+  public:
+    explicit RecordingOpener(std::vector<std::string>& opened) : opened_(opened) {}
+    bool Open(const std::string& url) override {
+        opened_.push_back(url);
+        return true;
+    }
+
+  private:
+    std::vector<std::string>& opened_;
+};
+
+TEST_F(BootedApp, TheBannersPlayButtonOpensTheStorePageOrIsNotShown) {
+    ServicesState& services = Services();
+    std::vector<std::string> opened;
+    services.urlOpener = std::make_unique<RecordingOpener>(opened);
+    // The first scene's terms prompt and its mask would take the taps.
+    while (UI::Instance().GetUICount() > 0)
+        UI::Instance().ClosePanel(true, true);
+    app_->Step(120);
+    // The game screen shows the banner: the button follows the address each time it shows.
+    services.ads->HideBanner();
+    app_->Step(1);
+    const engine::Vec2 play = host_->PlayButton().GetNode().Transform().position;
+    // An address that is missing or would be refused: the banner has no button, and a tap
+    // where it would be opens nothing.
+    for (const char* url : {"", "http://bonbon.example.org/store", "file:///etc/passwd"}) {
+        services.config.storeUrl = url;
+        services.ads->ShowBanner();
+        app_->Step(1);
+        ASSERT_TRUE(host_->BannerShown());
+        EXPECT_FALSE(host_->PlayButtonShown()) << "store address '" << url << "'";
+        Tap(play);
+        services.ads->HideBanner();
+        app_->Step(1);
+    }
+    EXPECT_TRUE(opened.empty());
+
+    services.config.storeUrl = "https://bonbon.example.org/store";
+    services.ads->ShowBanner();
+    app_->Step(1);
+    EXPECT_TRUE(host_->PlayButtonShown());
+    Tap(play);
+    EXPECT_EQ(opened, std::vector<std::string>{"https://bonbon.example.org/store"});
+    services.ads->HideBanner();
+    app_->Step(1);
+    Tap(play);  // a hidden banner takes no taps
+    EXPECT_EQ(opened.size(), 1u);
+}
+
+// The addresses of the shipped configuration are read at boot: the banner's button opens the
+// store page with nothing set by hand.
+TEST_F(BootedApp, ReadsTheServicesConfigurationAtBoot) {
+    ServicesState& services = Services();
+    EXPECT_EQ(services.config.facebookUrl, "https://bonbon.example.org/social/facebook");
+    EXPECT_EQ(services.config.twitterUrl, "https://bonbon.example.org/social/twitter");
+    std::vector<std::string> opened;
+    services.urlOpener = std::make_unique<RecordingOpener>(opened);
+    while (UI::Instance().GetUICount() > 0)
+        UI::Instance().ClosePanel(true, true);
+    app_->Step(120);
+    services.ads->ShowBanner();
+    app_->Step(1);
+    ASSERT_TRUE(host_->PlayButtonShown());
+    Tap(host_->PlayButton().GetNode().Transform().position);
+    EXPECT_EQ(opened, std::vector<std::string>{"https://bonbon.example.org/store"});
 }
 
 TEST_F(BootedApp, AVideoWatchedToTheEndPaysOnceAndAClosedOneNothing) {

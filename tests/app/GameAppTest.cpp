@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 
-#include "core/DataManager.h"
 #include "shell/GameQuitPanel.h"
 #include "shell/SceneManager.h"
+#include "shell/ShellState.h"
 #include "shell/TermsPromptPanel.h"
 #include "shell/UI.h"
 
@@ -51,6 +53,85 @@ TEST(AppOptions, ParsesTheFacesAndRefusesWhatItDoesNotKnow) {
     EXPECT_NE(simErr.str().find("sim"), std::string::npos);
 }
 
+TEST(CommandLine, AnswersHelpVersionAndUnknownOptionsAndRefusesADataFolderWithoutTables) {
+    const fs::path empty = fs::path(BONBON_BINARY_DIR) / "app-no-data";
+    fs::remove_all(empty);
+    fs::create_directories(empty);
+    const std::string profile = (empty / "profile.db").string();
+    // The game's data with one table gone, as a half-copied install would be.
+    const fs::path partial = fs::path(BONBON_BINARY_DIR) / "app-partial-data";
+    fs::remove_all(partial);
+    fs::copy(BONBON_DATA_DIR, partial, fs::copy_options::recursive);
+    fs::remove(partial / "Data" / "GameObj.txt");
+    struct Case {
+        std::vector<std::string> args;
+        int status;
+        std::vector<std::string> out;  // fragments of stdout
+        std::vector<std::string> err;  // fragments of the one line on stderr
+    };
+    const std::vector<Case> cases = {
+        {{"--help"}, 0, {"usage: bonbon [", "bonbon sim --level FILE", "--verbose"}, {}},
+        {{"-h"}, 0, {"usage: bonbon [", "bonbon sim --level FILE"}, {}},
+        {{"sim", "--help"}, 0, {"usage: bonbon [", "bonbon sim --level FILE"}, {}},
+        {{"--version"}, 0, {"bonbon 0.1"}, {}},
+        {{"--fast"}, 2, {}, {"unknown argument '--fast'", "bonbon --help"}},
+        {{"--data", empty.string(), "--frames", "1", "--profile", profile},
+         1,
+         {},
+         {empty.string(), "lacks Data/Config, Data/Level1, Data/Level1_1 and 25 more"}},
+        {{"--data", partial.string(), "--frames", "1", "--profile", profile},
+         1,
+         {},
+         {partial.string() + "' lacks Data/GameObj ("}},
+    };
+    for (const Case& c : cases) {
+        std::ostringstream out, err;
+        EXPECT_EQ(RunMain(c.args, out, err), c.status) << c.args[0];
+        for (const std::string& part : c.out)
+            EXPECT_NE(out.str().find(part), std::string::npos) << c.args[0] << ": " << out.str();
+        if (c.err.empty()) {
+            EXPECT_EQ(err.str(), "") << c.args[0];
+        }
+        if (c.out.empty()) {
+            EXPECT_EQ(out.str(), "") << c.args[0];
+        }
+        for (const std::string& part : c.err)
+            EXPECT_NE(err.str().find(part), std::string::npos) << c.args[0] << ": " << err.str();
+        const std::string line = err.str();
+        if (!c.err.empty()) {
+            EXPECT_EQ(std::count(line.begin(), line.end(), '\n'), 1) << line;
+        }
+    }
+    EXPECT_FALSE(fs::exists(profile));  // refused before anything started
+    fs::remove_all(empty);
+    fs::remove_all(partial);
+}
+
+// Debug lines ("boot: tables") go to the debug log beside the profile, or to stderr with
+// --verbose; stderr carries the warnings and errors.
+TEST(CommandLine, DebugLinesGoToTheDebugLogBesideTheProfile) {
+    const fs::path folder = fs::path(BONBON_BINARY_DIR) / "app-debug-log";
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    const std::string profile = (folder / "profile.db").string();
+    std::ostringstream out, err;
+    for (bool verbose : {false, true}) {
+        std::vector<std::string> args = {"--headless", "--frames", "30",           "--profile",
+                                         profile,      "--data",   BONBON_DATA_DIR};
+        if (verbose) args.push_back("--verbose");
+        ::testing::internal::CaptureStderr();
+        EXPECT_EQ(RunMain(args, out, err), 0);
+        const std::string stderrText = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(stderrText.find("boot: tables") != std::string::npos, verbose) << stderrText;
+        std::ifstream debugLog(folder / "debug.log");
+        const std::string logged{std::istreambuf_iterator<char>(debugLog), {}};
+        EXPECT_EQ(logged.find("boot: tables") != std::string::npos, !verbose) << logged;
+        fs::remove(folder / "debug.log");
+    }
+    UI::Reset();
+    fs::remove_all(folder);
+}
+
 TEST(GameApp, HeadlessBootSendsANewPlayerToPlayAndTheNextStartToTheMap) {
     const fs::path profile = fs::path(BONBON_BINARY_DIR) / "test-app-profile.db";
     fs::remove(profile);
@@ -64,7 +145,7 @@ TEST(GameApp, HeadlessBootSendsANewPlayerToPlayAndTheNextStartToTheMap) {
         app.Boot();
         app.Step(300);
         EXPECT_EQ(SceneManager::Instance().CurrentSceneName(), "GameScene");
-        EXPECT_EQ(DataManager::Get().shell.ChangeSceneType, EnumSceneType::GameScene);
+        EXPECT_EQ(Shell().flags.ChangeSceneType, EnumSceneType::GameScene);
         // The new player is asked to accept the terms over level 1.
         ASSERT_NE(TermsPromptPanel::panel, nullptr);
         TermsPromptPanel::panel->OnS_AcceptButton();

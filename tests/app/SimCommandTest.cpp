@@ -145,5 +145,23 @@ TEST_F(SimCommandTest, BadMoveListsGiveStatusTwoAndOneShortLine) {
     }
 }
 
+TEST_F(SimCommandTest, ShuffleBoosterDealsTheBoardAnewAndCountsIt) {
+    ASSERT_EQ(Run({"--level", level_, "--number", "1"}), 0) << err_.str();
+    const auto dealt = nlohmann::ordered_json::parse(out_.str());
+    const std::vector<std::string> args = {
+        "--level", level_, "--number", "1", "--moves", "skill_xipai;skill_xipai", "--trace"};
+    ASSERT_EQ(Run(args), 0) << err_.str();
+    const std::string first = out_.str();
+    const auto result = nlohmann::ordered_json::parse(first);
+    EXPECT_EQ(result["shuffles"], 2);
+    EXPECT_EQ(result["refused"], 0);
+    EXPECT_EQ(result["moves_made"], 0);  // a booster is no swap
+    EXPECT_EQ(result["moves_left"], dealt["moves_left"]);
+    EXPECT_NE(result["trace"][0]["board"], dealt["board"]);
+    EXPECT_TRUE(result["trace"][1]["accepted"].get<bool>());
+    ASSERT_EQ(Run(args), 0);
+    EXPECT_EQ(out_.str(), first);  // byte for byte
+}
+
 }  // namespace
 }  // namespace bonbon

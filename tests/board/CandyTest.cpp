@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "BoardFixture.h"
 #include "board/BoardHooks.h"
 #include "board/CandyObj.h"
@@ -16,7 +18,9 @@ struct RecordingHooks : BoardHooks {
     void removeObj(const std::string& key, int row, int col) override {
         removed.push_back(key + "@" + std::to_string(row) + "," + std::to_string(col));
     }
+    void PlaySound(std::string_view name, int) override { sounds.emplace_back(name); }
     std::vector<std::string> removed;
+    std::vector<std::string> sounds;
 };
 
 class CandyTest : public BoardTest {
@@ -204,18 +208,28 @@ TEST_F(CandyTest, ColourChangeThatFindsNoColourKeepsThePiece) {
     EXPECT_EQ(piece->candy.CandyType, 2);
 }
 
-TEST_F(CandyTest, LauncherChargesInsteadOfGoing) {
+TEST_F(CandyTest, LauncherChargesThreeTimesThenShootsFourPiecesYellow) {
     Json level = TinyLevel(3, 3);
     SetCell(level, "obj", 0, 0, "FSQ#@#0#@#");
     Build(level);
     CandyObj* launcher = At(2, 0);
     for (int hit = 0; hit < 4; ++hit)
-        launcher->Destroy();
+        launcher->Destroy();  // the fourth arrives while it is ready and is ignored
     runtime_->RunSeconds(0.5);
     EXPECT_EQ(At(2, 0), launcher);
-    EXPECT_EQ(launcher->fsqCount, 3);
+    EXPECT_EQ(launcher->fsqCount, 0);
     EXPECT_TRUE(launcher->isFSQReady);
     EXPECT_TRUE(hooks_.removed.empty());
+    auto played = [this](const std::string& name) {
+        return std::count(hooks_.sounds.begin(), hooks_.sounds.end(), name);
+    };
+    EXPECT_EQ(played("Candy_launcher_1"), 3);
+    EXPECT_EQ(played("Candy_launcher_2"), 0);
+    runtime_->RunSeconds(3.0);  // ready after 1.52 s, one volley of four shots of 0.6 s
+    EXPECT_FALSE(launcher->isFSQReady);
+    EXPECT_FALSE(launcher->isFSQShooting);
+    EXPECT_EQ(played("Candy_launcher_2"), 4);
+    EXPECT_EQ(At(2, 0)->candy.Key, "FSQ");
 }
 
 TEST_F(CandyTest, ChuteSourceRefillsLikeAnyRefill) {

@@ -92,12 +92,13 @@ std::vector<uint64_t> Play(const Game& game, bool wholeBoard) {
     return digests;
 }
 
-// Shipped levels and a large random board, seeds where pieces come back to rest without a
-// landing (a swap moved back, a bump against the edge) next to a group that then matches.
+// Shipped levels (among them covers, blockers, jelly and launchers) and a large random board,
+// seeds where pieces come back to rest without a landing (a swap moved back, a bump against the
+// edge) next to a group that then matches, or change key in place (a launcher's hit).
 std::vector<Game> Games() {
     std::vector<Game> games;
     const engine::Resources data(BONBON_DATA_DIR);
-    for (const char* level : {"lv4_1", "lv9_1", "lv18_1", "lv20_1"}) {
+    for (const char* level : {"lv4_1", "lv9_1", "lv18_1", "lv20_1", "lv23_1", "lv27_1", "lv31_1"}) {
         const auto text = data.LoadText(std::string("Data/level/") + level);
         if (text) games.push_back({level, *text, 102, 40});
     }

@@ -1,15 +1,18 @@
 #include "ShippedPlay.h"
+#include "board/BoardQueries.h"
 #include "board/CandyObj.h"
 
 namespace bonbon::testing {
 namespace {
 
-// A straight line of three equal plain colours among resting pieces.
+// A straight line of three equal plain colours among resting pieces that may line up (not
+// under a crate or a flea).
 bool LineAtRest() {
     const auto& grid = CandySpawner::spawn->CandyObjArray;
     auto colour = [&](int r, int c) {
         const CandyObj* piece = grid.At(r, c).Get();
         if (piece == nullptr || piece->candy.State != CandyState::NONE) return -1;
+        if (HasMatchBlockingCover(r, c)) return -1;
         const int type = piece->candy.CandyType;
         return type >= 1 && type <= 6 ? type : -1;
     };

@@ -43,6 +43,51 @@ TEST(Input, OnlyTheFirstPressCountsUntilItLifts) {
     EXPECT_EQ(input.Position(), (Vec2{40, 40}));
 }
 
+// A quick flick queues its press, its moves and its lift between two steps. The press keeps the
+// place the finger went down at, and a lift that follows a move waits one step, so the game sees
+// the finger held at the end of the drag before it lifts.
+TEST(Input, AFlickInsideOneStepKeepsItsPressAndIsSeenHeldBeforeItLifts) {
+    Input input;
+    input.Press({100, 100});
+    input.Move({130, 100});
+    input.Move({230, 100});
+    input.Release({230, 100});
+    input.PressKey("F");
+    input.Sample();
+    EXPECT_TRUE(input.Pressed());
+    EXPECT_EQ(input.PressPosition(), (Vec2{100, 100}));
+    EXPECT_EQ(input.Position(), (Vec2{230, 100}));
+    EXPECT_TRUE(input.Held());
+    EXPECT_FALSE(input.Released());
+    EXPECT_TRUE(input.HasPending());
+    input.Sample();
+    EXPECT_FALSE(input.Pressed());
+    EXPECT_TRUE(input.Released());
+    EXPECT_FALSE(input.Held());
+    EXPECT_TRUE(input.KeyPressed("F"));  // what followed the lift comes with it, in order
+    EXPECT_EQ(input.PressPosition(), (Vec2{100, 100}));
+    EXPECT_FALSE(input.HasPending());
+
+    // A tap lifts in its own step: press and release of one place are one step, as a button
+    // expects.
+    input.Press({50, 50});
+    input.Release({50, 50});
+    input.Sample();
+    EXPECT_TRUE(input.Pressed());
+    EXPECT_TRUE(input.Released());
+    EXPECT_EQ(input.PressPosition(), (Vec2{50, 50}));
+
+    // A button pressed and dragged off inside one step was pressed: it shrinks until the lift.
+    Runtime runtime;
+    auto& button = runtime.Spawn<Button>(nullptr, Vec2{100, 60});
+    button.GetNode().SetPosition({360, 640});
+    runtime.GetInput().Press({360, 640});
+    runtime.GetInput().Move({600, 100});
+    runtime.RunSteps(5);
+    EXPECT_TRUE(runtime.Ui().PointerStartedOnUi());
+    EXPECT_FLOAT_EQ(button.GetNode().Scale().x, button.pressedScale);
+}
+
 TEST(UiHitTest, TheTopmostVisibleTouchableNodeWins) {
     Runtime runtime;
     auto& below = runtime.Spawn<Button>(nullptr, Vec2{200, 200});

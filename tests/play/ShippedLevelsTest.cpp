@@ -1,4 +1,4 @@
-// Levels 11 to 20 load, deal, and play: swaps found by the move search are accepted, the board
+// Levels 11 to 34 load, deal, and play: swaps found by the move search are accepted, the board
 // comes back to rest after each, and the objectives (or the floor count) go down.
 #include <gtest/gtest.h>
 
@@ -51,7 +51,7 @@ TEST_P(ShippedLevelsTest, LoadsDealsAndPlays) {
     EXPECT_LT(Remaining(*level_), before) << name << ": nothing was credited";
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels11To20, ShippedLevelsTest, ::testing::Range(11, 21));
+INSTANTIATE_TEST_SUITE_P(Levels11To34, ShippedLevelsTest, ::testing::Range(11, 35));
 
 }  // namespace
 }  // namespace bonbon::testing

@@ -8,6 +8,7 @@
 #include "engine/Log.h"
 #include "engine/Runtime.h"
 #include "shell/MusicController.h"
+#include "shell/ShellState.h"
 #include "shell/SoundController.h"
 
 namespace bonbon {
@@ -35,6 +36,7 @@ class AudioTest : public ::testing::Test {
   protected:
     void SetUp() override {
         DataManager::Reset(BONBON_DATA_DIR, 7);
+        ResetShellState();
         engine::ResetLogOnce();
         DataManager::Get().tables.dDataAudio = ParseTable(
             "sounds,\nkey,name,\n"

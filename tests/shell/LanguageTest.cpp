@@ -10,6 +10,7 @@
 #include "core/TextSplit.h"
 #include "engine/Log.h"
 #include "shell/Language.h"
+#include "shell/ShellState.h"
 #include "shell/SystemLocale.h"
 
 namespace bonbon {
@@ -26,9 +27,10 @@ class LanguageTest : public ::testing::Test {
   protected:
     void SetUp() override {
         DataManager::Reset(BONBON_DATA_DIR, 1);
+        ResetShellState();
         engine::ResetLogOnce();
     }
-    LanguageState& language() { return DataManager::Get().language; }
+    LanguageState& language() { return Shell().language; }
     void UseTable(std::string_view text) {
         DataManager::Get().tables.dDataLanguage = ParseTable(text, "Data/Language");
     }
@@ -121,7 +123,11 @@ TEST_F(LanguageTest, ShippedTableHasTheKeysTheScreensAsk) {
                                      "RateUs_Title1",
                                      "RateUs_RATEtext",
                                      "Hint_OK",
-                                     "Hint_Title"};
+                                     "Hint_Title",
+                                     "LevelError_Title",
+                                     "LevelError_File",
+                                     "LevelError_Deal",
+                                     "Notice_OK"};
     for (int i = 1; i <= 5; ++i)
         keys.push_back("LOADINGTEXT" + std::to_string(i));
     for (int i = 0; i <= 5; ++i)
@@ -212,7 +218,10 @@ TEST_F(LanguageTest, ChoiceAtStartFromStoreThenSystemThenEnglish) {
     const std::vector<Case> cases = {
         {"German", {"fr"}, LanguageType::German},
         {"", {"it-IT"}, LanguageType::English},
-        {"", {"it", "ja-JP"}, LanguageType::Japanese},
+        // Only the first of the system's languages counts: a second one is no wish for it.
+        {"", {"it", "ja-JP"}, LanguageType::English},
+        {"", {"it-IT", "de-DE"}, LanguageType::English},
+        {"", {"ja-JP", "de-DE"}, LanguageType::Japanese},
         {"", {"zh-Hant"}, LanguageType::Traditional_Chinese},
         {"", {"zh_TW"}, LanguageType::Traditional_Chinese},
         {"", {"zh-HK"}, LanguageType::Traditional_Chinese},
@@ -227,11 +236,13 @@ TEST_F(LanguageTest, ChoiceAtStartFromStoreThenSystemThenEnglish) {
     };
     for (const Case& c : cases) {
         DataManager::Reset(BONBON_DATA_DIR, 1);
+        ResetShellState();
         if (!c.stored.empty()) DataManager::Get().SaveDBKey("DB_language", c.stored);
         FixedLocale system(c.locales);
         language().LoadLanguage("fonts/wqy-microhei", system);
-        EXPECT_EQ(language().LanguageTp, c.expected) << c.stored;
-        EXPECT_EQ(language().Language, LanguageName(c.expected)) << c.stored;
+        const std::string first = c.locales.empty() ? "" : c.locales.front();
+        EXPECT_EQ(language().LanguageTp, c.expected) << c.stored << " " << first;
+        EXPECT_EQ(language().Language, LanguageName(c.expected)) << c.stored << " " << first;
         // The automatic choice is never stored, and a bad stored name stays as it was.
         EXPECT_EQ(DataManager::Get().GetDBKey("DB_language", ""), c.stored);
     }

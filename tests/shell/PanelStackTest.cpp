@@ -142,6 +142,73 @@ TEST_F(PanelStackTest, ReopeningAKindDuringItsExitGivesAFreshPanel) {
     EXPECT_TRUE(ui().MaskTransform().Visible());  // the old panel's exit left the mask alone
 }
 
+// A panel opened while the last one leaves keeps the mask fully up, and the leaving panel
+// still runs its exit, wherever in its slide-out or the mask's fade the new one arrives.
+struct OpenDuringExitCase {
+    const char* name;
+    bool isShowExit;
+    double openAfter;  // seconds after the close
+};
+
+class OpenDuringExitTest : public PanelStackTest,
+                           public ::testing::WithParamInterface<OpenDuringExitCase> {};
+
+TEST_P(OpenDuringExitTest, TheNewPanelHasTheMaskAndTheOldOneFinishesItsExit) {
+    const OpenDuringExitCase& c = GetParam();
+    ui().OpenPanel(UIPanelType::Play);
+    Seconds(1.0);
+    auto leaving = Top()->GetHandle<BasePanel>();
+    ui().ClosePanel(c.isShowExit);
+    Seconds(c.openAfter);
+    ASSERT_TRUE(leaving) << "still on its way out";
+    ui().OpenPanel(UIPanelType::Pause);
+    Seconds(1.0);
+    EXPECT_FALSE(leaving);
+    EXPECT_EQ(PanelEvents(), (Events{"Play:exit"}));
+    ASSERT_EQ(ui().GetUICount(), 1);
+    EXPECT_EQ(TopKind(), UIPanelType::Pause);
+    EXPECT_TRUE(ui().MaskTransform().Visible());
+    EXPECT_FLOAT_EQ(ui().MaskTransform().Alpha(), 1.0f);
+
+    // The new panel's own close still fades the mask out and hides it.
+    ui().ClosePanel();
+    Seconds(1.0);
+    EXPECT_FALSE(ui().MaskTransform().Visible());
+    EXPECT_EQ(PanelEvents(), (Events{"Play:exit", "Pause:exit"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shell, OpenDuringExitTest,
+    ::testing::Values(OpenDuringExitCase{"DuringTheSlideOut", true, 0.1},
+                      OpenDuringExitCase{"DuringTheFadeAfterTheSlide", true, 0.4},
+                      OpenDuringExitCase{"DuringTheFadeWithoutSlide", false, 0.05}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A panel paused before its entry or resume delay has run stays slid out, and gets no OnResume
+// while another panel is on top.
+TEST_F(PanelStackTest, PausingCancelsAPendingEntryOrResume) {
+    ui().OpenPanel(UIPanelType::Play);
+    BasePanel* play = Top();
+    ui().OpenPanel(UIPanelType::Pause);  // inside Play's 0.1 s entry delay
+    Seconds(1.0);
+    EXPECT_FLOAT_EQ(play->PanelY(), -engine::kScreenHeight);
+    EXPECT_FLOAT_EQ(play->Root().Alpha(), 0.0f);
+
+    ui().ClosePanel();  // Play's drop-in waits 0.46 s
+    Seconds(0.2);
+    ui().OpenPanel(UIPanelType::Sign);
+    Seconds(2.0);
+    EXPECT_EQ(PanelEvents(), (Events{"Play:pause", "Play:pause", "Pause:exit"}));
+    EXPECT_FLOAT_EQ(play->PanelY(), -engine::kScreenHeight);
+    EXPECT_FLOAT_EQ(play->Root().Alpha(), 0.0f);
+
+    ui().ClosePanel();  // resuming after all still runs OnResume once
+    Seconds(2.0);
+    EXPECT_EQ(PanelEvents(),
+              (Events{"Play:pause", "Play:pause", "Pause:exit", "Sign:exit", "Play:resume"}));
+    EXPECT_FLOAT_EQ(play->PanelY(), 0.0f);
+}
+
 TEST_F(PanelStackTest, CloseButtonClosesOnlyItsOwnPanel) {
     ui().OpenPanel(UIPanelType::Play);
     BasePanel* play = Top();

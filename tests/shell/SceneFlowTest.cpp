@@ -8,6 +8,7 @@
 #include "shell/LoadingScene.h"
 #include "shell/LoadingSceneUI.h"
 #include "shell/ShellLayouts.h"
+#include "shell/ShellState.h"
 
 namespace bonbon::testing {
 namespace {
@@ -34,7 +35,7 @@ TEST_F(SceneFlowTest, ChangeSceneGoesThroughTheTransitionScene) {
     ui().OpenPanel(UIPanelType::Play, {UIPanelType::Sign});
     SceneManager::Instance().ChangeScene(EnumSceneType::GameScene);
     EXPECT_EQ(Current(), "LoadingScene");
-    EXPECT_EQ(DataManager::Get().shell.ChangeSceneType, EnumSceneType::GameScene);
+    EXPECT_EQ(Shell().flags.ChangeSceneType, EnumSceneType::GameScene);
     EXPECT_TRUE(overlay.Showing());
     Steps(5);
     EXPECT_EQ(Current(), "LoadingScene");
@@ -42,7 +43,11 @@ TEST_F(SceneFlowTest, ChangeSceneGoesThroughTheTransitionScene) {
     EXPECT_EQ(Current(), "GameScene");
     EXPECT_EQ(ui().GetUICount(), 0);  // the transition emptied stack and queue
     EXPECT_TRUE(ui().GetListUIType().empty());
-    EXPECT_FALSE(overlay.Showing());  // hidden on arrival outside the map
+    // Outside the map the arrival hides the overlay, once its tip has shown long enough to read.
+    Seconds(kLoadingReadSeconds - 0.1 - 1.0 / 60);
+    EXPECT_TRUE(overlay.Showing());
+    Steps(1);
+    EXPECT_FALSE(overlay.Showing());
 
     SceneManager::Instance().ChangeScene(EnumSceneType::LevelScene);
     Seconds(0.1);
@@ -57,7 +62,27 @@ TEST_F(SceneFlowTest, AnUnregisteredSceneLogsAndGoesToTheMap) {
     SceneManager::Instance().ChangeScene(EnumSceneType::StartGame);
     Seconds(0.1);
     EXPECT_EQ(Current(), "LevelScene");
-    EXPECT_EQ(DataManager::Get().shell.ChangeSceneType, EnumSceneType::LevelScene);
+    EXPECT_EQ(Shell().flags.ChangeSceneType, EnumSceneType::LevelScene);
+}
+
+// The start scene and the level editor have no builder yet: asking for either must not leave
+// the player on an empty scene, but on the map like any scene the game does not have.
+TEST_F(SceneFlowTest, OnlyScenesThatCanBeBuiltAreReachable) {
+    struct Case {
+        EnumSceneType asked;
+        const char* arrives;
+    };
+    for (const Case& c :
+         {Case{EnumSceneType::MainScene, "LevelScene"},
+          Case{EnumSceneType::LevelEditor, "LevelScene"},
+          Case{EnumSceneType::StartGame, "LevelScene"}, Case{EnumSceneType::GameScene, "GameScene"},
+          Case{EnumSceneType::LevelScene, "LevelScene"}}) {
+        engine::LogCapture log;
+        SceneManager::Instance().ChangeScene(c.asked);
+        Seconds(0.1);
+        EXPECT_EQ(Current(), c.arrives) << SceneTypeName(c.asked);
+        EXPECT_EQ(log.Count("has no builder"), 0) << SceneTypeName(c.asked);
+    }
 }
 
 TEST_F(SceneFlowTest, LoadingTipsNeverRepeatAndFewPicturesWrapAround) {
@@ -71,7 +96,7 @@ TEST_F(SceneFlowTest, LoadingTipsNeverRepeatAndFewPicturesWrapAround) {
         ASSERT_NE(index, last);
         ASSERT_GE(index, 0);
         ASSERT_LT(index, 5);
-        EXPECT_EQ(DataManager::Get().shell.LoadingSceneImageIndex, index);
+        EXPECT_EQ(Shell().flags.LoadingSceneImageIndex, index);
         EXPECT_EQ(overlay.Picture(),
                   index % 2 == 0 ? "Pictures/ui/loading1" : "Pictures/ui/loading2");
         seen.insert(index);
@@ -135,7 +160,7 @@ TEST_F(BootTest, RunsItsStepsInOrderAndSendsANewPlayerToPlay) {
     EXPECT_EQ(ran,
               (std::vector<std::string>{"tables", "profile", "language", "audio", "services"}));
     EXPECT_EQ(SceneManager::Instance().CurrentSceneName(), "GameScene");
-    auto& flags = DataManager::Get().shell;
+    auto& flags = Shell().flags;
     EXPECT_EQ(flags.ChangeSceneType, EnumSceneType::GameScene);
     EXPECT_EQ(flags.launchType, 1);
     EXPECT_EQ(profile::InitGame::Action->iDB_FirstLogin, 1);
@@ -146,7 +171,7 @@ TEST_F(BootTest, RunsItsStepsInOrderAndSendsANewPlayerToPlay) {
 TEST_F(BootTest, SendsAReturningPlayerToTheMap) {
     BootWith(1);
     EXPECT_EQ(SceneManager::Instance().CurrentSceneName(), "LevelScene");
-    EXPECT_EQ(DataManager::Get().shell.launchType, 2);
+    EXPECT_EQ(Shell().flags.launchType, 2);
 }
 
 TEST_F(BootTest, LabelCyclesEveryHalfSecond) {

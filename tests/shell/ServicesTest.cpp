@@ -12,6 +12,7 @@
 #include "shell/HouseAdService.h"
 #include "shell/LocalAnalytics.h"
 #include "shell/ServicesState.h"
+#include "shell/ShellState.h"
 #include "shell/StoreLinks.h"
 
 namespace bonbon {
@@ -21,6 +22,7 @@ class ServicesTest : public ::testing::Test {
   protected:
     void SetUp() override {
         DataManager::Reset(BONBON_DATA_DIR, 3);
+        ResetShellState();
         ResetServices();
         engine::ResetLogOnce();
         ServicesState& services = Services();
@@ -30,7 +32,7 @@ class ServicesTest : public ::testing::Test {
         services.AttachVideos();
         services.pay->SetHandler("winPlay", [this] { ++paidWin; });
         services.pay->SetHandler("lottery", [this] { ++paidLottery; });
-        DataManager::Get().shell.ChangeSceneType = EnumSceneType::GameScene;
+        Shell().flags.ChangeSceneType = EnumSceneType::GameScene;
     }
     RewardedVideoDispatcher& videos() { return *Services().videos; }
     void WatchToEnd() {
@@ -103,7 +105,7 @@ TEST_F(ServicesTest, PlacementsPayOnlyInTheirScene) {
     pay.VideoCallBack("winPlay");
     EXPECT_EQ(paidLottery, 0);
     EXPECT_EQ(paidWin, 1);
-    DataManager::Get().shell.ChangeSceneType = EnumSceneType::LevelScene;
+    Shell().flags.ChangeSceneType = EnumSceneType::LevelScene;
     pay.VideoCallBack("lottery");
     pay.VideoCallBack("winPlay");
     pay.VideoCallBack("someone_else");

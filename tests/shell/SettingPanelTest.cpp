@@ -1,13 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "ShellFixture.h"
 #include "shell/GameQuitPanel.h"
 #include "shell/MusicController.h"
 #include "shell/SelectLanguagePanel.h"
+#include "shell/ServicesState.h"
 #include "shell/SettingPanel.h"
 #include "shell/ShellLayouts.h"
+#include "shell/ShellState.h"
 #include "shell/SoundController.h"
 #include "shell/SystemLocale.h"
+#include "shell/TextLayout.h"
 #include "shell/TextPanelBase.h"
 
 namespace bonbon::testing {
@@ -97,17 +105,46 @@ TEST_F(SettingPanelTest, LinkButtonsOpenTheirPanelsOnTop) {
     }
 }
 
+// The social buttons, tapped where they show, open the configured pages through the
+// https-only opener.
+TEST_F(SettingPanelTest, SocialButtonsOpenTheConfiguredPages) {
+    struct RecordingOpener final : UrlOpener {
+        bool Open(const std::string& url) override {
+            opened.push_back(url);
+            return true;
+        }
+        std::vector<std::string> opened;
+    };
+    ServicesState& services = Services();
+    services.config = ServiceConfig::Load();
+    auto opener = std::make_unique<RecordingOpener>();
+    const RecordingOpener& recorded = *opener;
+    services.urlOpener = std::move(opener);
+    engine::Input& input = runtime->GetInput();
+    for (const engine::Vec2 point : {engine::Vec2{146, 1010}, engine::Vec2{574, 1010}}) {
+        input.Press(point);
+        Steps(1);
+        input.Release(point);
+        Seconds(0.5);
+    }
+    EXPECT_EQ(recorded.opened,
+              (std::vector<std::string>{"https://bonbon.example.org/social/facebook",
+                                        "https://bonbon.example.org/social/twitter"}));
+    EXPECT_EQ(Top(), panel);  // no panel opened over the settings
+    ResetServices();
+}
+
 TEST_F(SettingPanelTest, SaveAndLoadOnlyTellThePlayer) {
     DataManager::Get().SaveDBKey("db_gold", 250);
     panel->OnS_SaveButton();
     ASSERT_EQ(TopKind(), UIPanelType::Notice);
-    EXPECT_EQ(DataManager::Get().shell.NoticePattern, 1);
+    EXPECT_EQ(Shell().flags.NoticePattern, 1);
     EXPECT_EQ(ShownText(dynamic_cast<TextPanelBase*>(Top())->detail.body),
               "Your progress is saved on this device.");
     ui().ClosePanel();
     Seconds(1.0);
     panel->OnS_LoadButton();
-    EXPECT_EQ(DataManager::Get().shell.NoticePattern, 2);
+    EXPECT_EQ(Shell().flags.NoticePattern, 2);
     EXPECT_EQ(Stored("db_gold"), 250);  // nothing was imported over the profile
 }
 
@@ -131,6 +168,64 @@ TEST_F(SettingPanelTest, LanguagePanelStoresTheChoiceAndRetitlesItself) {
     EXPECT_EQ(DataManager::Get().GetDBKey("DB_language", ""), "French");
 }
 
+// The player taps a language anywhere on its row (its name, the free space), not only the
+// small radio circle at its end.
+TEST_F(SettingPanelTest, TheWholeRowOfALanguageIsItsButton) {
+    panel->OnS_LanguageButton();
+    Seconds(1.0);
+    auto* languages = dynamic_cast<SelectLanguagePanel*>(Top());
+    ASSERT_NE(languages, nullptr);
+    auto& input = runtime->GetInput();
+    struct Case {
+        LanguageType type;
+        float x;  // on the screen, whose width is 720
+    };
+    for (const Case& c : {Case{LanguageType::French, 160.0f}, Case{LanguageType::German, 400.0f},
+                          Case{LanguageType::Korean, 120.0f}}) {
+        const auto row = static_cast<float>(c.type);
+        const engine::Vec2 at{c.x, engine::kScreenHeight / 2 - 330.0f + 110.0f * row};
+        input.Press(at);
+        Steps(1);
+        input.Release(at);
+        Seconds(0.5);
+        EXPECT_EQ(DataManager::Get().GetDBKey("DB_language", ""), LanguageName(c.type));
+        EXPECT_TRUE(languages->detail.toggles[static_cast<size_t>(c.type)]->IsOn());
+    }
+}
+
+// A link label too long for its button in a language takes two lines at a readable size, each
+// inside the button; a label that nearly fits stays one line, at most a little smaller.
+TEST_F(SettingPanelTest, ALinkLabelTooLongForItsButtonTakesTwoLinesInsideIt) {
+    struct Case {
+        const char* locale;
+        std::vector<std::string> lines;  // as drawn
+    };
+    constexpr float kDesigned = 32.0f;
+    constexpr engine::Vec2 kButton{270, 96};
+    for (const Case& c :
+         {Case{"en", {"Terms of service"}}, Case{"fr", {"Conditions", "d'utilisation"}},
+          Case{"de", {"Nutzungs-", "bedingungen"}}}) {
+        ui().ClosePanel();
+        Seconds(1.0);
+        LoadTexts(c.locale);
+        ui().OpenPanel(UIPanelType::Setting);
+        Seconds(1.0);
+        const engine::Node& label = *dynamic_cast<SettingPanel*>(Top())->detail.tosText;
+        std::vector<const engine::Node*> drawn(label.Children().begin(), label.Children().end());
+        if (drawn.empty()) drawn.push_back(&label);
+        std::vector<std::string> lines;
+        for (const engine::Node* line : drawn) {
+            const engine::TextStyle& style = *line->GetText();
+            lines.push_back(style.text);
+            EXPECT_GE(style.size, kDesigned * kLeastLabelScale) << c.locale;
+            EXPECT_LE(EstimateTextWidth(style.text, style.size), kButton.x - 40) << style.text;
+            const float y = line == &label ? 0.0f : line->Position().y;
+            EXPECT_LE(std::abs(y) + style.size / 2, kButton.y / 2) << style.text;
+        }
+        EXPECT_EQ(lines, c.lines) << c.locale;
+    }
+}
+
 TEST_F(SettingPanelTest, QuitPanelAsksToQuitOnceAndKeepClosesIt) {
     ui().OpenPanel(UIPanelType::GameQuit);
     auto* quit = dynamic_cast<GameQuitPanel*>(Top());
@@ -142,7 +237,7 @@ TEST_F(SettingPanelTest, QuitPanelAsksToQuitOnceAndKeepClosesIt) {
     ui().OpenPanel(UIPanelType::GameQuit);
     quit = dynamic_cast<GameQuitPanel*>(Top());
     quit->OnQuit();
-    EXPECT_TRUE(DataManager::Get().shell.bQuitRequested);
+    EXPECT_TRUE(Shell().flags.bQuitRequested);
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "shell/BasePanel.h"
 #include "shell/LayoutRegistry.h"
 #include "shell/SceneManager.h"
+#include "shell/ShellState.h"
 #include "shell/SystemLocale.h"
 #include "shell/UI.h"
 #include "shell/UIManager.h"
@@ -86,6 +87,7 @@ class ShellTest : public ::testing::Test {
         runtime = std::make_unique<engine::Runtime>();
         profile::InitGame::Destroy();
         DataManager::Reset(root, 11);
+        ResetShellState();
         engine::ResetLogOnce();
         UI::Reset();
         UIManager::Reset();
@@ -100,7 +102,7 @@ class ShellTest : public ::testing::Test {
         auto& dm = DataManager::Get();
         dm.tables.dDataLanguage = LoadData(*dm.resources, "", "Language", false, "");
         FixedLocale system({locale});
-        dm.language.LoadLanguage("", system);
+        Shell().language.LoadLanguage("", system);
     }
 
     void TearDown() override {

@@ -12,6 +12,7 @@
 #include "shell/HouseAdService.h"
 #include "shell/SelectLanguagePanel.h"
 #include "shell/ShellLayouts.h"
+#include "shell/ShellState.h"
 #include "shell/SystemLocale.h"
 
 namespace bonbon::testing {
@@ -36,6 +37,15 @@ class ShellScreenshotTest : public ShellTest {
         return window.Screenshot(file) && fs::file_size(file) > 10000;
     }
 
+    // The shipped data and tables, with the texts of `locale`.
+    void StartShipped(const char* locale) {
+        StartShell(BONBON_DATA_DIR);
+        LoadTexts(locale);
+        auto& dm = DataManager::Get();
+        dm.tables.LocalStaticLoadData(*dm.resources);
+        RegisterShellLayouts({});
+    }
+
     engine::Resources pictures{BONBON_DATA_DIR};
     engine::SdlWindow window;
     fs::path shots;
@@ -48,51 +58,75 @@ TEST_F(ShellScreenshotTest, LoadingScene) {
     EXPECT_TRUE(Shot("boot_loading"));
 }
 
-TEST_F(ShellScreenshotTest, TransitionScene) {
-    LoadTexts("zh-CN");
-    RegisterShellLayouts({});
-    DataManager::Get().shell.LoadingSceneImageIndex = 2;
-    SceneManager::Instance().LoadScene("LoadingScene");
-    Steps(3);
-    EXPECT_TRUE(Shot("transition_zh"));
-}
+// Every screen of the shell in every language, for a person to check that no text is cut, runs
+// into its button's ends or breaks a line where the language does not allow it.
+constexpr const char* kEveryLocale[] = {"zh-CN", "en", "zh-TW", "ko", "fr", "ja", "de"};
 
-TEST_F(ShellScreenshotTest, SettingsAndLanguagePanels) {
-    for (const char* locale : {"en", "ja", "fr"}) {
+TEST_F(ShellScreenshotTest, MapAndPanelsInEveryLanguage) {
+    for (const char* locale : kEveryLocale) {
         StartShell(BONBON_DATA_DIR);
         LoadTexts(locale);
         RegisterShellLayouts({});
+        const std::string suffix = std::string("_") + locale;
         SceneManager::Instance().LoadScene("LevelScene");
-        ui().OpenPanel(UIPanelType::Setting);
-        Seconds(1.0);
-        EXPECT_TRUE(Shot(std::string("settings_") + locale)) << locale;
-        ui().OpenPanel(UIPanelType::SelectLanguage);
-        Seconds(1.0);
-        EXPECT_TRUE(Shot(std::string("language_") + locale)) << locale;
+        Seconds(0.5);
+        EXPECT_TRUE(Shot("map" + suffix)) << locale;
+        const auto shoot = [&](UIPanelType kind, const std::string& name) {
+            ui().OpenPanel(kind);
+            Seconds(1.0);
+            EXPECT_TRUE(Shot(name + suffix)) << locale;
+            ui().ClosePanel();
+            Seconds(1.0);
+        };
+        for (UIPanelType kind :
+             {UIPanelType::Setting, UIPanelType::SelectLanguage, UIPanelType::Help,
+              UIPanelType::PrivacyPolicy, UIPanelType::TermsOfService, UIPanelType::Notice,
+              UIPanelType::GameQuit, UIPanelType::Protocol}) {
+            shoot(kind, PanelTypeName(kind));
+        }
+        // The notices of a profile that cannot save, and of one set aside as damaged.
+        for (int pattern : {3, 4}) {
+            Shell().flags.NoticePattern = pattern;
+            shoot(UIPanelType::Notice, "Notice" + std::to_string(pattern));
+        }
     }
 }
 
-TEST_F(ShellScreenshotTest, MapAndQuitQuestion) {
-    LoadTexts("de");
-    RegisterShellLayouts({});
-    SceneManager::Instance().LoadScene("LevelScene");
-    Seconds(0.5);
-    EXPECT_TRUE(Shot("map_de"));
-    ui().OpenPanel(UIPanelType::GameQuit);
-    Seconds(1.0);
-    EXPECT_TRUE(Shot("quit_de"));
-    ui().OpenPanel(UIPanelType::Help);
-    Seconds(1.0);
-    EXPECT_TRUE(Shot("help_de"));
+TEST_F(ShellScreenshotTest, LevelErrorInEveryLanguage) {
+    for (const char* locale : kEveryLocale) {
+        StartShipped(locale);
+        auto& dm = DataManager::Get();
+        dm.board.iSelectNowLv = 9999;  // no such level file
+        SceneManager::Instance().LoadScene("GameScene");
+        Seconds(1.0);
+        EXPECT_TRUE(Shot(std::string("level_error_") + locale)) << locale;
+    }
+}
+
+// The level screen as its first frame draws it, before any step: moves, goal box and board.
+TEST_F(ShellScreenshotTest, LevelScreenOnItsFirstFrame) {
+    StartShipped("en");
+    DataManager::Get().board.iSelectNowLv = 1;
+    SceneManager::Instance().LoadScene("GameScene");
+    EXPECT_TRUE(Shot("game_first_frame"));
+}
+
+TEST_F(ShellScreenshotTest, TransitionInEveryLanguage) {
+    for (const char* locale : kEveryLocale) {
+        StartShell(BONBON_DATA_DIR);
+        LoadTexts(locale);
+        RegisterShellLayouts({});
+        Shell().flags.LoadingSceneImageIndex = 0;
+        SceneManager::Instance().LoadScene("LoadingScene");
+        Steps(3);
+        EXPECT_TRUE(Shot(std::string("transition_") + locale)) << locale;
+    }
 }
 
 TEST_F(ShellScreenshotTest, TermsPromptOverLevelOneAndTheBanner) {
-    for (const char* locale : {"en", "fr", "ja"}) {
-        StartShell(BONBON_DATA_DIR);
-        LoadTexts(locale);
+    for (const char* locale : kEveryLocale) {
+        StartShipped(locale);
         auto& dm = DataManager::Get();
-        dm.tables.LocalStaticLoadData(*dm.resources);
-        RegisterShellLayouts({});
         HouseAdService ads;
         ads.ShowBanner();
         runtime->Spawn<HouseAdHost>(ads);

@@ -1,6 +1,7 @@
 // The first-start terms prompt and the house banner, driven through real boots of the shipped
 // data: a new profile is asked once, over level 1, and analytics records only after Accept; a
-// second start on the same profile file is not asked; the banner follows the scene changes.
+// second start on the same profile file is not asked; the banner follows the scene changes; the
+// the panels' titles and pages keep their texts inside in every language.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -16,7 +17,9 @@
 #include "shell/LocalAnalytics.h"
 #include "shell/ServicesState.h"
 #include "shell/ShellLayouts.h"
+#include "shell/ShellState.h"
 #include "shell/TermsPromptPanel.h"
+#include "shell/TextPanelBase.h"
 
 namespace bonbon::testing {
 namespace {
@@ -174,6 +177,82 @@ TEST_F(TermsPromptTest, BannerShowsInPlayAndHidesOnTheMap) {
     EXPECT_FALSE(host->BannerShown());
     ChangeScene(EnumSceneType::GameScene);
     EXPECT_TRUE(host->BannerShown());
+}
+
+class PanelTextTest : public ShellTest {};
+
+constexpr const char* kEveryLocale[] = {"zh-CN", "en", "zh-TW", "ko", "fr", "ja", "de"};
+
+// The text node under `node` that shows `text`, or null.
+const engine::Node* FindText(const engine::Node& node, const std::string& text) {
+    if (node.GetText() && node.GetText()->text == text) return &node;
+    for (const engine::Node* child : node.Children())
+        if (const engine::Node* found = FindText(*child, text)) return found;
+    return nullptr;
+}
+
+// A page's paragraph stays inside its page in every language: a long translation is set a
+// little smaller rather than running into the page's edges.
+TEST_F(PanelTextTest, EveryPageKeepsItsTextInsideInEveryLanguage) {
+    struct Page {
+        UIPanelType kind;
+        float height;  // of the page, less a margin above and below
+    };
+    for (const char* locale : kEveryLocale) {
+        StartShell(BONBON_DATA_DIR);
+        LoadTexts(locale);
+        RegisterShellLayouts({});
+        for (const Page& page :
+             {Page{UIPanelType::Protocol, 470}, Page{UIPanelType::Help, 640},
+              Page{UIPanelType::PrivacyPolicy, 640}, Page{UIPanelType::TermsOfService, 640}}) {
+            ui().OpenPanel(page.kind);
+            Seconds(1.0);
+            const engine::Node* body = nullptr;
+            if (auto* terms = dynamic_cast<TermsPromptPanel*>(Top())) body = terms->detail.body;
+            if (auto* text = dynamic_cast<TextPanelBase*>(Top())) body = text->detail.body;
+            ASSERT_NE(body, nullptr);
+            const auto& lines = body->Children();
+            ASSERT_FALSE(lines.empty());
+            const float size = lines.front()->GetText()->size;
+            const float extent = lines.back()->Position().y - lines.front()->Position().y + size;
+            EXPECT_LE(extent, page.height) << locale << " " << PanelTypeName(page.kind);
+            EXPECT_GE(size, 30.0f * 0.75f) << locale << " " << PanelTypeName(page.kind);
+            ui().ClosePanel();
+            Seconds(1.0);
+        }
+    }
+}
+
+// A panel's title stays on its ribbon in one line in every language, at a size that still reads
+// as a title: the translations are kept short enough for that.
+TEST_F(PanelTextTest, EveryTitleFitsItsRibbonInEveryLanguage) {
+    struct Title {
+        UIPanelType kind;
+        const char* key;
+    };
+    for (const char* locale : kEveryLocale) {
+        StartShell(BONBON_DATA_DIR);
+        LoadTexts(locale);
+        RegisterShellLayouts({});
+        for (const Title& title : {Title{UIPanelType::Setting, "Setting_Set"},
+                                   Title{UIPanelType::SelectLanguage, "Language_Title"},
+                                   Title{UIPanelType::Help, "Help_Title"},
+                                   Title{UIPanelType::PrivacyPolicy, "Privacy_Title"},
+                                   Title{UIPanelType::TermsOfService, "Terms_Title"},
+                                   Title{UIPanelType::Notice, "Notice_Title"},
+                                   Title{UIPanelType::GameQuit, "GameQuit_title"},
+                                   Title{UIPanelType::Protocol, "Terms_PromptTitle"},
+                                   Title{UIPanelType::LevelError, "LevelError_Title"}}) {
+            ui().OpenPanel(title.kind);
+            Seconds(1.0);
+            const std::string text = Shell().language.Text(title.key);
+            const engine::Node* shown = FindText(Top()->Root(), text);
+            ASSERT_NE(shown, nullptr) << locale << " " << title.key;
+            EXPECT_GE(shown->GetText()->size, 50.0f * 0.75f) << locale << " " << text;
+            ui().ClosePanel();
+            Seconds(1.0);
+        }
+    }
 }
 
 }  // namespace

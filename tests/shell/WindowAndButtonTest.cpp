@@ -3,6 +3,7 @@
 #include "ShellFixture.h"
 #include "shell/BaseUI.h"
 #include "shell/BtnAnimationBase.h"
+#include "shell/ShellState.h"
 
 namespace bonbon::testing {
 namespace {
@@ -27,7 +28,7 @@ class WindowTest : public ShellTest {
         UIManager::MapOpenUIFlag = nullptr;
         ShellTest::TearDown();
     }
-    ShellFlags& flags() { return DataManager::Get().shell; }
+    ShellFlags& flags() { return Shell().flags; }
     bool mapOpenUI = true;
 };
 

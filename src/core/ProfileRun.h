@@ -1,14 +1,16 @@
 // The profile's run-wide values held in memory for one run (never stored): the clock every day
 // string and timestamp comes from, the balance values the start-up routine sets, and the flags
-// it leaves for the map, the lives and the audio. DataManager holds one as `profile`; InitGame
-// and the sound setting fill it, other subsystems read it. Nothing here touches the store.
+// it leaves for the map, the lives and the audio. DataManager holds one as `profile`; the
+// profile's start-up (InitGame) and sound setting fill it, the shell's audio and other
+// subsystems read it. Plain data in core, so every subsystem reaches it without reaching into
+// the profile's code. Nothing here touches the store.
 #pragma once
 
 #include <memory>
 
 #include "engine/Clock.h"
 
-namespace bonbon::profile {
+namespace bonbon {
 
 struct ProfileRun {
     // The clock of the day strings and timestamps; tests put a TestClock here.
@@ -29,4 +31,4 @@ struct ProfileRun {
     bool SoundSwitch = true;
 };
 
-}  // namespace bonbon::profile
+}  // namespace bonbon

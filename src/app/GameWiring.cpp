@@ -1,0 +1,43 @@
+#include "app/GameWiring.h"
+
+#include <string>
+#include <string_view>
+
+#include "board/BoardHooks.h"
+#include "board/LevelManager.h"
+#include "core/LevelsType.h"
+#include "play/PassLevel.h"
+#include "shell/MusicController.h"
+#include "shell/SoundController.h"
+
+namespace bonbon {
+namespace {
+
+// The bottom of the board's hook chain: the panel gate and level play pass their sounds down to
+// it. A priority of 0 plays at once; any other is the gap in ms a key waits before it repeats.
+class BoardSounds final : public BoardHooks {
+  public:
+    void PlaySound(std::string_view name, int priority) override {
+        SoundController* sound = SoundController::Sound;
+        if (sound == nullptr) return;
+        if (priority <= 0) {
+            sound->playNow(std::string(name));
+        } else {
+            sound->play(std::string(name), priority);
+        }
+    }
+    void playRemove(bool removed) override {
+        if (SoundController::Sound != nullptr) SoundController::Sound->playRemove(removed);
+    }
+};
+
+}  // namespace
+
+void WireGame() {
+    static BoardSounds sounds;
+    BoardHooks::Install(&sounds);
+    SoundController::IsWinFlag = [] { return PassLevel::isWinFlag(); };
+    MusicController::IsBossLevel = [] { return LevelManager::Get().levelTpye == LevelsType::WOLF; };
+}
+
+}  // namespace bonbon

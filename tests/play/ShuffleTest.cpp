@@ -1,0 +1,139 @@
+// The shuffle of a board without moves: what moves and what stays, the deal it accepts, and the
+// ways it ends the attempt when no deal can ever make a move.
+#include "ShuffleFixture.h"
+#include "board/MoveSearch.h"
+#include "board/RemoveControlle.h"
+#include "core/DataManager.h"
+#include "engine/Log.h"
+#include "play/CandyShuffleParent.h"
+
+namespace bonbon::testing {
+namespace {
+
+// Colour (column + 3 x row) mod 5: no two cells any move pattern compares share a colour.
+const std::vector<std::string> kNoMove = {"C D E A B", "E A B C D", "B C D/H_SKILL E A",
+                                          "D E A B C", "A B C D E"};
+
+TEST_F(ShuffleTest, BoardWithoutMoveIsDealtIntoOneWithAMoveAndNoLine) {
+    for (const bool booster : {false, true}) {
+        SCOPED_TRACE(booster ? "shuffle booster" : "automatic shuffle");
+        engine::LogCapture log;
+        Lay(kNoMove);
+        Lock(0, 0);
+        ASSERT_FALSE(CheckStalemate().has_value());
+        const auto counts = KeyCounts();
+        // Kept in place: the locked piece, the special and the last shuffled piece of the scan.
+        const auto locked = At(0, 0)->GetHandle<CandyObj>();
+        const auto special = At(2, 2)->GetHandle<CandyObj>();
+        const auto last = At(4, 4)->GetHandle<CandyObj>();
+        if (booster) {
+            DataManager::Get().board.bSkillIng = true;
+            level_->StartCheckStalemate(false);
+            runtime_->RunSeconds(0.2);
+            ASSERT_NE(CandyShuffleParent::action, nullptr);
+            EXPECT_TRUE(CandyShuffleParent::action->Showing());
+        }
+        runtime_->RunSeconds(5);
+
+        EXPECT_EQ(level_->iShuffleCount, 1);
+        EXPECT_FALSE(level_->isRestChange);
+        EXPECT_FALSE(DataManager::Get().board.bSkillIng);
+        const auto move = CheckStalemate();
+        ASSERT_TRUE(move.has_value());
+        EXPECT_NE(move->size(), 1u);
+        EXPECT_FALSE(RemoveControlle::CheckThreeRemove());
+        EXPECT_EQ(KeyCounts(), counts);
+        EXPECT_EQ(At(0, 0), locked.Get());
+        EXPECT_EQ(At(2, 2), special.Get());
+        EXPECT_EQ(At(4, 4), last.Get());
+        EXPECT_NE(PieceLayerRows(), kNoMove);
+        // Every picture has landed on its new cell.
+        for (int row = 0; row < 5; ++row) {
+            for (int col = 0; col < 5; ++col) {
+                const CandyObj* piece = At(row, col);
+                ASSERT_NE(piece, nullptr);
+                EXPECT_EQ(piece->candy.row, row);
+                EXPECT_EQ(piece->candy.col, col);
+                const engine::Vec2 at = piece->GetNode()->Position();
+                EXPECT_NEAR(at.x, GetPositionByRowCol(row, col).x, 1e-4f);
+                EXPECT_NEAR(at.y, GetPositionByRowCol(row, col).y, 1e-4f);
+            }
+        }
+        EXPECT_EQ(log.Count("   开始洗牌   "), 1);
+        EXPECT_EQ(log.Count("accepted"), 1);  // the deals it took, once
+        if (booster) {
+            EXPECT_FALSE(CandyShuffleParent::action->Showing());
+        }
+        EXPECT_EQ(level_->ResultText(), "playing");
+    }
+}
+
+TEST_F(ShuffleTest, BoardThatNoDealCanMoveEndsTheAttemptLost) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> rows;
+        std::vector<std::pair<int, int>> locks;
+        const char* line;
+    };
+    const Case cases[] = {
+        // No key three times on the board: no line can ever form.
+        {"two of each colour", {"A B C", "B C A"}, {}, "   死局3 游戏结束   "},
+        // Every piece is held: nothing to collect, so nothing would ever arrive at the centre.
+        {"no piece takes part",
+         {"A B A B A"},
+         {{0, 0}, {0, 1}, {0, 2}, {0, 3}, {0, 4}},
+         "   死局 游戏结束   "},
+        // Only the two B swap places: all 20,000 deals give the same board without a move.
+        {"every deal rejected", {"A B A B A"}, {{0, 0}, {0, 2}, {0, 4}}, "   死局 游戏结束   "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::LogCapture log;
+        Lay(c.rows);
+        for (auto [row, col] : c.locks)
+            Lock(row, col);
+        const auto before = PieceLayerRows();
+        DataManager::Get().board.bSkillIng = true;
+        runtime_->RunSeconds(6);
+        EXPECT_EQ(log.Count(c.line), 1);
+        EXPECT_EQ(log.Count("   开始洗牌   "), 1) << "no second shuffle behind the lose panel";
+        EXPECT_EQ(level_->ResultText(), "lost");
+        EXPECT_TRUE(level_->isRestChange);
+        EXPECT_FALSE(DataManager::Get().board.bSkillIng);
+        EXPECT_EQ(level_->iShuffleCount, 0);
+        EXPECT_EQ(PieceLayerRows(), before);
+        EXPECT_TRUE(level_->IsSettled());  // the sim stops waiting: the attempt is over
+    }
+}
+
+TEST_F(ShuffleTest, ShuffleWaitsForABoardAtRestAndForMovesLeft) {
+    Lay(kNoMove);
+    BoardRunState& board = DataManager::Get().board;
+    // Not at rest: the routine gives up at once, clearing both guards.
+    At(1, 1)->candy.State = CandyState::MOVE;
+    board.bSkillIng = true;
+    level_->StartCheckStalemate(true);
+    EXPECT_FALSE(level_->isRestChange);
+    EXPECT_FALSE(board.bSkillIng);
+    // The booster spends nothing on a board that is not at rest.
+    board.bSkillIng = true;
+    EXPECT_FALSE(level_->UseShuffleBooster());
+    EXPECT_FALSE(level_->isRestChange);
+    EXPECT_FALSE(board.bSkillIng);
+    At(1, 1)->candy.State = CandyState::NONE;
+
+    // No moves left: the out-of-moves check instead of a shuffle.
+    LevelManager::Get().iNowMove = 0;
+    board.bSkillIng = true;
+    runtime_->RunSeconds(3);
+    EXPECT_EQ(level_->iShuffleCount, 0);
+    EXPECT_FALSE(level_->isRestChange);
+    EXPECT_FALSE(board.bSkillIng);
+    EXPECT_EQ(level_->ResultText(), "lost");
+    board.bSkillIng = true;
+    EXPECT_FALSE(level_->UseShuffleBooster());
+    EXPECT_FALSE(board.bSkillIng);
+}
+
+}  // namespace
+}  // namespace bonbon::testing
