@@ -27,6 +27,7 @@ bool RemoveControlle::Unsettled(const CandyObj& piece) {
 }
 
 void RemoveControlle::NoteChanged(int row, int col) {
+    if (landingPassesWholeBoard) return;
     if (row < 0 || col < 0 || row >= readHeight_ || col >= readWidth_ ||
         isNoted_.size() != board_.size()) {
         wholeNext_ = true;  // the board is not known yet
@@ -77,6 +78,7 @@ void RemoveControlle::SeedFromWatched() {
 }
 
 void RemoveControlle::KeepUnsettled() {
+    if (landingPassesWholeBoard) return;  // nothing will read the notes
     if (isNoted_.size() != board_.size()) {
         isNoted_.assign(board_.size(), 0);
         isWatched_.assign(board_.size(), 0);

@@ -88,7 +88,7 @@ std::vector<uint64_t> Play(const Game& game, bool wholeBoard) {
         rested = driver.RunToRest();
     }
     EXPECT_TRUE(rested) << game.name;
-    RemoveControlle::landingPassesWholeBoard = false;
+    RemoveControlle::landingPassesWholeBoard = true;
     return digests;
 }
 
