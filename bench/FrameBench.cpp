@@ -1,8 +1,12 @@
 // Window frame CPU on the heaviest cascade: two colour bombs swapped with each other clear the
-// whole board and refill it. The board is drawn with the software renderer into an offscreen
-// window after every step; the one benchmark iteration is the whole cascade, timed frame by frame
-// (one step and one draw). The counters give the mean and the worst frame.
+// whole board and refill it. Each frame is one step and one draw the way the game window draws
+// it: SdlWindow::Draw on the desktop's 405 x 720 window with the software renderer, changed
+// parts only, and the present. The present is what runs the renderer's queued copies, so every
+// painted pixel is paid inside the timed frame; a 1 x 1 read-back after it makes sure nothing is
+// left queued. The one benchmark iteration is the whole cascade, timed frame by frame; the
+// counters give the mean and the worst frame.
 // Run: SDL_VIDEODRIVER=offscreen build/bench/bonbon_bench --benchmark_filter=Frame
+// (or under Xvfb with SDL_VIDEODRIVER=x11 to pay the X server's copy too)
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -12,7 +16,7 @@
 
 #include "BenchLevel.h"
 #include "core/DataManager.h"
-#include "engine/sdl/SdlRenderer.h"
+#include "engine/sdl/SdlWindow.h"
 
 namespace bonbon {
 namespace {
@@ -32,62 +36,59 @@ std::string TwoBombs() {
 
 void BM_FrameOnBombCascade(benchmark::State& state) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    if (SDL_Init(SDL_INIT_VIDEO) != 0 || TTF_Init() != 0) {
+    bench::BenchBoard board(TwoBombs());
+    if (!board.error.empty()) {
+        state.SkipWithError(board.error.c_str());
+        return;
+    }
+    engine::Runtime& runtime = board.runtime;
+    GameLogicDriver& driver = board.driver;
+    engine::SdlWindow window;
+    if (!window.Open(engine::WindowOptions{}, *DataManager::Get().resources)) {
         state.SkipWithError(SDL_GetError());
         return;
     }
-    SDL_Window* window = SDL_CreateWindow("frame", 0, 0, 720, 1280, SDL_WINDOW_HIDDEN);
-    SDL_Renderer* sdl = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE) : nullptr;
-    if (sdl == nullptr) {
-        state.SkipWithError(SDL_GetError());
+    window.Draw(runtime);  // the pictures are rasterised before timing starts
+    if (!driver.PlaySwap(kBombRow, kBombCol, OrientationType::Right)) {
+        state.SkipWithError("the bomb swap was refused");
         return;
     }
-    {
-        bench::BenchBoard board(TwoBombs());
-        if (!board.error.empty()) {
-            state.SkipWithError(board.error.c_str());
-            return;
+    double worst = 0;
+    double total = 0;
+    int64_t frames = 0;
+    int64_t slow = 0;  // frames over the 3 ms goal
+    uint32_t pixel = 0;
+    for (auto _ : state) {
+        // The cascade is over once the board has been still for a beat.
+        for (int quiet = 0; quiet < GameLogicDriver::kQuietSteps && frames < kMaxFrames;) {
+            const auto start = std::chrono::steady_clock::now();
+            runtime.Step();
+            window.Draw(runtime);
+            window.ReadPixel(0, 0, &pixel);
+            const std::chrono::duration<double, std::milli> took =
+                std::chrono::steady_clock::now() - start;
+            worst = std::max(worst, took.count());
+            total += took.count();
+            slow += took.count() > 3.0;
+            ++frames;
+            quiet = BoardAtRest() ? quiet + 1 : 0;
         }
-        engine::Runtime& runtime = board.runtime;
-        GameLogicDriver& driver = board.driver;
-        engine::SdlRenderer renderer(sdl, *DataManager::Get().resources);
-        renderer.Draw(runtime);  // the pictures are rasterised before timing starts
-        if (!driver.PlaySwap(kBombRow, kBombCol, OrientationType::Right)) {
-            state.SkipWithError("the bomb swap was refused");
-            return;
-        }
-        double worst = 0;
-        double total = 0;
-        int64_t frames = 0;
-        int64_t slow = 0;  // frames over the 2 ms goal
-        for (auto _ : state) {
-            // The cascade is over once the board has been still for a beat.
-            for (int quiet = 0; quiet < GameLogicDriver::kQuietSteps && frames < kMaxFrames;) {
-                const auto start = std::chrono::steady_clock::now();
-                runtime.Step();
-                renderer.Draw(runtime);
-                const std::chrono::duration<double, std::milli> took =
-                    std::chrono::steady_clock::now() - start;
-                worst = std::max(worst, took.count());
-                total += took.count();
-                slow += took.count() > 2.0;
-                ++frames;
-                quiet = BoardAtRest() ? quiet + 1 : 0;
-            }
-        }
-        state.counters["frames"] = static_cast<double>(frames);
-        state.counters["mean_ms"] = total / static_cast<double>(std::max<int64_t>(frames, 1));
-        state.counters["max_ms"] = worst;
-        state.counters["over_2ms"] = static_cast<double>(slow);
-        state.counters["textures"] = static_cast<double>(renderer.CachedTextures());
     }
-    SDL_DestroyRenderer(sdl);
-    SDL_DestroyWindow(window);
-    TTF_Quit();
-    SDL_Quit();
+    benchmark::DoNotOptimize(pixel);
+    state.counters["frames"] = static_cast<double>(frames);
+    state.counters["mean_ms"] = total / static_cast<double>(std::max<int64_t>(frames, 1));
+    state.counters["max_ms"] = worst;
+    state.counters["over_3ms"] = static_cast<double>(slow);
+    state.counters["textures"] = static_cast<double>(window.CachedTextures());
 }
-// One pass over the cascade, frame by frame, until the board rests.
-BENCHMARK(BM_FrameOnBombCascade)->Iterations(1)->Unit(benchmark::kMillisecond);
+// One pass over the cascade, frame by frame, until the board rests. Time is the wall clock of the
+// pass; CPU is the whole process's over it (every thread), so work done outside the timed frames
+// or on another thread would show as a gap between the two.
+BENCHMARK(BM_FrameOnBombCascade)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
 
 }  // namespace
 }  // namespace bonbon

@@ -1,59 +1,18 @@
 #!/usr/bin/env python3
 """Makes the game's sound clips and music loops: data/audio/*.ogg and data/Data/Audio.txt.
 
-Every sound is synthesised here from plain tones and noise (standard library only), written as
-mono 22050 Hz WAV and encoded to OGG with oggenc (vorbis-tools). Clips are short motifs on
-musical pitches with soft attacks and decays, so nothing clicks; music loops are a few bars of a
-marimba-like melody over a bass and are mixed circularly, so their ends meet seamlessly.
+Every sound is synthesised (standard library only, see audio_synth), written as mono 22050 Hz WAV
+and encoded to OGG with oggenc (vorbis-tools). Clips are short motifs on musical pitches with soft
+attacks and decays, so nothing clicks; the music loops are composed tunes of a minute and more
+(audio_tunes) whose ends meet their starts seamlessly.
 
 Usage: tools/make_audio.py [data-folder]   (default: the repository's data/)
 """
-import math
 import os
-import random
-import struct
-import subprocess
 import sys
-import tempfile
-import wave
 
-RATE = 22050
-
-
-def freq(midi):
-    return 440.0 * 2 ** ((midi - 69) / 12)
-
-
-def mallet(buf, start, midi, length, gain, bright=0.5, decay=6.0):
-    """A struck tone: fundamental plus a few soft partials, fast attack, exponential decay."""
-    f = freq(midi)
-    n = int(length * RATE)
-    attack = int(0.006 * RATE)
-    for i in range(n):
-        t = i / RATE
-        env = math.exp(-decay * t) * min(1.0, i / attack) * min(1.0, (n - i) / (0.02 * RATE))
-        s = math.sin(2 * math.pi * f * t)
-        s += bright * 0.35 * math.sin(2 * math.pi * f * 4 * t) * math.exp(-decay * 3 * t)
-        s += 0.15 * math.sin(2 * math.pi * f * 2 * t)
-        j = (start + i) % len(buf)
-        buf[j] += gain * env * s
-
-
-def noise(buf, start, length, gain, decay, seed, tone=0.0):
-    """A soft burst: low-passed noise (one-pole) with a decaying envelope."""
-    rnd = random.Random(seed)
-    n = int(length * RATE)
-    y = 0.0
-    for i in range(n):
-        t = i / RATE
-        y += 0.15 * (rnd.uniform(-1, 1) - y)
-        env = math.exp(-decay * t) * min(1.0, i / (0.004 * RATE)) * min(1.0, (n - i) / (0.02 * RATE))
-        s = y * 3.0
-        if tone:
-            s += 0.6 * math.sin(2 * math.pi * tone * t * (1 - 0.4 * t))
-        j = (start + i) % len(buf)
-        buf[j] += gain * env * s
-
+import audio_synth as synth
+import audio_tunes
 
 # Each clip: a list of events (kind, start s, args). Pitches are MIDI numbers in C major /
 # pentatonic, so the game's sounds sit well together and with the music.
@@ -128,68 +87,20 @@ CLIPS = {
     "sand_break": [("n", 0, (0.3, 0.35, 12, 33, 0))],
 }
 
-# Eight loops: (root, scale degrees of the melody over 4 bars of 8 eighths, tempo bpm, bass roots).
-SCALE = [0, 2, 4, 7, 9, 12, 14, 16]  # major pentatonic, two octaves
-MUSIC = [
-    ("music0", 60, 112, [0, 5, 3, 4], 1),  # level tune A
-    ("music1", 65, 96, [0, 3, 4, 0], 2),   # level map
-    ("music2", 67, 126, [0, 4, 5, 4], 3),  # level won
-    ("music3", 57, 120, [0, 3, 5, 4], 4),  # boss level
-    ("music4", 62, 100, [0, 4, 3, 4], 5),
-    ("music5", 64, 116, [0, 5, 4, 3], 6),  # level tune B
-    ("music6", 59, 92, [0, 3, 0, 4], 7),
-    ("music7", 63, 104, [0, 4, 5, 3], 8),  # start scene
-]
-
-
 def render_clip(events):
     end = 0.0
     for kind, start, args in events:
         end = max(end, start + (args[1] if kind == "m" else args[0]))
-    buf = [0.0] * int((end + 0.05) * RATE)
+    bus = synth.Bus(end + 0.05)
     for kind, start, args in events:
-        s = int(start * RATE)
         if kind == "m":
             midi, length, gain, bright, decay = args
-            mallet(buf, s, midi, length, gain, bright, decay)
+            n = int(length * synth.RATE)
+            bus.add(start, synth.mallet_voice(synth.freq(midi), n, bright, decay), gain)
         else:
             length, gain, decay, seed, tone = args
-            noise(buf, s, length, gain, decay, seed, tone)
-    return buf
-
-
-def render_loop(root, bpm, chords, seed):
-    rnd = random.Random(seed)
-    eighth = 60.0 / bpm / 2
-    bars = 4
-    buf = [0.0] * int(bars * 8 * eighth * RATE)
-    degree = 2
-    for bar in range(bars):
-        chord = chords[bar]
-        bass = root - 24 + [0, 5, 7, 9, 4, 2][chord % 6]
-        for beat in range(4):
-            mallet(buf, int((bar * 8 + beat * 2) * eighth * RATE), bass, eighth * 2, 0.28, 0.1, 4)
-        for step in range(8):
-            if rnd.random() < 0.2 and step % 2:
-                continue
-            degree = max(0, min(len(SCALE) - 1, degree + rnd.choice([-2, -1, -1, 1, 1, 2])))
-            t = (bar * 8 + step) * eighth
-            mallet(buf, int(t * RATE), root + SCALE[degree], eighth * 3, 0.22, 0.5, 5)
-    return buf
-
-
-def write_ogg(buf, path):
-    peak = max(1e-9, max(abs(x) for x in buf))
-    scale = min(1.0, 0.8 / peak)
-    with tempfile.NamedTemporaryFile(suffix=".wav", delete=False) as tmp:
-        wav_path = tmp.name
-    with wave.open(wav_path, "wb") as w:
-        w.setnchannels(1)
-        w.setsampwidth(2)
-        w.setframerate(RATE)
-        w.writeframes(b"".join(struct.pack("<h", int(x * scale * 32767)) for x in buf))
-    subprocess.run(["oggenc", "-Q", "-q", "1", "-o", path, wav_path], check=True)
-    os.remove(wav_path)
+            bus.add(start, synth.burst_voice(length, decay, seed, tone), gain)
+    return bus.samples
 
 
 def main():
@@ -198,11 +109,11 @@ def main():
     os.makedirs(out_dir, exist_ok=True)
     rows = []
     for key, events in CLIPS.items():
-        write_ogg(render_clip(events), os.path.join(out_dir, key + ".ogg"))
+        synth.write_ogg(render_clip(events), os.path.join(out_dir, key + ".ogg"), quality=1)
         rows.append((key, key + ".mp3"))
-    for key, root, bpm, chords, seed in MUSIC:
-        write_ogg(render_loop(root, bpm, chords, seed), os.path.join(out_dir, key + ".ogg"))
-        rows.append((key, key + ".mp3"))
+    for tune in audio_tunes.TUNES:
+        synth.write_ogg(audio_tunes.render_tune(tune), os.path.join(out_dir, tune.key + ".ogg"))
+        rows.append((tune.key, tune.key + ".mp3"))
     table = ["sound key -> clip file name (the clip is audio/ + name without .mp3); music0..music7 are the tune slots,",
              "key,name,"]
     table += [f"{key},{name}," for key, name in rows]

@@ -8,8 +8,11 @@
 #include "app/GameWiring.h"
 #include "board/BoardConstruction.h"
 #include "board/BoardText.h"
+#include "board/BoosterHand.h"
+#include "board/BoosterInventory.h"
 #include "board/GameLogicDriver.h"
 #include "board/LevelManager.h"
+#include "board/SkillLevel.h"
 #include "core/BoardRunState.h"
 #include "core/DataManager.h"
 #include "core/TextSplit.h"
@@ -36,7 +39,7 @@ struct SimMove {
     int row = 0;
     int col = 0;
     OrientationType dir = OrientationType::NONE;
-    bool shuffleBooster = false;
+    Put_SkillType booster = Put_SkillType::NONE;  // a booster action instead of a swap
 };
 
 struct NoRest {
@@ -104,19 +107,32 @@ std::optional<OrientationType> ParseDirection(std::string_view text) {
     return std::nullopt;
 }
 
-// One action, "R,C,DIR" or "skill_xipai"; `origin` names where it came from in an error line.
-// The aimed boosters are refused for now.
+// A booster action: "skill_xipai", or "BOOSTER@R,C" for the four aimed boosters.
+SimMove ParseBooster(std::string_view item, const std::string& subject) {
+    const size_t at = item.find('@');
+    const std::string_view name = item.substr(0, at);
+    const std::optional<Put_SkillType> kind = InLevelBoosterNamed(name);
+    if (!kind) throw BadInput{subject, "unknown booster"};
+    SimMove move{std::string(item), subject, 0, 0, OrientationType::NONE, *kind};
+    if (*kind == Put_SkillType::skill_xipai) {
+        if (at != std::string_view::npos) throw BadInput{subject, "skill_xipai takes no cell"};
+        return move;
+    }
+    if (at == std::string_view::npos) throw BadInput{subject, "not BOOSTER@R,C"};
+    const std::vector<std::string_view> fields = SplitView(item.substr(at + 1), ',');
+    auto row = fields.size() == 2 ? engine::TryParseInt(fields[0]) : std::nullopt;
+    auto col = fields.size() == 2 ? engine::TryParseInt(fields[1]) : std::nullopt;
+    if (!row || !col) throw BadInput{subject, "not BOOSTER@R,C"};
+    move.row = *row;
+    move.col = *col;
+    return move;
+}
+
+// One action, "R,C,DIR" or a booster; `origin` names where it came from in an error line.
 SimMove ParseMove(std::string_view item, const std::string& origin) {
     const std::string subject = origin + engine::QuoteInput(item);
-    if (item == "skill_xipai") {
-        SimMove shuffle;
-        shuffle.text = std::string(item);
-        shuffle.subject = subject;
-        shuffle.shuffleBooster = true;
-        return shuffle;
-    }
     if (item.find('@') != std::string_view::npos || item.starts_with("skill_")) {
-        throw BadInput{subject, "boosters are not supported yet"};
+        return ParseBooster(item, subject);
     }
     const std::vector<std::string_view> fields = SplitView(item, ',');
     if (fields.size() != 3) throw BadInput{subject, "not R,C,DIR"};
@@ -213,7 +229,8 @@ int Run(const SimOptions& options, std::ostream& out) {
     SpawnBoardControllers(nullptr);
     if (!level.LoadLevelData(true, *text)) throw BadInput{options.level, level.LastError()};
     for (const SimMove& move : moves) {
-        if (!move.shuffleBooster && !level.obj.Contains(move.row, move.col)) {
+        if (move.booster == Put_SkillType::skill_xipai) continue;
+        if (!level.obj.Contains(move.row, move.col)) {
             throw BadInput{move.subject, "is outside the board"};
         }
     }
@@ -222,6 +239,9 @@ int Run(const SimOptions& options, std::ostream& out) {
     }
     CentreCamera(runtime, level);
     runtime.Spawn<PassLevel>(nullptr);
+    // Every booster is owned: one is added before each use.
+    auto boosters = std::make_shared<MemoryBoosterInventory>();
+    if (SkillLevel::action != nullptr) SkillLevel::action->SetInventory(boosters);
 
     GameLogicDriver driver(
         runtime, [] { return PassLevel::action == nullptr || PassLevel::action->IsSettled(); });
@@ -232,13 +252,16 @@ int Run(const SimOptions& options, std::ostream& out) {
     for (const SimMove& move : moves) {
         if (ResultText() != "playing") break;
         bool accepted = false;
-        if (move.shuffleBooster) {
-            // The booster is owned (one is added before each use); only the board can refuse.
-            accepted = PassLevel::action != nullptr && PassLevel::action->UseShuffleBooster();
-            if (!accepted) ++refused;
+        if (move.booster != Put_SkillType::NONE) {
+            boosters->Add(move.booster, 1);
+            accepted = PlayBooster(runtime, move.booster, move.row, move.col);
         } else {
             accepted = driver.PlaySwap(move.row, move.col, move.dir);
-            accepted ? ++made : ++refused;
+        }
+        if (!accepted) {
+            ++refused;
+        } else if (move.booster == Put_SkillType::NONE) {
+            ++made;
         }
         if (!driver.RunToRest()) throw NoRest{options.level};
         if (options.trace) {

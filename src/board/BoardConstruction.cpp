@@ -8,6 +8,7 @@
 #include "board/RemoveControlle.h"
 #include "board/SkillController.h"
 #include "board/SkillEffectView.h"
+#include "board/SkillLevel.h"
 #include "board/TopSpawner.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"
@@ -27,6 +28,7 @@ void SpawnBoardControllers(engine::Node* boardRoot) {
     runtime.Spawn<RemoveControlle>();
     runtime.Spawn<DropController>();
     runtime.Spawn<GameLogic>();
+    runtime.Spawn<SkillLevel>(boardRoot);
 }
 
 bool BuildBoard() {

@@ -6,6 +6,7 @@
 #include "board/DropController.h"
 #include "board/LevelManager.h"
 #include "board/RemoveControlle.h"
+#include "board/SkillLevel.h"
 #include "board/TopSpawner.h"
 #include "board/Walls.h"
 #include "core/DataManager.h"
@@ -101,8 +102,12 @@ bool GameLogic::InputGateClosed() const {
     BoardHooks& hooks = BoardHooks::Current();
     const BoardRunState& board = DataManager::Get().board;
     const DropController* drop = DropController::Controlle;
-    return hooks.InputHeld() || !hooks.isLevelStart() || hooks.isWinFlag() || board.bSkillIng ||
-           !isTouch || (drop != nullptr && (drop->isUserTransfer || drop->nowUserTransfer)) ||
+    // An open booster holds the board while it is aimed.
+    const bool boosterHolds =
+        SkillLevel::action != nullptr && SkillLevel::action->bskill_spoon_Switch;
+    return hooks.InputHeld() || boosterHolds || !hooks.isLevelStart() || hooks.isWinFlag() ||
+           board.bSkillIng || !isTouch ||
+           (drop != nullptr && (drop->isUserTransfer || drop->nowUserTransfer)) ||
            mGameState != GameState::NONE || hooks.isRestChange() || !hooks.isStartGame();
 }
 

@@ -6,6 +6,7 @@
 #include "board/DropController.h"
 #include "board/GameLogic.h"
 #include "board/RemoveControlle.h"
+#include "board/SkillLevel.h"
 #include "engine/Runtime.h"
 
 namespace bonbon {
@@ -30,6 +31,7 @@ bool BoardAtRest() {
     const bool won = BoardHooks::Current().isWinFlag();
     if ((drop->isUserTransfer || drop->nowUserTransfer) && !won) return false;
     if (matcher != nullptr && matcher->isChange) return false;
+    if (SkillLevel::action != nullptr && SkillLevel::action->EffectRunning()) return false;
     if (GameLogic::AnyPieceBusy() || !drop->isCanMove(true)) return false;
     return BoardHooks::Current().isCanUseSkill(true);
 }

@@ -13,6 +13,7 @@ enum class LevelsType {
 };
 
 enum class Put_SkillType {
+    NONE = 0,  // no booster open
     skill_spoon = 1,
     skill_dropper = 2,
     skill_brush = 3,

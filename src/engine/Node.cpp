@@ -42,7 +42,15 @@ void Node::SetPosition(Vec2 position) {
     SetField(position_, position);
 }
 
+bool Node::ResizedThisStep() const {
+    for (const Node* n = this; n; n = n->parent_) {
+        if (n->resizedAt_ == tree_->step_) return true;
+    }
+    return false;
+}
+
 void Node::SetScale(Vec2 scale) {
+    if (scale_ != scale) resizedAt_ = tree_->step_;
     SetField(scale_, scale);
 }
 
@@ -63,6 +71,7 @@ void Node::SetVisible(bool visible) {
 }
 
 void Node::SetPicture(std::string resource, Vec2 size, float rasterScale) {
+    if (picture_ && picture_->size != size) resizedAt_ = tree_->step_;
     picture_ = Picture{std::move(resource), size, rasterScale};
     Touch();
 }

@@ -123,6 +123,10 @@ class Node {
     // Tree revision of the last visible change to this node or any of its ancestors (moving a
     // parent moves the child on screen).
     uint64_t ChangedAt() const;
+    // Whether the drawn size of this node (its scale or its picture's size, or an ancestor's
+    // scale) changed during the step that ran last: a size that changes step after step is
+    // animating, and the window rasterises it in coarse steps instead of once per frame.
+    bool ResizedThisStep() const;
 
     // Free text the game may attach (a name for the debug dump and for finding children).
     std::string name;
@@ -144,6 +148,7 @@ class Node {
     Space space_ = Space::World;
     uint64_t creationIndex_ = 0;
     uint64_t changedAt_ = 0;
+    int64_t resizedAt_ = -1;  // the tree's step of the last size change
     Vec2 position_;
     Vec2 scale_{1.0f, 1.0f};
     float rotation_ = 0.0f;
@@ -196,6 +201,8 @@ class NodeTree {
 
     // Grows on every visible change of any node (and on creation or destruction).
     uint64_t Revision() const { return revision_; }
+    // The runtime's step now running (or last run), which size changes are stamped with.
+    void SetStep(int64_t step) { step_ = step; }
     size_t LiveCount() const { return table_.Size(); }
 
   private:
@@ -207,6 +214,7 @@ class NodeTree {
     std::vector<std::unique_ptr<Node>> destroyed_;
     uint64_t nextCreationIndex_ = 0;
     uint64_t revision_ = 0;
+    int64_t step_ = 0;
     std::vector<Picture> rasterRequests_;
 };
 

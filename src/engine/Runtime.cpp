@@ -91,6 +91,7 @@ void Runtime::FreeDestroyed() {
 
 void Runtime::Step() {
     ++step_;
+    nodes_.SetStep(step_);
     inStep_ = true;
 
     RunPosted();
@@ -126,6 +127,7 @@ void Runtime::RunSeconds(double seconds) {
 }
 
 void Runtime::ClearScene() {
+    ++scene_;
     for (size_t i = 0; i < objects_.size(); ++i) {
         SceneObject& object = *objects_[i];
         if (!object.destroyed_ && !object.keepAcrossScenes_) DestroyObject(object);

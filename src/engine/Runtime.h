@@ -77,6 +77,8 @@ class Runtime {
     // kept object created (a kept object's nodes survive only at or under its own roots).
     void ClearScene();
     size_t ObjectCount() const;
+    // Counts ClearScene calls: the window drops what only a left scene drew when it changes.
+    uint64_t SceneIndex() const { return scene_; }
 
     // --- parts -----------------------------------------------------------------------------------
     NodeTree& Nodes() { return nodes_; }
@@ -138,6 +140,7 @@ class Runtime {
     static Runtime* Spawning();
 
     int64_t step_ = 0;
+    uint64_t scene_ = 0;
     bool inStep_ = false;
     Runtime* previousCurrent_ = nullptr;
 

@@ -7,6 +7,7 @@
 #include "core/DataManager.h"
 #include "engine/Runtime.h"
 #include "engine/Ui.h"
+#include "play/BoosterBar.h"
 #include "play/GameHud.h"
 #include "play/PassLevel.h"
 #include "shell/HouseAdHost.h"
@@ -71,6 +72,13 @@ GameScene::GameScene() {
                 board.Transform().position + GetPositionByRowCol(0, 0) +
                 engine::Vec2{kCandySzie * (width - 1) / 2, kCandySzie * (height - 1) / 2};
             camera.center = boardCentre + engine::Vec2{0, belowMiddle};
+            // The minimal booster bar stands on the banner, over the board's lower margin.
+            GetRuntime().Spawn<BoosterBar>(
+                HouseAdHost::kBannerTop,
+                [](int kind) {
+                    return Shell().language.Text("SKILLREMARK" + std::to_string(kind));
+                },
+                Shell().flags.btnAnimationTime);
         } else {
             problemKey = "LevelError_Deal";
         }

@@ -57,8 +57,14 @@ TEST_F(SimCommandTest, BadInputGivesStatusTwoAndOneLine) {
          "bonbon sim: --moves 0,0,Sideways: not R,C,DIR\n"},
         {{"--level", level_, "--moves", "1,4,Down;99,0,Up"},
          "bonbon sim: --moves 99,0,Up: is outside the board\n"},
-        {{"--level", level_, "--moves", "skill_spoon@1,1"},
-         "bonbon sim: --moves skill_spoon@1,1: boosters are not supported yet\n"},
+        {{"--level", level_, "--moves", "skill_fork@1,1"},
+         "bonbon sim: --moves skill_fork@1,1: unknown booster\n"},
+        {{"--level", level_, "--moves", "skill_brush@1"},
+         "bonbon sim: --moves skill_brush@1: not BOOSTER@R,C\n"},
+        {{"--level", level_, "--moves", "skill_spoon@1,99"},
+         "bonbon sim: --moves skill_spoon@1,99: is outside the board\n"},
+        {{"--level", level_, "--moves", "skill_xipai@1,1"},
+         "bonbon sim: --moves skill_xipai@1,1: skill_xipai takes no cell\n"},
         {{"--level", "/nonexistent/lv7.json"},
          "bonbon sim: /nonexistent/lv7.json: cannot be read\n"},
         {{"--level", bad.string()}, "bonbon sim: " + bad.string() + ": document: not JSON\n"},
@@ -143,6 +149,28 @@ TEST_F(SimCommandTest, BadMoveListsGiveStatusTwoAndOneShortLine) {
         EXPECT_EQ(err_.str(), c.line);
         EXPECT_TRUE(out_.str().empty());
     }
+}
+
+TEST_F(SimCommandTest, BoostersArePlayedOwnedAndCostNoMove) {
+    // Each booster is added before its use; an aim at a colour piece fires, and so does the
+    // shuffle on a board at rest.
+    const std::vector<std::string> args = {
+        "--level", level_,    "--number",
+        "1",       "--moves", "skill_spoon@0,0;skill_brush@2,2;skill_xipai",
+        "--trace"};
+    ASSERT_EQ(Run(args), 0) << err_.str();
+    const std::string first = out_.str();
+    auto result = nlohmann::ordered_json::parse(first);
+    EXPECT_EQ(result["moves_made"], 0);
+    EXPECT_EQ(result["refused"], 0);
+    EXPECT_EQ(result["shuffles"], 1);
+    ASSERT_EQ(result["trace"].size(), 3u);
+    EXPECT_TRUE(result["trace"][0]["accepted"].get<bool>());
+    EXPECT_TRUE(result["trace"][1]["accepted"].get<bool>());
+    EXPECT_TRUE(result["trace"][2]["accepted"].get<bool>());
+    EXPECT_EQ(result["trace"][2]["moves_left"], result["trace"][0]["moves_left"]);
+    ASSERT_EQ(Run(args), 0);
+    EXPECT_EQ(out_.str(), first);
 }
 
 TEST_F(SimCommandTest, ShuffleBoosterDealsTheBoardAnewAndCountsIt) {

@@ -5,6 +5,9 @@
 #include <cmath>
 #include <cstring>
 #include <optional>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <unordered_set>
 
 #include "engine/Log.h"
@@ -16,10 +19,10 @@ int Pixels(float value) {
     return std::max(1, static_cast<int>(std::lround(value)));
 }
 
-// Raster sizes come in steps of about 6 %: a picture or text whose drawn size changes every frame
-// (a breathing button, a growing special) is rasterised once per step, not once per frame, and
-// the texture is scaled to the exact size when drawn. Steps round up, so a texture is never
-// magnified by more than rounding.
+// Raster sizes of animating pictures and texts come in steps of about 6 %: one whose drawn size
+// changes every frame (a breathing button, a growing special) is rasterised once per step, not
+// once per frame, and the texture is scaled to the exact size when drawn. Steps round up, so a
+// texture is never magnified by more than rounding.
 int RasterStep(float pixels) {
     if (pixels <= 16.0f) return Pixels(pixels);
     constexpr float kRatio = 1.06f;
@@ -31,10 +34,41 @@ uint32_t Packed(Color c) {
     return (uint32_t{c.r} << 24) | (uint32_t{c.g} << 16) | (uint32_t{c.b} << 8) | uint32_t{c.a};
 }
 
+// The renderer's texture format with alpha whose colour channels sit where the window's do, so
+// blending a texture onto the window moves no channel (SVG rasters come as ABGR, windows are
+// mostly XRGB); ARGB8888 when the window's format is unknown or has no such twin.
+uint32_t WindowTextureFormat(SDL_Renderer* renderer) {
+    SDL_Window* window = SDL_RenderGetWindow(renderer);
+    SDL_RendererInfo info;
+    int bpp = 0;
+    Uint32 r = 0, g = 0, b = 0, a = 0;
+    if (!window || SDL_GetRendererInfo(renderer, &info) != 0 ||
+        !SDL_PixelFormatEnumToMasks(SDL_GetWindowPixelFormat(window), &bpp, &r, &g, &b, &a))
+        return SDL_PIXELFORMAT_ARGB8888;
+    for (Uint32 i = 0; i < info.num_texture_formats; ++i) {
+        const uint32_t format = info.texture_formats[i];
+        int fbpp = 0;
+        Uint32 fr = 0, fg = 0, fb = 0, fa = 0;
+        if (SDL_ISPIXELFORMAT_ALPHA(format) &&
+            SDL_PixelFormatEnumToMasks(format, &fbpp, &fr, &fg, &fb, &fa) && fbpp == bpp &&
+            fr == r && fg == g && fb == b)
+            return format;
+    }
+    return SDL_PIXELFORMAT_ARGB8888;
+}
+
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const Resources& resources)
-    : renderer_(renderer), resources_(resources) {
+    : renderer_(renderer), resources_(resources), textureFormat_(WindowTextureFormat(renderer)) {
+#ifdef __GLIBC__
+    // Texture pixels are the few large blocks of the game, made and freed as screens come and
+    // go. glibc raises its mapping threshold to the largest block freed (a full-screen
+    // background), after which they all land in the heap between small long-lived blocks and a
+    // freed one stays resident. A fixed threshold keeps each in a mapping of its own, returned
+    // whole when its texture goes.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
     if (!TTF_WasInit() && TTF_Init() != 0)
         Log(std::string("text: TTF_Init failed: ") + TTF_GetError());
     if (auto font = resources_.FindFont()) {
@@ -45,41 +79,77 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const Resources& resources)
     }
 }
 
+namespace {
+
+// Destroys the textures of the cache entries `drop` picks and forgets them; returns how many.
+template <class Cache, class Pick>
+size_t DropEntries(Cache& cache, Pick drop) {
+    return std::erase_if(cache, [&drop](const auto& item) {
+        if (!drop(item.second)) return false;
+        if (item.second.texture) SDL_DestroyTexture(item.second.texture);
+        return true;
+    });
+}
+
+}  // namespace
+
 SdlRenderer::~SdlRenderer() {
-    for (auto& [key, texture] : pictures_) {
-        if (texture) SDL_DestroyTexture(texture);
-    }
-    for (auto& [key, entry] : texts_) {
-        if (entry.texture) SDL_DestroyTexture(entry.texture);
-    }
+    const auto all = [](const Entry&) { return true; };
+    DropEntries(pictures_, all);
+    DropEntries(texts_, all);
     if (font_) TTF_CloseFont(font_);
 }
 
-SDL_Texture* SdlRenderer::PictureTexture(const std::string& resource, int width, int height) {
-    const auto key = std::make_tuple(resource, width, height);
-    if (auto it = pictures_.find(key); it != pictures_.end()) return it->second;
+SDL_Texture* SdlRenderer::TextureOf(SDL_Surface* surface) {
+    if (!surface) return nullptr;
+    SDL_Surface* converted = surface->format->format == textureFormat_
+                                 ? surface
+                                 : SDL_ConvertSurfaceFormat(surface, textureFormat_, 0);
     SDL_Texture* texture = nullptr;
-    auto path = resources_.Find(resource);
-    if (!path) {
-        LogOnce("picture " + resource,
-                "picture \"" + resource + "\": not found in the data folder");
-    } else if (SDL_RWops* rw = SDL_RWFromFile(path->c_str(), "rb")) {
-        SDL_Surface* surface = path->extension() == ".svg" ? IMG_LoadSizedSVG_RW(rw, width, height)
-                                                           : IMG_Load_RW(rw, 0);
-        SDL_RWclose(rw);
-        if (surface) {
-            texture = SDL_CreateTextureFromSurface(renderer_, surface);
-            SDL_FreeSurface(surface);
+    if (converted) {
+        texture = SDL_CreateTexture(renderer_, textureFormat_, SDL_TEXTUREACCESS_STATIC,
+                                    converted->w, converted->h);
+        if (texture && SDL_UpdateTexture(texture, nullptr, converted->pixels, converted->pitch)) {
+            SDL_DestroyTexture(texture);
+            texture = nullptr;
         }
-        if (!texture) {
-            LogOnce("picture " + resource,
-                    "picture " + path->string() + ": cannot be read (" + IMG_GetError() + ")");
-        }
+        if (converted != surface) SDL_FreeSurface(converted);
     }
+    SDL_FreeSurface(surface);
     if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    // A failure is cached too, so a broken file is not parsed again every frame.
-    pictures_.emplace(key, texture);
     return texture;
+}
+
+SdlRenderer::Entry& SdlRenderer::PictureTexture(const std::string& resource, int width,
+                                                      int height) {
+    const auto key = std::make_tuple(resource, width, height);
+    auto it = pictures_.find(key);
+    if (it == pictures_.end()) {
+        Entry entry;
+        auto path = resources_.Find(resource);
+        if (!path) {
+            LogOnce("picture " + resource,
+                    "picture \"" + resource + "\": not found in the data folder");
+        } else if (SDL_RWops* rw = SDL_RWFromFile(path->c_str(), "rb")) {
+            SDL_Surface* surface = path->extension() == ".svg"
+                                       ? IMG_LoadSizedSVG_RW(rw, width, height)
+                                       : IMG_Load_RW(rw, 0);
+            SDL_RWclose(rw);
+            entry.texture = TextureOf(surface);
+            if (!entry.texture) {
+                LogOnce("picture " + resource,
+                        "picture " + path->string() + ": cannot be read (" + IMG_GetError() + ")");
+            }
+        }
+        if (entry.texture)
+            SDL_QueryTexture(entry.texture, nullptr, nullptr, &entry.width, &entry.height);
+        entry.id = nextTextureId_++;
+        // A failure is cached too, so a broken file is not parsed again every frame.
+        it = pictures_.emplace(key, entry).first;
+    }
+    it->second.scene = scene_;
+    it->second.lastUsed = now_;
+    return it->second;
 }
 
 TTF_Font* SdlRenderer::FontAt(int pixelSize) {
@@ -96,26 +166,37 @@ TTF_Font* SdlRenderer::FontAt(int pixelSize) {
     return font_;
 }
 
-SDL_Texture* SdlRenderer::TextTexture(const TextStyle& style, int pixelSize, int* width,
-                                      int* height) {
+const SdlRenderer::Entry& SdlRenderer::TextTexture(const TextStyle& style, int pixelSize) {
     const auto key = std::make_tuple(style.text, pixelSize, Packed(style.color));
     auto it = texts_.find(key);
     if (it == texts_.end()) {
-        TextEntry entry;
+        Entry entry;
         if (TTF_Font* font = FontAt(pixelSize); font && !style.text.empty()) {
             const SDL_Color color{style.color.r, style.color.g, style.color.b, 255};
             if (SDL_Surface* surface = TTF_RenderUTF8_Blended(font, style.text.c_str(), color)) {
-                entry.texture = SDL_CreateTextureFromSurface(renderer_, surface);
                 entry.width = surface->w;
                 entry.height = surface->h;
-                SDL_FreeSurface(surface);
+                entry.texture = TextureOf(surface);
             }
         }
+        entry.id = nextTextureId_++;
         it = texts_.emplace(key, entry).first;
     }
-    *width = it->second.width;
-    *height = it->second.height;
-    return it->second.texture;
+    it->second.scene = scene_;
+    it->second.lastUsed = now_;
+    return it->second;
+}
+
+// A 64th of a pixel inside the whole number, so the renderer's truncation cannot fall short.
+constexpr float kInside = 1.0f / 64.0f;
+
+float SdlRenderer::LogicalSpan(int pixels) const {
+    return (static_cast<float>(pixels) + kInside) / outputScale_;
+}
+
+float SdlRenderer::LogicalPixel(float logical) const {
+    const float pixel = std::round(logical * outputScale_);
+    return (pixel + (pixel < 0.0f ? -kInside : kInside)) / outputScale_;
 }
 
 namespace {
@@ -162,7 +243,8 @@ const SDL_Rect kScreen{0, 0, static_cast<int>(kScreenWidth), static_cast<int>(kS
 
 }  // namespace
 
-void SdlRenderer::AddSprites(const Node& node, const Camera& camera, NodeSprites* out) {
+void SdlRenderer::AddSprites(const Node& node, const Camera& camera, bool animating,
+                             NodeSprites* out) {
     const WorldTransform t = node.Transform();
     const bool world = node.GetSpace() == Space::World;
     const float unit = world ? camera.pixelsPerUnit : 1.0f;
@@ -178,10 +260,17 @@ void SdlRenderer::AddSprites(const Node& node, const Camera& camera, NodeSprites
     sprite.g = tint.g;
     sprite.b = tint.b;
     sprite.clipLine = ClipLine(node, camera);
-    auto add = [&](Sprite&& s) {
+    auto add = [&](const Entry& texture, SDL_FRect dst, uint8_t a, SDL_RendererFlip flip) {
+        Sprite s = sprite;
+        s.texture = texture.texture;
+        s.textureId = texture.id;
+        s.dst = dst;
+        s.a = a;
+        s.flip = flip;
         s.bounds = TurnedBounds(s.dst, s.angle);
         out->bounds = Union(out->bounds, s.bounds);
-        out->sprites.push_back(std::move(s));
+        out->look = out->look * 1000003u + texture.id;
+        out->sprites.push_back(s);
     };
 
     if (const auto& picture = node.GetPicture()) {
@@ -189,59 +278,75 @@ void SdlRenderer::AddSprites(const Node& node, const Camera& camera, NodeSprites
         const float h = picture->size.y * std::abs(t.scale.y) * unit;
         if (w >= 0.5f && h >= 0.5f) {
             // Rasterised at the window's own pixel size (the logical layout is scaled to fit
-            // it), the longer side at its raster step, the other in the picture's proportions.
+            // it); a picture that names its end scale at that scale, once.
+            const bool fixed = picture->rasterScale > 0.0f;
             float rw = w;
             float rh = h;
-            if (picture->rasterScale > 0.0f) {
+            if (fixed) {
                 const Vec2 parent =
                     node.Parent() ? node.Parent()->Transform().scale : Vec2{1.0f, 1.0f};
                 rw = picture->size.x * std::abs(parent.x) * picture->rasterScale * unit;
                 rh = picture->size.y * std::abs(parent.y) * picture->rasterScale * unit;
             }
-            if (SDL_Texture* texture = RasteredPicture(picture->resource, rw, rh)) {
-                Sprite s = sprite;
-                s.texture = texture;
-                s.a = alpha;
-                s.dst = {center.x - w * 0.5f, center.y - h * 0.5f, w, h};
+            const Entry& texture = RasteredPicture(picture->resource, rw, rh, animating && !fixed);
+            if (texture.texture) {
+                SDL_FRect dst{center.x - w * 0.5f, center.y - h * 0.5f, w, h};
+                // At rest the raster is the drawn size to the pixel (unless the file's own
+                // proportions differ): copy it unstretched.
+                if (!animating && !fixed &&
+                    std::abs(texture.width - Pixels(w * outputScale_)) <= 1 &&
+                    std::abs(texture.height - Pixels(h * outputScale_)) <= 1) {
+                    dst = {LogicalPixel(center.x - w * 0.5f), LogicalPixel(center.y - h * 0.5f),
+                           LogicalSpan(texture.width), LogicalSpan(texture.height)};
+                }
                 int flip = SDL_FLIP_NONE;
                 if (t.scale.x < 0.0f) flip |= SDL_FLIP_HORIZONTAL;
                 if (t.scale.y < 0.0f) flip |= SDL_FLIP_VERTICAL;
-                s.flip = static_cast<SDL_RendererFlip>(flip);
-                add(std::move(s));
+                add(texture, dst, alpha, static_cast<SDL_RendererFlip>(flip));
             }
         }
     }
     if (const auto& text = node.GetText()) {
         const float exactSize = text->size * std::abs(t.scale.y) * unit * outputScale_;
-        const int pixelSize = RasterStep(exactSize);
-        int tw = 0;
-        int th = 0;
-        if (SDL_Texture* texture = TextTexture(*text, pixelSize, &tw, &th)) {
-            // Drawn at the exact size: the texture was rendered at the raster step above it, in
-            // window pixels.
-            const float fit = exactSize / static_cast<float>(pixelSize) / outputScale_;
-            tw = Pixels(static_cast<float>(tw) * fit);
-            th = Pixels(static_cast<float>(th) * fit);
-            Sprite s = sprite;
-            s.texture = texture;
-            s.a = static_cast<uint8_t>(alpha * text->color.a / 255);
-            float x = center.x - static_cast<float>(tw) * 0.5f;
+        const int pixelSize = animating ? RasterStep(exactSize) : Pixels(exactSize);
+        const Entry& texture = TextTexture(*text, pixelSize);
+        if (texture.texture) {
+            float tw = LogicalSpan(texture.width);
+            float th = LogicalSpan(texture.height);
+            if (animating) {
+                // Rendered at the raster step above the exact size, drawn at the exact size.
+                const float fit = exactSize / static_cast<float>(pixelSize) / outputScale_;
+                tw = static_cast<float>(Pixels(static_cast<float>(texture.width) * fit));
+                th = static_cast<float>(Pixels(static_cast<float>(texture.height) * fit));
+            }
+            float x = center.x - tw * 0.5f;
             if (text->align == TextAlign::Left) x = center.x;
-            if (text->align == TextAlign::Right) x = center.x - static_cast<float>(tw);
-            s.dst = {x, center.y - static_cast<float>(th) * 0.5f, static_cast<float>(tw),
-                     static_cast<float>(th)};
-            add(std::move(s));
+            if (text->align == TextAlign::Right) x = center.x - tw;
+            float y = center.y - th * 0.5f;
+            if (!animating) {
+                x = LogicalPixel(x);
+                y = LogicalPixel(y);
+            }
+            add(texture, {x, y, tw, th}, static_cast<uint8_t>(alpha * text->color.a / 255),
+                SDL_FLIP_NONE);
         }
     }
 }
 
-SDL_Texture* SdlRenderer::RasteredPicture(const std::string& resource, float w, float h) {
-    const float longest = std::max(w, h) * outputScale_;
-    const float k = static_cast<float>(RasterStep(longest)) / longest * outputScale_;
+SdlRenderer::Entry& SdlRenderer::RasteredPicture(const std::string& resource, float w,
+                                                       float h, bool stepped) {
+    float k = outputScale_;
+    if (stepped) {
+        const float longest = std::max(w, h) * outputScale_;
+        k = static_cast<float>(RasterStep(longest)) / longest * outputScale_;
+    }
     return PictureTexture(resource, Pixels(w * k), Pixels(h * k));
 }
 
 void SdlRenderer::Prepare(const Runtime& runtime) {
+    scene_ = runtime.SceneIndex();
+    now_ = runtime.Time();
+    drawnAt_ = now_;
     float scaleX = 1.0f;
     float scaleY = 1.0f;
     SDL_RenderGetScale(renderer_, &scaleX, &scaleY);
@@ -251,17 +356,68 @@ void SdlRenderer::Prepare(const Runtime& runtime) {
         const Picture& picture = requests[rastersRequested_];
         const float scale = picture.rasterScale > 0.0f ? picture.rasterScale : 1.0f;
         const float unit = runtime.GetCamera().pixelsPerUnit * scale;
-        RasteredPicture(picture.resource, picture.size.x * unit, picture.size.y * unit);
+        RasteredPicture(picture.resource, picture.size.x * unit, picture.size.y * unit, false)
+            .requested = true;
     }
+    // A size changed by the last step animates only while the runtime runs on: once it sleeps,
+    // the size is final.
+    const bool awake = !runtime.IsIdle();
+    settling_ = false;
     frame_.clear();
     const NodeTree& nodes = runtime.Nodes();
     for (Space space : {Space::World, Space::Ui}) {
         for (const Node* node : nodes.DrawList(space)) {
-            NodeSprites entry{node->CreationIndex(), node->ChangedAt(), {}, {}};
-            AddSprites(*node, runtime.GetCamera(), &entry);
+            const bool animating = awake && node->ResizedThisStep();
+            NodeSprites entry{node->CreationIndex(), node->ChangedAt(), {}, {}, 0};
+            AddSprites(*node, runtime.GetCamera(), animating, &entry);
+            settling_ = settling_ || (animating && !entry.sprites.empty());
             frame_.push_back(std::move(entry));
         }
     }
+    DropUnused(kUnusedSeconds);
+}
+
+void SdlRenderer::Rest(const Runtime& runtime) {
+    if (runtime.SceneIndex() != scene_) return;  // the next draw starts the new scene
+    // What the last draw used is still on screen, so in use until now.
+    now_ = runtime.Time();
+    const auto onScreenUntilNow = [this](auto& cache) {
+        for (auto& [key, entry] : cache) {
+            if (entry.lastUsed >= drawnAt_) entry.lastUsed = now_;
+        }
+    };
+    onScreenUntilNow(pictures_);
+    onScreenUntilNow(texts_);
+    drawnAt_ = now_;
+    DropUnused(runtime.IsIdle() ? 0.0 : kUnusedSeconds);
+}
+
+std::set<uint32_t> SdlRenderer::HeldFormats() const {
+    std::set<uint32_t> formats;
+    auto add = [&formats](const auto& cache) {
+        for (const auto& [key, entry] : cache) {
+            uint32_t format = 0;
+            if (entry.texture &&
+                SDL_QueryTexture(entry.texture, &format, nullptr, nullptr, nullptr) == 0)
+                formats.insert(format);
+        }
+    };
+    add(pictures_);
+    add(texts_);
+    return formats;
+}
+
+void SdlRenderer::DropUnused(double keepSeconds) {
+    const auto unused = [this, keepSeconds](const Entry& entry) {
+        return entry.scene != scene_ || (!entry.requested && entry.lastUsed < drawnAt_ &&
+                                         now_ - entry.lastUsed > keepSeconds);
+    };
+    if (DropEntries(pictures_, unused) + DropEntries(texts_, unused) == 0) return;
+#ifdef __GLIBC__
+    // Textures under the mapping threshold (pieces, texts) leave holes among long-lived heap
+    // blocks: without a trim their freed pages stay resident.
+    malloc_trim(0);
+#endif
 }
 
 void SdlRenderer::Paint(const SDL_Rect* region, Color background) {
@@ -325,39 +481,41 @@ std::optional<std::vector<SDL_Rect>> SdlRenderer::ChangedRegions(const Runtime& 
         camera.center != drawnCamera_.center || camera.pixelsPerUnit != drawnCamera_.pixelsPerUnit)
         return std::nullopt;
 
+    // More than a handful of changed rectangles: merging them costs more than it saves.
+    constexpr size_t kHandful = 8;
     std::vector<SDL_Rect> changed;
     auto add = [&changed](const SDL_Rect& r) {
         SDL_Rect onScreen;
         if (SDL_IntersectRect(&r, &kScreen, &onScreen)) changed.push_back(onScreen);
+        return changed.size() <= kHandful;
     };
     size_t stillThere = 0;
     for (const NodeSprites& node : frame_) {
-        const auto old = drawnBounds_.find(node.creation);
-        if (old == drawnBounds_.end()) {
-            add(node.bounds);
+        const auto old = drawn_.find(node.creation);
+        if (old == drawn_.end()) {
+            if (!add(node.bounds)) return std::nullopt;
             continue;
         }
         ++stillThere;
-        if (node.changedAt > drawnRevision_ || !SDL_RectEquals(&old->second, &node.bounds)) {
-            add(old->second);
-            add(node.bounds);
+        if (node.changedAt > drawnRevision_ || node.look != old->second.look ||
+            !SDL_RectEquals(&old->second.bounds, &node.bounds)) {
+            if (!add(old->second.bounds) || !add(node.bounds)) return std::nullopt;
         }
     }
     // Nodes drawn last time and gone now (destroyed, hidden, faded out) leave their old place.
-    if (stillThere != drawnBounds_.size()) {
+    if (stillThere != drawn_.size()) {
         std::unordered_set<uint64_t> now;
         for (const NodeSprites& node : frame_)
             now.insert(node.creation);
-        for (const auto& [creation, bounds] : drawnBounds_) {
-            if (!now.count(creation)) add(bounds);
+        for (const auto& [creation, drawn] : drawn_) {
+            if (!now.count(creation) && !add(drawn.bounds)) return std::nullopt;
         }
     }
 
     // A scaled copy cut by the clip samples its texture a fraction of a pixel off, so a small
     // node the rectangles cut into is taken in whole (large ones, the backgrounds, are cut: they
     // would make every rectangle the whole screen). Overlapping rectangles merge, so no pixel is
-    // painted twice with blending; many scattered ones become their union.
-    constexpr size_t kMaxRegions = 4;
+    // painted twice with blending.
     const int64_t small = Area(kScreen) / 16;
     for (bool merged = true; merged;) {
         merged = false;
@@ -384,13 +542,6 @@ std::optional<std::vector<SDL_Rect>> SdlRenderer::ChangedRegions(const Runtime& 
                 }
             }
         }
-        if (!merged && changed.size() > kMaxRegions) {
-            SDL_Rect all{};
-            for (const SDL_Rect& r : changed)
-                all = Union(all, r);
-            changed.assign(1, all);
-            merged = true;  // the union may cut small nodes again
-        }
     }
     // Past about a third of the screen, drawing everything costs hardly more and clips nothing.
     int64_t area = 0;
@@ -401,9 +552,9 @@ std::optional<std::vector<SDL_Rect>> SdlRenderer::ChangedRegions(const Runtime& 
 }
 
 void SdlRenderer::Remember(const Runtime& runtime) {
-    drawnBounds_.clear();
+    drawn_.clear();
     for (const NodeSprites& node : frame_)
-        drawnBounds_.emplace(node.creation, node.bounds);
+        drawn_.emplace(node.creation, Drawn{node.bounds, node.look});
     drawnRevision_ = runtime.Nodes().Revision();
     drawnCamera_ = runtime.GetCamera();
     drawnScale_ = outputScale_;

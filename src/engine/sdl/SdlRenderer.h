@@ -1,21 +1,39 @@
 // Draws a runtime's node tree with an SDL_Renderer: World nodes through the camera, then Ui
 // nodes, each space bottom first by sorting layer, order and creation. Pictures are SVG resources
-// rasterised once per (resource, drawn pixel size) with IMG_LoadSizedSVG_RW and kept as
+// rasterised once per (resource, window pixel size) with IMG_LoadSizedSVG_RW and kept as
 // textures; texts are rendered with SDL2_ttf and kept per (string, pixel size, colour); tint and
 // alpha go through texture colour and alpha mod, rotation through SDL_RenderCopyEx. A missing or
 // broken picture logs one line naming it and draws nothing.
 //
+// What a frame costs on the software renderer is mostly stretching and format conversion, so a
+// picture or text at rest is rasterised at exactly the window pixels it covers and copied
+// unscaled, in a texture of the window's own channel layout. Only one whose size is animating
+// (Node::ResizedThisStep while the runtime is awake) is rasterised in steps of about 6 % and
+// stretched, so a growing candy does not rasterise once per frame; Settling() tells the window to
+// draw again after the next step so such a picture comes back sharp once it stops.
+//
 // DrawChanged redraws only the screen rectangles that changed since the last draw (the old and
-// new bounds of every node changed, added or removed), clipped to them, on renderers that keep
-// their back buffer between presents; it falls back to a full redraw on the first draw, after
-// the camera or the output scale changed, on other renderers, and when the changed part is large.
-// Deciding when to draw and when the window was exposed is the window's (SdlWindow).
+// new bounds of every node changed, added, removed or drawn from another texture), clipped to
+// them, on renderers that keep their back buffer between presents; it falls back to a full
+// redraw on the first draw, after the camera or the output scale changed, on other renderers,
+// when more than a handful of rectangles changed (merging them costs more than it saves) and when
+// the changed part is large.
+//
+// Textures are kept for the scene that drew them: the first draw after Runtime::ClearScene drops
+// every texture that scene's frame did not use. Within a scene, a texture no frame drew for
+// kUnusedSeconds of game time goes too (a closed panel, the stepped rasters of an animation that
+// ended), except the rasters asked for ahead (NodeTree::RequestRaster), which wait for their
+// first use as long as the scene lasts. The window tells it about the steps it does not draw
+// (Rest), so textures age on a screen that only breathes too; once nothing moves until input,
+// only what the last frame drew and those rasters stay. Deciding when to draw and when the
+// window was exposed is the window's (SdlWindow).
 #pragma once
 
 #include <cstdint>
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <tuple>
 #include <unordered_map>
@@ -37,6 +55,10 @@ class SdlRenderer {
     SdlRenderer& operator=(const SdlRenderer&) = delete;
 
     static constexpr Color kBackground{24, 20, 40, 255};
+    // Game time after which a texture no frame drew is dropped: long enough that a picture
+    // blinking or a panel hidden for a moment is not rasterised again, short enough that a
+    // screen at rest holds about what it shows.
+    static constexpr double kUnusedSeconds = 3.0;
 
     // Clears to `background` and draws every visible node (does not present).
     void Draw(const Runtime& runtime, Color background = kBackground);
@@ -44,12 +66,26 @@ class SdlRenderer {
     // redrawing the changed rectangles only, or everything when that is not possible or not
     // cheaper (see above). Returns whether it drew the whole screen. Does not present.
     bool DrawChanged(const Runtime& runtime, Color background = kBackground);
+    // The window stepped `runtime` without drawing: drops the textures not drawn for
+    // kUnusedSeconds of its game time, or, when it is idle (nothing moves until input), every
+    // texture the last draw did not use, but the rasters asked for ahead. A still screen
+    // changes nothing, and what comes next (a panel opening) answers the player, who waits
+    // for one raster then.
+    void Rest(const Runtime& runtime);
     size_t CachedTextures() const { return pictures_.size() + texts_.size(); }
+    // The pixel format of every texture it creates: the window's channel layout with alpha.
+    uint32_t TextureFormat() const { return textureFormat_; }
+    // The formats of the textures it holds.
+    std::set<uint32_t> HeldFormats() const;
+    // Whether the last draw stretched a picture or text whose size is animating: drawing again
+    // after the next step brings it back to its exact raster once it rests.
+    bool Settling() const { return settling_; }
 
   private:
     // One texture copy of a node, with its screen bounds (logical pixels, rotation included).
     struct Sprite {
         SDL_Texture* texture = nullptr;
+        uint64_t textureId = 0;  // never reused, unlike the pointer
         SDL_FRect dst{};
         double angle = 0.0;
         SDL_RendererFlip flip = SDL_FLIP_NONE;
@@ -62,40 +98,68 @@ class SdlRenderer {
         uint64_t changedAt = 0;
         std::vector<Sprite> sprites;
         SDL_Rect bounds{};  // of all its sprites
+        uint64_t look = 0;  // the textures it is drawn from, combined
+    };
+    // What a node left on screen at the last draw.
+    struct Drawn {
+        SDL_Rect bounds{};
+        uint64_t look = 0;
+    };
+    // A cached texture (null: the picture could not be made; not tried again in this scene).
+    struct Entry {
+        SDL_Texture* texture = nullptr;
+        uint64_t id = 0;
+        uint64_t scene = 0;     // the runtime scene that last drew it
+        double lastUsed = 0.0;  // the game time it was last drawn or asked for
+        bool requested = false;  // rasterised ahead of use: kept for the whole scene
+        int width = 0;
+        int height = 0;
     };
 
     // Reads the output scale and builds every visible node's sprites, bottom first.
     void Prepare(const Runtime& runtime);
-    void AddSprites(const Node& node, const Camera& camera, NodeSprites* out);
+    void AddSprites(const Node& node, const Camera& camera, bool animating, NodeSprites* out);
+    // Destroys the textures the current scene has not drawn, and those neither on screen (used
+    // by the last draw) nor drawn in the last `keepSeconds` of game time, but the rasters asked
+    // for ahead.
+    void DropUnused(double keepSeconds);
     // Draws every prepared sprite that meets `region` (null: the whole screen) over `background`.
     void Paint(const SDL_Rect* region, Color background);
     // Rectangles that changed since the last draw, or none when everything must be redrawn.
     std::optional<std::vector<SDL_Rect>> ChangedRegions(const Runtime& runtime) const;
     void Remember(const Runtime& runtime);
-    SDL_Texture* PictureTexture(const std::string& resource, int width, int height);
-    // The texture of a picture drawn `w` x `h` logical pixels, at its raster step.
-    SDL_Texture* RasteredPicture(const std::string& resource, float w, float h);
-    SDL_Texture* TextTexture(const TextStyle& style, int pixelSize, int* width, int* height);
+    Entry& PictureTexture(const std::string& resource, int width, int height);
+    // The texture of a picture drawn `w` x `h` logical pixels: at exactly those window pixels,
+    // or at its raster step when `stepped`.
+    Entry& RasteredPicture(const std::string& resource, float w, float h, bool stepped);
+    const Entry& TextTexture(const TextStyle& style, int pixelSize);
+    // A texture of `surface` in TextureFormat(), or null; frees the surface.
+    SDL_Texture* TextureOf(SDL_Surface* surface);
+    // A logical span the renderer's scale turns into exactly `pixels` window pixels, and the
+    // logical coordinate it turns into the window pixel nearest `logical` (it truncates toward
+    // zero), so a texture of that many pixels is copied unstretched onto whole pixels.
+    float LogicalSpan(int pixels) const;
+    float LogicalPixel(float logical) const;
     TTF_Font* FontAt(int pixelSize);
-
-    struct TextEntry {
-        SDL_Texture* texture = nullptr;
-        int width = 0;
-        int height = 0;
-    };
 
     SDL_Renderer* renderer_;
     const Resources& resources_;
     std::filesystem::path fontFile_;
-    std::map<std::tuple<std::string, int, int>, SDL_Texture*> pictures_;
-    std::map<std::tuple<std::string, int, uint32_t>, TextEntry> texts_;
+    uint32_t textureFormat_;
+    uint64_t nextTextureId_ = 1;
+    uint64_t scene_ = 0;  // the runtime scene being drawn
+    double now_ = 0.0;    // its game time
+    double drawnAt_ = 0.0;  // the game time of the last draw: what it used is on screen
+    bool settling_ = false;
+    std::map<std::tuple<std::string, int, int>, Entry> pictures_;
+    std::map<std::tuple<std::string, int, uint32_t>, Entry> texts_;
     TTF_Font* font_ = nullptr;  // the one face, set to each text's size before rendering
     bool fontFailed_ = false;
     float outputScale_ = 1.0f;     // window pixels per logical pixel, read at each draw
     size_t rastersRequested_ = 0;  // raster requests of the node tree already done
     // The frame being drawn, and what the previous one left on screen.
     std::vector<NodeSprites> frame_;
-    std::unordered_map<uint64_t, SDL_Rect> drawnBounds_;  // by node creation index
+    std::unordered_map<uint64_t, Drawn> drawn_;  // by node creation index
     uint64_t drawnRevision_ = 0;
     bool drawnOnce_ = false;
     Camera drawnCamera_;

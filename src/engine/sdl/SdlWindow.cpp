@@ -20,6 +20,7 @@ struct SdlWindow::Impl {
     bool exposed = true;  // the window needs a redraw whatever the node tree says
     uint64_t drawnRevision = 0;
     uint64_t framesDrawn = 0;
+    bool rested = false;  // the renderer was told the screen rests, and nothing was drawn since
     uint32_t wakeEvent = 0;
 };
 
@@ -193,6 +194,7 @@ void SdlWindow::Draw(const Runtime& runtime) {
     impl_->drawnRevision = runtime.Nodes().Revision();
     impl_->exposed = false;
     ++impl_->framesDrawn;
+    impl_->rested = false;
     if (impl_->options.afterPresent) impl_->options.afterPresent();
 }
 
@@ -212,6 +214,8 @@ void SdlWindow::Run(Runtime& runtime, const std::function<void()>& onQuit) {
         if (runtime.IsIdle() && !impl_->exposed) {
             // Nothing moves by itself: sleep until something happens. Game time does not run
             // meanwhile, which nothing can notice since nothing is waiting on it.
+            if (!impl_->rested) impl_->drawer->Rest(runtime);
+            impl_->rested = true;
             if (!WaitForEvent(25)) continue;
             last = SDL_GetPerformanceCounter();
             accumulated = kStepSeconds;  // the event is handled on the next step, at once
@@ -232,7 +236,13 @@ void SdlWindow::Run(Runtime& runtime, const std::function<void()>& onQuit) {
         }
         // Falling behind (a slow machine, a debugger): drop the backlog rather than spiral.
         if (steps == maxSteps) accumulated = std::min(accumulated, kStepSeconds);
-        if (impl_->exposed || runtime.Nodes().Revision() != impl_->drawnRevision) Draw(runtime);
+        // A picture stretched while its size animated is drawn again, sharp, once it rests.
+        if (impl_->exposed || runtime.Nodes().Revision() != impl_->drawnRevision ||
+            (steps > 0 && impl_->drawer->Settling())) {
+            Draw(runtime);
+        } else if (steps > 0) {
+            impl_->drawer->Rest(runtime);
+        }
         // Sleep until the next step is due. A plain delay, not SDL_WaitEventTimeout, which polls
         // every millisecond on these drivers; input waits at most one step.
         const double untilNext = std::max(0.0, kStepSeconds - accumulated);
@@ -240,6 +250,34 @@ void SdlWindow::Run(Runtime& runtime, const std::function<void()>& onQuit) {
     }
     runtime.SetWakeHook({});
     if (onQuit) onQuit();
+}
+
+namespace {
+
+// Reads `rect` of the whole output (not the logical viewport only) in window pixels.
+int ReadOutput(SDL_Renderer* renderer, const SDL_Rect* rect, void* pixels, int pitch) {
+    SDL_Rect viewport;
+    SDL_RenderGetViewport(renderer, &viewport);
+    SDL_RenderSetViewport(renderer, nullptr);
+    float sx = 1.0f;
+    float sy = 1.0f;
+    SDL_RenderGetScale(renderer, &sx, &sy);
+    SDL_RenderSetScale(renderer, 1.0f, 1.0f);
+    const int read = SDL_RenderReadPixels(renderer, rect, SDL_PIXELFORMAT_ARGB8888, pixels, pitch);
+    SDL_RenderSetScale(renderer, sx, sy);
+    SDL_RenderSetViewport(renderer, &viewport);
+    return read;
+}
+
+}  // namespace
+
+bool SdlWindow::ReadPixel(int x, int y, uint32_t* argb) {
+    const SDL_Rect one{x, y, 1, 1};
+    return impl_->renderer && ReadOutput(impl_->renderer, &one, argb, 4) == 0;
+}
+
+size_t SdlWindow::CachedTextures() const {
+    return impl_->drawer ? impl_->drawer->CachedTextures() : 0;
 }
 
 bool SdlWindow::Screenshot(const std::filesystem::path& file) {
@@ -255,18 +293,7 @@ bool SdlWindow::Screenshot(const std::filesystem::path& file) {
         Log("screenshot " + file.string() + ": " + SDL_GetError());
         return false;
     }
-    // Read the whole output, not the logical viewport only.
-    SDL_Rect viewport;
-    SDL_RenderGetViewport(impl_->renderer, &viewport);
-    SDL_RenderSetViewport(impl_->renderer, nullptr);
-    float sx = 1.0f;
-    float sy = 1.0f;
-    SDL_RenderGetScale(impl_->renderer, &sx, &sy);
-    SDL_RenderSetScale(impl_->renderer, 1.0f, 1.0f);
-    const int read = SDL_RenderReadPixels(impl_->renderer, nullptr, SDL_PIXELFORMAT_ARGB8888,
-                                          surface->pixels, surface->pitch);
-    SDL_RenderSetScale(impl_->renderer, sx, sy);
-    SDL_RenderSetViewport(impl_->renderer, &viewport);
+    const int read = ReadOutput(impl_->renderer, nullptr, surface->pixels, surface->pitch);
     bool ok = read == 0 && IMG_SavePNG(surface, file.c_str()) == 0;
     if (!ok) Log("screenshot " + file.string() + ": " + (read ? SDL_GetError() : IMG_GetError()));
     SDL_FreeSurface(surface);

@@ -3,11 +3,14 @@
 // Mouse and touch events are mapped to logical pixels and queued on the runtime's Input. The loop
 // draws only when the node tree changed, and then only the changed part of the screen (see
 // SdlRenderer::DrawChanged), and blocks in SDL_WaitEventTimeout while the runtime is
-// idle, so a still screen costs almost no CPU. Works under SDL_VIDEODRIVER=offscreen (no display)
+// idle, so a still screen costs almost no CPU; steps it does not draw go to SdlRenderer::Rest,
+// so a still screen holds only the textures it shows. Works under SDL_VIDEODRIVER=offscreen (no display)
 // with the software renderer. The game's scenes and saving are the caller's (onQuit, and
 // WindowOptions::onBackground when the window goes to the background).
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -57,6 +60,10 @@ class SdlWindow {
     void Draw(const Runtime& runtime);
     // Writes what the window shows (its pixels) to a PNG file; false and a log line on failure.
     bool Screenshot(const std::filesystem::path& file);
+    // Reads one window pixel (ARGB) of what was last drawn; waits for every queued copy.
+    bool ReadPixel(int x, int y, uint32_t* argb);
+    // Pictures and texts the renderer holds as textures.
+    size_t CachedTextures() const;
     // Number of frames drawn since Open (draws are skipped while nothing changes).
     uint64_t FramesDrawn() const;
 
