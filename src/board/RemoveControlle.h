@@ -60,11 +60,6 @@ class RemoveControlle : public engine::SceneObject {
     static void NoteChangedAt(int row, int col) {
         if (Controlle != nullptr) Controlle->NoteChanged(row, col);
     }
-    // Makes every landing pass work over the whole board, as Check does. It stays on until the
-    // pass over what changed agrees with the whole pass on every board: with level play running,
-    // one drag list on a walled level still parts the two (gravity after a removal); the landing
-    // test compares the two ways over whole games.
-    static inline bool landingPassesWholeBoard = true;
     // Group resolution starting at one piece: marks removals and the group's new special.
     // Walks the board as the calling pass last read it (Check, CheckObj).
     void CheckCreateSkillAndRemove(CandyObj* obj);

@@ -17,6 +17,7 @@
 #include "board/CandySpawner.h"
 #include "board/RemoveControlle.h"
 #include "board/RemoveControlleScan.h"
+#include "board/TopSpawner.h"
 
 namespace bonbon {
 
@@ -27,7 +28,6 @@ bool RemoveControlle::Unsettled(const CandyObj& piece) {
 }
 
 void RemoveControlle::NoteChanged(int row, int col) {
-    if (landingPassesWholeBoard) return;
     if (row < 0 || col < 0 || row >= readHeight_ || col >= readWidth_ ||
         isNoted_.size() != board_.size()) {
         wholeNext_ = true;  // the board is not known yet
@@ -78,7 +78,6 @@ void RemoveControlle::SeedFromWatched() {
 }
 
 void RemoveControlle::KeepUnsettled() {
-    if (landingPassesWholeBoard) return;  // nothing will read the notes
     if (isNoted_.size() != board_.size()) {
         isNoted_.assign(board_.size(), 0);
         isWatched_.assign(board_.size(), 0);
@@ -180,7 +179,7 @@ void RemoveControlle::CheckLanded() {
     const bool known = spawner != nullptr && spawner->CandyObjArray.Height() == readHeight_ &&
                        spawner->CandyObjArray.Width() == readWidth_ &&
                        isNoted_.size() == board_.size() && !board_.empty();
-    if (landingPassesWholeBoard || wholeNext_ || !known) {
+    if (wholeNext_ || !known) {
         Check();
         return;
     }
@@ -257,13 +256,18 @@ void RemoveControlle::PassOverRegion() {
     BoardHooks::Current().playRemove(removed);
     if (whole) {
         ForEachPiece([this](CandyObj* piece) { return !isChange && piece->shouji(); });
+    } else {
+        for (size_t at : region_) {
+            CandyObj* piece = grid(at);
+            if (piece != nullptr && !isChange) piece->shouji();
+        }
+    }
+    // A wall takes one hit per pass, whichever cells the pass visited.
+    if (TopSpawner::spawn != nullptr) TopSpawner::spawn->ClearPassFlags();
+    if (whole) {
         local_ = false;
         KeepUnsettled();
         return;
-    }
-    for (size_t at : region_) {
-        CandyObj* piece = grid(at);
-        if (piece != nullptr && !isChange) piece->shouji();
     }
     for (size_t at : region_) {
         const CandyObj* piece = grid(at);
