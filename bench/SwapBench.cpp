@@ -1,18 +1,29 @@
-// Accepted swaps resolved to rest per second, on square boards of five colours (side 9, 16, 32,
-// 64), headless: each iteration plays the move search's first legal swap through the real input
-// and runs the game until the board is at rest again. The cost per swap must grow no faster than
-// the cells. Run: build/bench/bonbon_bench --benchmark_filter=Swap
+// Accepted swaps resolved to rest per second, headless: each iteration plays the move search's
+// first legal swap through the real input and runs the game until the board is at rest again
+// (after-move actions and belt step included). On square boards of five colours (side 9, 16,
+// 32, 64: the cost per swap must grow no faster than the cells), and on the shipped level 38
+// (crates, jelly, a chain and a belt) with a budget and a target that never end it. Run: build/bench/bonbon_bench --benchmark_filter=Swap
 #include <benchmark/benchmark.h>
 
 #include "BenchLevel.h"
 #include "board/MoveSearch.h"
+#include "engine/Resources.h"
 
 namespace bonbon {
 namespace {
 
-void BM_SwapResolvedToRest(benchmark::State& state) {
-    const int side = static_cast<int>(state.range(0));
-    bench::BenchBoard board(bench::FiveColourBoard(1000000, side).dump());
+// Level 38 as shipped, played without end.
+std::string LayersLevel() {
+    const auto text = engine::Resources(BONBON_DATA_DIR).LoadText("Data/level/lv38_1.json");
+    if (!text) return {};
+    nlohmann::json level = nlohmann::json::parse(*text);
+    level["Objective"]["imove"] = 1000000;
+    level["Objective"]["target"] = nlohmann::json::array({{{"A", 1000000}}});
+    return level.dump();
+}
+
+void PlaySwapsToRest(benchmark::State& state, const std::string& levelText) {
+    bench::BenchBoard board(levelText);
     if (!board.error.empty()) {
         state.SkipWithError(board.error.c_str());
         return;
@@ -35,6 +46,10 @@ void BM_SwapResolvedToRest(benchmark::State& state) {
     state.counters["frames_per_swap"] =
         static_cast<double>(driver.steps) / static_cast<double>(std::max<int64_t>(accepted, 1));
 }
+
+void BM_SwapResolvedToRest(benchmark::State& state) {
+    PlaySwapsToRest(state, bench::FiveColourBoard(1000000, static_cast<int>(state.range(0))).dump());
+}
 BENCHMARK(BM_SwapResolvedToRest)
     ->ArgName("side")
     ->Arg(9)
@@ -42,6 +57,11 @@ BENCHMARK(BM_SwapResolvedToRest)
     ->Arg(32)
     ->Arg(64)
     ->Unit(benchmark::kMicrosecond);
+
+void BM_SwapResolvedToRestLayers(benchmark::State& state) {
+    PlaySwapsToRest(state, LayersLevel());
+}
+BENCHMARK(BM_SwapResolvedToRestLayers)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace bonbon

@@ -2,7 +2,7 @@
 """Writes the level files, the two tutorial scripts, and checks that the levels deal.
 
 Outputs (run from anywhere; the output is committed, edit this script instead):
-  data/Data/level/lv1_1.json .. lv34_1.json   level documents (and lv26.json .. lv34.json)
+  data/Data/level/lv1_1.json .. lv38_1.json   level documents (and lv26.json .. lv38.json)
   data/Data/guide/lv1.json, lv2.json          tutorial scripts of levels 1 and 2
 
 Board pictures are drawn top row first, one character per cell:
@@ -23,6 +23,9 @@ Levels 21 on introduce the board layers one at a time. Optional pictures of the 
            1 2 3 chain locks bgdj1..bgdj3, q chain start topQ, e chain end topZ, or a letter
            named in `walls` (a wall cover "SZ.." and its four sides, up down left right)
   barrier  blockers: . none, c cookie CO1, 2 CO2, 3 CO3, s sand SAND, P floor tile PDB
+  belts    conveyor belts: . none, > < ^ v a belt cell running that way, S E s e l r d L the
+           first, last and corner cells named in BELTS
+  ice      multi-cell pieces at their anchor: 2 IC2H, 4 IC4, 6 IC6H (see ICE)
 
 Floor levels (kind=4) are won by covering every cell with tiles; their one objective "PDB"
 counts the cells still open (no tile, no launcher).
@@ -430,6 +433,89 @@ LEVELS = {
                     "....b...",
                     "..a.....",
                     "........"]),
+    35: dict(moves=26, colours="ABCDE", targets=[{"B": 30}, {"E": 30}],
+             stars=(2500, 6000, 9000), board=["........"] * 8,
+             belts=["........",
+                    "........",
+                    "........",
+                    "S>>>>>>E",
+                    "e<<<<<<s",
+                    "........",
+                    "........",
+                    "........"]),
+    36: dict(moves=22, colours="ABCDE", targets=[{"IC4": 3}], stars=(2500, 6000, 9000),
+             board=["........"] * 8,
+             ice=["........",
+                  "........",
+                  ".4...4..",
+                  "........",
+                  "........",
+                  "...2....",
+                  "........",
+                  "........"],
+             barrier=["........",
+                      "........",
+                      ".s2..2s.",
+                      ".2s..s2.",
+                      "........",
+                      "...ss...",
+                      "........",
+                      "........"]),
+    37: dict(moves=24, colours="ABCDE", targets=[{"IC4": 3}], stars=(3000, 7000, 10000),
+             board=["........"] * 8,
+             belts=["........",
+                    "........",
+                    ".lS>>r..",
+                    ".^...v..",
+                    ".^...v..",
+                    ".L<<<d..",
+                    "........",
+                    "........"],
+             ice=["........",
+                  "........",
+                  "...2....",
+                  "..4.....",
+                  "........",
+                  "...2....",
+                  "........",
+                  "........"],
+             barrier=["........",
+                      "........",
+                      "...s....",
+                      "..33....",
+                      "..33....",
+                      "....s...",
+                      "........",
+                      "........"]),
+    38: dict(moves=30, colours="ABCDE", targets=[{"GD": 6}, {"X1": 6}],
+             stars=(3000, 7000, 10000), keys={"j": "GD", "s": "bgs5", "h": "bgs9"},
+             board=[".........",
+                    ".j.....j.",
+                    ".........",
+                    "..shhh...",
+                    ".........",
+                    ".........",
+                    ".........",
+                    ".j.....j.",
+                    "........."],
+             top=[".........",
+                  ".........",
+                  "..x...x..",
+                  "..q1.e...",
+                  ".........",
+                  ".........",
+                  "..x...x..",
+                  ".........",
+                  "...x.x..."],
+             belts=[".........",
+                    ".........",
+                    ".........",
+                    ".........",
+                    "S>>>>>>>E",
+                    ".........",
+                    ".........",
+                    ".........",
+                    "........."]),
 }
 
 FLOOR_LEVEL = 4
@@ -438,6 +524,13 @@ LAUNCHERS = "LQ"
 COVERS = {"t": "T", "T": "T2", "x": "X1", "X": "X2", "z": "Z", "1": "bgdj1", "2": "bgdj2",
           "3": "bgdj3", "q": "topQ", "e": "topZ"}
 BLOCKERS = {"c": "CO1", "2": "CO2", "3": "CO3", "s": "SAND", "P": "PDB"}
+# Belt cells: key and role ("1" the first cell of a line, "2" its last, "0" between). The line
+# of a level runs from its S (or s, l) to its E (or e, d), every cell pointing at the next.
+BELTS = {">": ("LHLR", "0"), "<": ("LHRL", "0"), "^": ("LVDU", "0"), "v": ("LVUD", "0"),
+         "S": ("LHLR", "1"), "E": ("LHLR", "2"), "s": ("LHRL", "1"), "e": ("LHRL", "2"),
+         "l": ("CUL", "2"), "r": ("CUR", "0"), "d": ("CDR", "0"), "L": ("CDL", "0")}
+# Multi-cell pieces, written at their anchor (the top-left cell of their footprint).
+ICE = {"2": "IC2H", "4": "IC4", "6": "IC6H"}
 # Covers that keep their piece out of every line; and covers that hold it in its cell.
 MATCH_BLOCKING = {"T", "T2", "X1", "X2"}
 HOLDING = MATCH_BLOCKING | {"Z", "bgdj1", "bgdj2", "bgdj3", "topQ", "topZ"}
@@ -457,9 +550,16 @@ def targets(layout):
 
 # Objective kind and number of the level-select table ("Level_Type_1": collect %s candies,
 # "Level_Type_6": cover the whole floor).
-LEVEL_KINDS = {lv: (6, 0) if s.get("kind") == FLOOR_LEVEL else
-               (1, sum(v for t in s["targets"] for v in t.values()))
-               for lv, s in LEVELS.items()}
+# "Level_Type_7": collect %s big treats, for levels whose every target is a multi-cell piece.
+def level_kind(layout):
+    if layout.get("kind") == FLOOR_LEVEL:
+        return 6, 0
+    keys = [k for t in layout["targets"] for k in t]
+    kind = 7 if all(k in ICE.values() for k in keys) else 1
+    return kind, sum(v for t in layout["targets"] for v in t.values())
+
+
+LEVEL_KINDS = {lv: level_kind(s) for lv, s in LEVELS.items()}
 
 # Tutorial: the guided swap of each tutorial level (the two cells marked 2; the other cells of
 # the line it makes are marked 1). Rows and columns count from the top-left of the picture.
@@ -467,7 +567,8 @@ GUIDES = {1: ((3, 2), (2, 2)), 2: ((4, 4), (4, 5))}
 
 
 def overlay(layout, name, r, c):
-    """The character of the optional `top` or `barrier` picture at (r, c), top row first."""
+    """The character of the optional `top`, `barrier`, `belts` or `ice` picture at (r, c), top
+    row first."""
     pic = layout.get(name)
     return pic[r][c] if pic else "."
 
@@ -513,8 +614,10 @@ def cell_strings(layout):
                 piece = "@#@#0#G#"
             else:
                 piece = "@#@#0#@#"
-            rows["ice"].append("X#0#N#")
-            rows["transfer"].append("N#0#")
+            ice = ICE.get(overlay(layout, "ice", r, c))
+            rows["ice"].append(f"{ice}#0#N#" if ice else "X#0#N#")
+            belt = BELTS.get(overlay(layout, "belts", r, c))
+            rows["transfer"].append(f"{belt[0]}#{belt[1]}#" if belt else "N#0#")
             rows["sub"].append(f"{floor}#@#0#@#")
             rows["barrier"].append(barrier_cell(layout, r, c))
             rows["obj"].append(piece)

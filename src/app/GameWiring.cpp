@@ -29,6 +29,16 @@ class BoardSounds final : public BoardHooks {
     void playRemove(bool removed) override {
         if (SoundController::Sound != nullptr) SoundController::Sound->playRemove(removed);
     }
+    // The move's cascade is over: the step it reached is praised, and the next move's cascade
+    // sound starts again from its first level.
+    void ResetComboSound() override {
+        if (SoundController* sound = SoundController::Sound) {
+            sound->PlayDoubleSonudLv();
+            sound->bdoubleHit = 0;
+        }
+        SoundController::iSonudLv = 1;
+        SoundController::iCombonTime = 1;
+    }
 };
 
 }  // namespace

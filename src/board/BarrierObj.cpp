@@ -3,6 +3,7 @@
 #include "board/BoardHooks.h"
 #include "board/GameLogic.h"
 #include "board/GribSpawner.h"
+#include "board/IceCreamObj.h"
 #include "board/LayerView.h"
 #include "board/RemoveControlle.h"
 #include "board/SkillEffectView.h"
@@ -41,7 +42,7 @@ void BarrierObj::CheckRemove(int row, int col) {
     }
     layerview::RemoveBarrier(*barrier);
     grid->BarrierArray.Set(row, col, nullptr);
-    grid->CheckIceFree(row, col);
+    IceCreamObj::checkRemove(*grid, row, col);
 }
 
 }  // namespace bonbon

@@ -18,6 +18,12 @@ class BoardHooks {
     virtual void removeObj(const std::string& key, int row, int col) {
         (void)key, (void)row, (void)col;
     }
+    // The jelly layer grew: `count` jelly pieces ("GD", "GD2") are on the board now, which is
+    // what the jelly objective still asks for.
+    virtual void refreshTarget(int count) { (void)count; }
+    // A move has settled (the first of the after-move actions): its cascade is over, so audio
+    // praises the cascade step reached and starts the cascade sound again from its first level.
+    virtual void ResetComboSound() {}
     // One objective item collected by the colour collector at (row, col) ("AF" .. "FF").
     virtual void RemoveTarget(const std::string& key, int row, int col) {
         (void)key, (void)row, (void)col;

@@ -48,6 +48,7 @@ struct Top {
     bool xzlock = false;
     bool isRemoveSZ = false;
     bool isRemoveSZSide[4] = {false, false, false, false};
+    bool isDrop = false;                // sliding along a belt
     engine::Handle<engine::Node> node;  // its picture (walls: one child per wall side)
 };
 
@@ -65,7 +66,8 @@ struct Belt {
     std::string Key;  // GameTransfer key
     int row = 0;
     int col = 0;
-    std::string role;  // transfer field 1: the cell's role in a transfer pair
+    std::string role;                   // transfer field 1: the cell's role in a transfer pair
+    engine::Handle<engine::Node> node;  // its picture, on the floor under everything else
 };
 
 // A piece spanning several cells, anchored at its top-left cell (row, col): its footprint runs
@@ -78,6 +80,7 @@ struct IceCream {
     int shape = 0;     // Ice shape and direction give the footprint
     int direction = 0;
     int type = 0;
+    engine::Handle<engine::Node> node;  // its picture, over its footprint, under the blockers
 };
 
 enum class CornerType { Interior = 0, Line = 1, OutSide = 2 };

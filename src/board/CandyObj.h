@@ -16,6 +16,7 @@
 
 #include "board/Candy.h"
 #include "board/CandyObjAnim.h"
+#include "core/OrientationType.h"
 #include "engine/SceneObject.h"
 
 namespace bonbon {
@@ -56,6 +57,12 @@ class CandyObj : public engine::SceneObject {
     // Moves the board entry to (x row, y column) and travels there through `waypoints` (chutes;
     // no landing bounce on this arrival).
     void DropTo5(int x, int y, std::vector<engine::Vec2> waypoints);
+    // One step along a belt: the board entry moves to (x row, y column) and the piece slides
+    // there (fall kind 6), without the landing bounce on this arrival (CandyObjBelt.cpp).
+    void DropTo2(int x, int y);
+    // Re-entry at a belt line's first cell (x, y): placed one cell off it towards `entry`, then
+    // as DropTo2.
+    void DropTo3(int x, int y, BoardCell entry);
     // Ends a fall: at rest at once, or through the landing (PlayMoveEnd).
     void DropEnd();
     // Ends a landing: at rest (with `ismovestate`), bounce flags cleared.
@@ -90,6 +97,8 @@ class CandyObj : public engine::SceneObject {
     void AddCandyFM(const std::string& key);
     // Shots of one volley: 4 for the colour launcher, 1, 2 or 3 for "JNFSQ1".."JNFSQ3".
     int LauncherShots() const;
+    // Projectiles of this launcher still on their way to their targets.
+    int ShotsInFlight() const { return shotsInFlight_; }
 
     // --- hint mark and drawing order (CandyObjTips.cpp) ---------------------------------------
     // Shows the hint mark; it hides itself after `DesTime` seconds (0: until HideTips).
@@ -145,6 +154,7 @@ class CandyObj : public engine::SceneObject {
     engine::Handle<engine::Node> tipNode_;  // the hint mark, made when first shown
     uint64_t tipShowing_ = 0;               // counts ShowTips calls, so an old timer hides nothing
     std::unique_ptr<CandyObjAnim> anim_;
+    int shotsInFlight_ = 0;
     bool pictureHidden_ = false;
     // Reads the two flags again when the key changed since they were read.
     void ReadFlags() const;
@@ -153,6 +163,9 @@ class CandyObj : public engine::SceneObject {
     mutable bool falls_ = false;
     mutable bool flagsRead_ = false;
 };
+
+// Whether a projectile of any launcher on the live board is still on its way to its target.
+bool AnyShotInFlight();
 
 // The colour letter of a colour number: 1 "A" .. 6 "F", anything else "A".
 std::string ColourLetter(int colour);

@@ -77,6 +77,18 @@ SkillType DrawnSpecial() {
 
 }  // namespace
 
+bool AnyShotInFlight() {
+    if (CandySpawner::spawn == nullptr) return false;
+    const auto& grid = CandySpawner::spawn->CandyObjArray;
+    for (int row = 0; row < grid.Height(); ++row) {
+        for (int col = 0; col < grid.Width(); ++col) {
+            const CandyObj* piece = grid.At(row, col).Get();
+            if (piece != nullptr && piece->ShotsInFlight() > 0) return true;
+        }
+    }
+    return false;
+}
+
 int CandyObj::LauncherShots() const {
     if (!IsSpecialLauncher(*this)) return 4;
     if (candy.Key == "JNFSQ1") return 1;
@@ -150,7 +162,9 @@ void CandyObj::Shoot(engine::Handle<CandyObj> target) {
     const int col = piece->candy.col;
     effects::Fly(candy.row, candy.col, row, col, "Pictures/effects/star", kind.leaveDelay,
                  kShotSeconds, kShotLift + kind.startLift);
+    ++shotsInFlight_;
     After(kind.leaveDelay + kShotSeconds, [this, target, row, col, special] {
+        --shotsInFlight_;
         if (CandyObj* aimed = target.Get()) aimed->issuoding = false;
         if (!special) isFSQShooting = false;
         CandyObj* hit = LivePieceAt(row, col);

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "board/GribSpawner.h"
+#include "core/OrientationType.h"
 #include "engine/SceneObject.h"
 
 namespace bonbon {
@@ -65,8 +66,12 @@ class DropController : public engine::SceneObject {
     void checkHui();
     // Follows the chute chain from the source at (row, col) and fills its empty cells.
     void checkHui(int row, int col);
-    // The belt step of the after-move step; belts arrive with their layer rules.
-    void useTransfer() {}
+    // The belt step of the after-move step: every belt line shifts what stands on it one cell
+    // forward (BeltStep.cpp).
+    void useTransfer();
+    // Shifts the belt line whose first cell is (row, col); nothing when that cell holds no
+    // piece, and a line without end is skipped (logged once).
+    void Transfer(int row, int col);
 
     bool isUserTransfer = false;   // a player move has fully settled: the after-move step is due
     bool nowUserTransfer = false;  // the after-move step is requested or running
@@ -94,6 +99,9 @@ class DropController : public engine::SceneObject {
     // trusts that look while no piece has left a column since.
     void DiagonalFill(std::optional<unsigned> movesAtLook);
 
+    // Cells a belt step carried a blocker away from: the multi-cell pieces there are checked
+    // once the step is done.
+    std::vector<BoardCell> beltVacated_;
     std::vector<ColumnLook> columns_;  // Drop's look at each column, kept to reuse its storage
     unsigned crossMoves_ = 0;          // door pulls and diagonal slides so far
 };

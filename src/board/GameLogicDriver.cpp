@@ -7,6 +7,7 @@
 #include "board/GameLogic.h"
 #include "board/RemoveControlle.h"
 #include "board/SkillLevel.h"
+#include "board/TopSpawner.h"
 #include "engine/Runtime.h"
 
 namespace bonbon {
@@ -33,6 +34,9 @@ bool BoardAtRest() {
     if (matcher != nullptr && matcher->isChange) return false;
     if (SkillLevel::action != nullptr && SkillLevel::action->EffectRunning()) return false;
     if (GameLogic::AnyPieceBusy() || !drop->isCanMove(true)) return false;
+    // A big flea waiting to split and a launcher's shot on its way still change the board.
+    if (TopSpawner::spawn != nullptr && TopSpawner::spawn->splitsPending > 0) return false;
+    if (AnyShotInFlight()) return false;
     return BoardHooks::Current().isCanUseSkill(true);
 }
 

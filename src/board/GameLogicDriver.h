@@ -17,7 +17,8 @@ class Runtime;
 }
 
 // The board is at rest and accepts input: nothing moving, removing or waiting, no swap being
-// judged, the after-move step done, input allowed, and level play's own test (isCanUseSkill).
+// judged, the after-move step done, input allowed, no big flea waiting to split, no launcher's
+// shot in flight, and level play's own test (isCanUseSkill).
 bool BoardAtRest();
 
 class GameLogicDriver {

@@ -1,13 +1,14 @@
 #include "board/GribSpawner.h"
 
-#include "board/GameLogic.h"
+#include "board/BeltLine.h"
+#include "board/BeltView.h"
+#include "board/IceCreamObj.h"
 #include "board/LayerView.h"
 #include "board/LevelDocument.h"
 #include "board/LevelManager.h"
 #include "board/RemoveControlle.h"
 #include "core/BoardRunState.h"
 #include "core/DataManager.h"
-#include "engine/Log.h"
 
 namespace bonbon {
 namespace {
@@ -107,41 +108,20 @@ void GribSpawner::GribInit() {
             const std::string& transferCell = level.transfer.At(row, col);
             const std::string transferKey = CellField(transferCell, 0);
             if (transferKey != "N") {
-                BeltArray.Set(row, col,
-                              std::make_shared<Belt>(
-                                  Belt{transferKey, row, col, CellField(transferCell, 1)}));
+                auto belt = std::make_shared<Belt>(
+                    Belt{transferKey, row, col, CellField(transferCell, 1), {}});
+                layerview::ShowBelt(*this, *belt);
+                BeltArray.Set(row, col, std::move(belt));
             }
             const std::string barrierKey = CellField(level.barrier.At(row, col), 0);
             if (barrierKey != "N") NewBarrier(row, col, barrierKey);
             const std::string& iceCell = level.ice.At(row, col);
             const std::string iceKey = LevelManager::GetIceKeyByID(iceCell);
             if (iceKey == "X" || LevelManager::GetIceTpyeByID(iceCell) != "0") continue;
-            auto piece = std::make_shared<IceCream>();
-            piece->Key = iceKey;
-            piece->row = row;
-            piece->col = col;
-            piece->imgIndex = tables.dDataIce.Int(iceKey, "resType");
-            piece->shape = tables.dDataIce.Int(iceKey, "shape");
-            piece->direction = tables.dDataIce.Int(iceKey, "direction");
-            piece->type = tables.dDataIce.Int(iceKey, "type");
-            auto [down, right] = GetPosList(piece->shape, piece->direction);
-            bool clipped = false;
-            for (int r = row; r > row - down; --r) {
-                for (int c = col; c < col + right; ++c) {
-                    if (IceArray.Contains(r, c)) {
-                        IceArray.Set(r, c, piece);
-                    } else {
-                        clipped = true;
-                    }
-                }
-            }
-            if (clipped) {
-                engine::Log("level lv" + std::to_string(level.iLevelIndex) + ": multi-cell piece " +
-                            iceKey + " at row " + std::to_string(row) + " column " +
-                            std::to_string(col) + " reaches past the board; clipped");
-            }
+            IceCreamObj::InitIceCream(*this, row, col, iceKey);
         }
     }
+    BeltLineStartCells = BeltLineStarts(level.transfer, tables.dDataGameTransfer);
     SourceBeltCells.clear();
     for (int col = 0; col < width; ++col) {
         for (int row = 0; row < height; ++row) {
@@ -161,24 +141,6 @@ void GribSpawner::NewBarrier(int row, int col, const std::string& barrierkey) {
     layerview::ShowBarrier(*this, *barrier);
     BarrierArray.Set(row, col, std::move(barrier));
     RemoveControlle::NoteLayersChanged();
-}
-
-void GribSpawner::CheckIceFree(int row, int col) {
-    const std::shared_ptr<IceCream> piece = IceArray.At(row, col);
-    if (piece == nullptr) return;
-    auto [down, right] = GetPosList(piece->shape, piece->direction);
-    for (int r = piece->row; r > piece->row - down; --r) {
-        for (int c = piece->col; c < piece->col + right; ++c) {
-            if (BarrierArray.At(r, c) != nullptr) return;
-        }
-    }
-    GameLogic::removeObj(ObjType::ICE, nullptr, 0, piece->Key, piece->row, piece->col);
-    RemoveControlle::NoteLayersChanged();
-    for (int r = piece->row; r > piece->row - down; --r) {
-        for (int c = piece->col; c < piece->col + right; ++c) {
-            if (IceArray.At(r, c) == piece) IceArray.Set(r, c, nullptr);
-        }
-    }
 }
 
 void GribSpawner::AddFramePiece(int row, int col, CornerType kind, CornerDirectionType side,

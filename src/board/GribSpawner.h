@@ -12,6 +12,7 @@
 
 #include "board/BoardRecords.h"
 #include "board/Grid.h"
+#include "core/OrientationType.h"
 #include "engine/SceneObject.h"
 
 namespace bonbon {
@@ -35,9 +36,6 @@ class GribSpawner : public engine::SceneObject {
     bool FloorLetsGo(int row, int col) const { return FloorLetsGoArray.At(row, col) != 0; }
     // A blocker created during play (and at construction), with its picture.
     void NewBarrier(int row, int col, const std::string& barrierkey);
-    // A blocker left the cell: a multi-cell piece over it whose footprint is now free of
-    // blockers is collected (reported to the removal log and taken off the board).
-    void CheckIceFree(int row, int col);
     engine::Node* BoardRoot() const { return boardRoot_; }
 
     // The cells of a multi-cell piece's footprint from its anchor, anchor first, as
@@ -51,6 +49,9 @@ class GribSpawner : public engine::SceneObject {
     // The (row, col) of every belt with role "1" (a chute's source), columns first, then rows:
     // the chute pass visits them on every gravity beat. Built with BeltArray by GribInit.
     std::vector<std::pair<int, int>> SourceBeltCells;
+    // The first cell of every belt line (BeltLineStarts), in the order the belt step shifts
+    // them; empty on a level without belts. Built with BeltArray by GribInit.
+    std::vector<BoardCell> BeltLineStartCells;
     Grid<std::shared_ptr<Barrier>> BarrierArray;
     Grid<std::shared_ptr<IceCream>> IceArray;  // every covered cell refers to the same piece
     std::vector<FramePiece> frame;

@@ -3,6 +3,7 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
+#include "board/BeltLine.h"
 #include "core/TextSplit.h"
 #include "engine/Log.h"
 #include "engine/TextNumber.h"
@@ -179,6 +180,15 @@ void ReadBoard(const Json& root, const GameTables& tables, LevelData& level) {
             }
         }
         level.*rule.grid = std::move(grid);
+    }
+    // A belt line that never reaches its last cell could not be shifted.
+    const DataTable& belts = tables.dDataGameTransfer;
+    for (const BoardCell& first : BeltLineStarts(level.transfer, belts)) {
+        if (BuildBeltLine(level.transfer, belts, first).empty()) {
+            Fail("board.transfer row " + std::to_string(height - 1 - first.row) + " column " +
+                     std::to_string(first.col),
+                 "belt line without end");
+        }
     }
 }
 

@@ -4,10 +4,11 @@
 // strings; imove >= 1; levelTpye 1 to 4; outside boss levels at least one target, each an item
 // key with a count of at least 1; a non-empty gemSpawnChance of plain colours "A" to "F"; every
 // cell has the fields the game reads, each key (never empty) a row of its layer's catalogue
-// table or the layer's none marker, and obj field 1 "@" or an integer. Quoted input is cut and
-// escaped (engine::QuoteInput). An error names the member, row and column, then the problem
-// ("board.obj row 3 has 8 cells, visibleSize.width is 9"); rows and columns are counted from 0
-// as the file lists them (row 0 is the file's first row, the top of the board).
+// table or the layer's none marker, obj field 1 "@" or an integer, and every belt line reaches
+// its last cell (BeltLine). Quoted input is cut and escaped (engine::QuoteInput). An error names
+// the member, row and column, then the problem ("board.obj row 3 has 8 cells,
+// visibleSize.width is 9"); rows and columns are counted from 0 as the file lists them (row 0
+// is the file's first row, the top of the board).
 //
 // Called by LevelManager (the game) and through it by `bonbon sim`; the profile, the level
 // number and the resource choice are LevelManager's.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "board/BoardHooks.h"
 #include "board/CandyObj.h"
 #include "board/CandySpawner.h"
 #include "board/GameLogic.h"
@@ -107,6 +108,7 @@ void RemoveControlle::ReleaseChains() {
 }
 
 void RemoveControlle::_checkAction() {
+    BoardHooks::Current().ResetComboSound();
     if (TopSpawner::spawn != nullptr) {
         for (const std::shared_ptr<Top>& top : TopSpawner::spawn->CoversInScanOrder())
             TopObj::jump(top);

@@ -79,15 +79,17 @@ std::vector<CandyObj*> AllJelly(const char* key) {
     return all;
 }
 
-// One free neighbour of `from`, chosen at random, becomes jelly; a blob flies to it.
-void SpreadFrom(CandyObj& from) {
+// One free neighbour of `from`, chosen at random, becomes jelly; a blob flies to it. False
+// when no neighbour could take jelly.
+bool SpreadFrom(CandyObj& from) {
     std::vector<CandyObj*> free = Around(from, TakesJelly);
-    if (free.empty()) return;
+    if (free.empty()) return false;
     CandyObj* to = PickRandom(free);
     effects::Fly(from.candy.row, from.candy.col, to->candy.row, to->candy.col, "Pictures/candy/GD",
                  0, kBlobSeconds);
     to->changetojelly(1);
     Wobble();
+    return true;
 }
 
 void Thicken() {
@@ -117,6 +119,20 @@ bool Spread(const char* key) {
     return true;
 }
 
+// The jelly objective asks for every jelly piece on the board, under crates too.
+void RefreshJellyTarget() {
+    int count = 0;
+    const Size size = LevelManager::Get().GribVisibleSize;
+    for (int col = 0; col < size.width; ++col) {
+        for (int row = 0; row < size.height; ++row) {
+            const CandyObj* piece = LivePieceAt(row, col);
+            if (piece != nullptr && (piece->candy.Key == "GD" || piece->candy.Key == "GD2"))
+                ++count;
+        }
+    }
+    BoardHooks::Current().refreshTarget(count);
+}
+
 }  // namespace
 
 void RemoveControlle::JellyGrows() {
@@ -125,14 +141,18 @@ void RemoveControlle::JellyGrows() {
         Thicken();
         spread = Spread("GD") || Spread("GD2");
     }
+    if (spread) RefreshJellyTarget();
     if (spread || !AllJelly("GD").empty() || !AllJelly("GD2").empty() || !isJelly) return;
     const Size size = LevelManager::Get().GribVisibleSize;
+    bool made = false;
     for (int col = 0; col < size.width; ++col) {
         for (int row = 0; row < size.height; ++row) {
             CandyObj* machine = LivePieceAt(row, col);
-            if (machine != nullptr && machine->specialtype == "204") SpreadFrom(*machine);
+            if (machine != nullptr && machine->specialtype == "204")
+                made = SpreadFrom(*machine) || made;
         }
     }
+    if (made) RefreshJellyTarget();
 }
 
 }  // namespace bonbon

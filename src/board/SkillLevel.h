@@ -122,6 +122,7 @@ class SkillLevel : public engine::SceneObject {
     void Release();
     // Under a cover that keeps it out of lines: the aim passes over it.
     static bool UnderLineCover(const CandyObj& piece);
+    void SetSkillTip(CandyObj& piece, bool show);
     void SetCellTip(int row, int col, bool show);
     // The parent of the figures, drops and splashes: placed as the board root but not clipped
     // at the board's top edge, since figures rise above the aimed piece.

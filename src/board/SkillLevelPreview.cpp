@@ -21,34 +21,21 @@ bool DropperTakesKey(const std::string& aimed, const std::string& other) {
     return ColourLetterKey(other) && aimed == other + "_B";
 }
 
-void SkillLevel::ShowSkillTip(CandyObj& piece) {
-    switch (put_SkillType) {
-        case Put_SkillType::skill_spoon:
-        case Put_SkillType::skill_cream:
-            SetCellTip(piece.candy.row, piece.candy.col, true);
-            break;
-        case Put_SkillType::skill_dropper:
-            ShowDropper(piece, true);
-            break;
-        case Put_SkillType::skill_brush:
-            ShowBrush(piece.candy.row, piece.candy.col, true);
-            break;
-        default:
-            break;
-    }
-}
+void SkillLevel::ShowSkillTip(CandyObj& piece) { SetSkillTip(piece, true); }
 
-void SkillLevel::HideSkillTip(CandyObj& piece) {
+void SkillLevel::HideSkillTip(CandyObj& piece) { SetSkillTip(piece, false); }
+
+// The open booster's preview on the aimed piece; the shuffle and the cream have none.
+void SkillLevel::SetSkillTip(CandyObj& piece, bool show) {
     switch (put_SkillType) {
         case Put_SkillType::skill_spoon:
-        case Put_SkillType::skill_cream:
-            SetCellTip(piece.candy.row, piece.candy.col, false);
+            SetCellTip(piece.candy.row, piece.candy.col, show);
             break;
         case Put_SkillType::skill_dropper:
-            ShowDropper(piece, false);
+            ShowDropper(piece, show);
             break;
         case Put_SkillType::skill_brush:
-            ShowBrush(piece.candy.row, piece.candy.col, false);
+            ShowBrush(piece.candy.row, piece.candy.col, show);
             break;
         default:
             break;

@@ -61,13 +61,18 @@ bool SplitMayStart() {
     return hooks.isCanUseSkill(true) && !hooks.isWinFlag() && !hooks.isRestChange();
 }
 
+// Runs on TopSpawner, so the spawner outlives it; it counts itself in `splitsPending` until it
+// ends (a won level ends it early).
 engine::Routine Split(std::shared_ptr<Top> bigFlea, int num) {
+    TopSpawner& owner = *TopSpawner::spawn;
     co_await engine::WaitSeconds{kSplitPoll};
-    if (BoardHooks::Current().isWinFlag()) co_return;
+    if (BoardHooks::Current().isWinFlag()) {
+        --owner.splitsPending;
+        co_return;
+    }
     while (!SplitMayStart())
         co_await engine::WaitSeconds{kSplitPoll};
     co_await engine::WaitSeconds{kSplitPoll};
-    TopSpawner& owner = *TopSpawner::spawn;
     std::vector<BoardCell> free = FreeNeighbours(bigFlea->row, bigFlea->col);
     for (int i = 0; i < num && !free.empty(); ++i) {
         const BoardCell to = TakeRandom(free);
@@ -80,6 +85,7 @@ engine::Routine Split(std::shared_ptr<Top> bigFlea, int num) {
         owner.After(kSplitLanding, [flea] { Land(flea); });
     }
     owner.Take(bigFlea);
+    --owner.splitsPending;
 }
 
 }  // namespace
@@ -117,6 +123,7 @@ void TopObj::jump(std::shared_ptr<Top> top) {
 
 void TopObj::AddFlea1(std::shared_ptr<Top> bigFlea, int num) {
     if (bigFlea == nullptr || TopSpawner::spawn == nullptr) return;
+    ++TopSpawner::spawn->splitsPending;
     TopSpawner::spawn->StartRoutine(Split(bigFlea, num));
 }
 

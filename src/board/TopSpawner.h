@@ -41,6 +41,8 @@ class TopSpawner : public engine::SceneObject {
     void ClearPassFlags();
     // Whether a cover is still landing or jumping (the idle check then holds the input).
     bool AnyCoverBusy() const;
+    // Big flea splits started and not yet done (they wait for the board to be idle first).
+    int splitsPending = 0;
     // Every cover, columns from 0 rightwards and rows upwards within a column.
     std::vector<std::shared_ptr<Top>> CoversInScanOrder() const;
     engine::Node* BoardRoot() const { return boardRoot_; }

@@ -132,6 +132,12 @@ void PassLevel::EndFlyNew(size_t box, const std::string& key) {
     }
 }
 
+void PassLevel::refreshTarget(int num) {
+    for (Bubble& box : AllTargetBubbles) {
+        if (box.key == "GD") box.SetBubbleNumber(num);
+    }
+}
+
 bool PassLevel::CheckPass() const {
     if (LevelManager::Get().levelTpye == LevelsType::WOLF) return LevelManager::Get().wolfHp <= 0;
     return std::all_of(AllTargetBubbles.begin(), AllTargetBubbles.end(),

@@ -52,6 +52,9 @@ class PassLevel : public engine::SceneObject {
                       float ftime = 0.1f);
     // Credits the first open box that matches the key and flies its icon.
     void ClearCommon(engine::Vec2 pos, int row, int col, const std::string& key, CandyObj* obj);
+    // The jelly on the board changed: every jelly box ("GD") asks for the `num` jelly pieces
+    // now on the board.
+    void refreshTarget(int num);
     // Every box is met (no boxes: true).
     bool CheckPass() const;
     // Sets the floor boxes to the number of cells still to cover; wins at 0 or less.

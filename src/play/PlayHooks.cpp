@@ -41,6 +41,10 @@ void PlayHooks::RemoveTarget(const std::string& key, int row, int col) {
     level_.RemoveTarget(PlaceOf(collector), row, col, key, collector);
 }
 
+void PlayHooks::refreshTarget(int count) {
+    level_.refreshTarget(count);
+}
+
 void PlayHooks::ResetNowbCheckTipTime() {
     level_.ResetNowbCheckTipTime();
 }

@@ -27,6 +27,9 @@ class PlayHooks : public BoardHooks {
     // key; a blocker layer or cover on a cell comes without one.
     void removeObj(const std::string& key, int row, int col) override;
     void RemoveTarget(const std::string& key, int row, int col) override;
+    void refreshTarget(int count) override;
+    // The cascade sound is audio's: passed on to the hooks installed before.
+    void ResetComboSound() override { previous_->ResetComboSound(); }
     void ResetNowbCheckTipTime() override;
     void PlaySound(std::string_view name, int priority) override;
     void playRemove(bool removed) override { previous_->playRemove(removed); }

@@ -19,6 +19,7 @@ class PanelInputGate final : public BoardHooks {
     bool InputHeld() override;
     void PlaySound(std::string_view name, int priority) override;
     void playRemove(bool removed) override { previous_->playRemove(removed); }
+    void ResetComboSound() override { previous_->ResetComboSound(); }
 
   private:
     BoardHooks* previous_ = nullptr;

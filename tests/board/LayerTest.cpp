@@ -161,16 +161,6 @@ TEST_F(LayerTest, BigFleaWithOneFreeNeighbourSplitsIntoOneFlea) {
 
 // --- jelly after a move --------------------------------------------------------------------------
 
-int CountKey(const std::vector<std::string>& rows, const std::string& key) {
-    const Grid<std::string> tokens = ParseBoardRows(rows);
-    int count = 0;
-    for (int row = 0; row < tokens.Height(); ++row) {
-        for (int col = 0; col < tokens.Width(); ++col)
-            count += tokens.At(row, col) == key ? 1 : 0;
-    }
-    return count;
-}
-
 TEST_F(LayerTest, JellySpreadsByOneOnlyAfterAMoveThatRemovedNone) {
     Board({"A B C D", "GD2 GD E A", "B C D E"}, {". . . X1", ". . . .", ". . . ."});
     RemoveControlle& matcher = *RemoveControlle::Controlle;

@@ -65,6 +65,28 @@ inline void InstallMatchTables() {
     t.initKeyCache();
 }
 
+// Puts a piece in every cell of `tokens` that names one (the sim's tokens: "A", "B/ROW", ...;
+// "." and "#" hold none), as the deal would, with its special kind when the token gives one.
+inline void LayPieces(const Grid<std::string>& tokens) {
+    CandySpawner& spawner = *CandySpawner::spawn;
+    spawner.CandyObjArray = Grid<engine::Handle<CandyObj>>(tokens.Height(), tokens.Width());
+    for (int row = 0; row < tokens.Height(); ++row) {
+        for (int col = 0; col < tokens.Width(); ++col) {
+            const std::string& token = tokens.At(row, col);
+            if (token == "." || token == "#") continue;
+            const size_t slash = token.find('/');
+            spawner.CandyInstantiate(row, col, token.substr(0, slash), CreateSkillType::NONE, "0");
+            if (slash == std::string::npos) continue;
+            bool known = false;
+            const SkillType kind = SkillTypeFromName(token.substr(slash + 1), &known);
+            ASSERT_TRUE(known) << token;
+            CandyObj* piece = spawner.PieceAt(row, col);
+            piece->candy.skillType = kind;
+            piece->candy.nowSkillType = kind;
+        }
+    }
+}
+
 class MatchTest : public BoardTest {
   protected:
     void SetUp() override {
@@ -91,24 +113,7 @@ class MatchTest : public BoardTest {
         ASSERT_TRUE(Load(level));
         GribSpawner::spawn->GribInit();
         TopSpawner::spawn->TopInit();
-        CandySpawner& spawner = *CandySpawner::spawn;
-        spawner.CandyObjArray = Grid<engine::Handle<CandyObj>>(tokens.Height(), tokens.Width());
-        for (int row = 0; row < tokens.Height(); ++row) {
-            for (int col = 0; col < tokens.Width(); ++col) {
-                const std::string& token = tokens.At(row, col);
-                if (token == "." || token == "#") continue;
-                const size_t slash = token.find('/');
-                spawner.CandyInstantiate(row, col, token.substr(0, slash), CreateSkillType::NONE,
-                                         "0");
-                if (slash == std::string::npos) continue;
-                bool known = false;
-                const SkillType kind = SkillTypeFromName(token.substr(slash + 1), &known);
-                ASSERT_TRUE(known) << token;
-                CandyObj* piece = At(row, col);
-                piece->candy.skillType = kind;
-                piece->candy.nowSkillType = kind;
-            }
-        }
+        LayPieces(tokens);
     }
 
     CandyObj* At(int row, int col) const { return CandySpawner::spawn->PieceAt(row, col); }

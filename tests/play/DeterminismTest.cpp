@@ -64,7 +64,7 @@ TEST_F(DeterminismTest, SameLevelSeedAndMovesGiveTheSameState) {
         EXPECT_EQ(first, Play(level, 7, 50)) << level;
         combined = combined * 31 + first;
     }
-    EXPECT_EQ(combined, 17082610072237969596ull);
+    EXPECT_EQ(combined, 5127830130968215078ull);
 }
 
 }  // namespace

@@ -195,6 +195,13 @@ TEST(BubbleTest, NumberShowsUpToThreeDigitsOrTheMetMark) {
     }
 }
 
+TEST_F(ObjectiveTest, JellyBoxesAskForTheJellyOnTheBoardOnceItHasGrown) {
+    Start(PlayLevel({"GD @ @", "@ @ @", "@ @ GD"}, Json::array({Json{{"GD", 2}}, Json{{"A", 3}}})));
+    RemoveControlle::Controlle->isJelly = true;  // the move removed no jelly
+    RemoveControlle::Controlle->_checkAction();
+    EXPECT_EQ(Values(), (std::vector<int>{3, 3})) << "one candy turned to jelly";
+}
+
 TEST_F(ObjectiveTest, CakesOwedByOpenBoxesAreToppedUp) {
     // No cake on the board: the open cake boxes decide whether the refill brings one.
     Start(PlayLevel(kBoard3x3, Json::array({Json{{"DG", 3}}, Json{{"A", 5}}, Json{{"DG", 2}}})));
