@@ -70,6 +70,7 @@ const char* const kUsage =
     "FILE.png]]\n"
     "              [--timing] [--verbose]\n"
     "       bonbon sim --level FILE [--number N] [--seed S] [--moves LIST] [--trace] [--data DIR]\n"
+    "                  [--profile FILE] [--clock T]\n"
     "       bonbon --help | -h | --version\n"
     "\n"
     "  --data DIR         the game's data folder (default: the installed or in-tree data/)\n"
@@ -82,7 +83,9 @@ const char* const kUsage =
     "  sim                play one level headless on the virtual clock and print it as JSON:\n"
     "                     --level FILE a level document, --number N the level number it runs\n"
     "                     as (200), --seed S the random seed (1), --moves \"R,C,DIR;...\" the\n"
-    "                     drags (DIR Up, Down, Left or Right), --trace one entry per move\n";
+    "                     drags (DIR Up, Down, Left or Right), --trace one entry per move,\n"
+    "                     --profile FILE play against that profile (lives, boosters, progress),\n"
+    "                     --clock T the attempt's clock starts at Unix time T\n";
 
 std::string MissingData(const std::string& dataDir) {
     std::error_code ec;

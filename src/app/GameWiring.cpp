@@ -5,8 +5,11 @@
 
 #include "board/BoardHooks.h"
 #include "board/LevelManager.h"
+#include "core/DataManager.h"
 #include "core/LevelsType.h"
+#include "play/CalcScore.h"
 #include "play/PassLevel.h"
+#include "profile/UserManager.h"
 #include "shell/MusicController.h"
 #include "shell/SoundController.h"
 
@@ -47,7 +50,15 @@ void WireGame() {
     static BoardSounds sounds;
     BoardHooks::Install(&sounds);
     SoundController::IsWinFlag = [] { return PassLevel::isWinFlag(); };
+    // The sound's cascade counters start again with the score's (a swap, a bonus firing).
+    CalcScore::OnComboReset = [] {
+        SoundController::iSonudLv = 1;
+        SoundController::iCombonTime = 1;
+    };
     MusicController::IsBossLevel = [] { return LevelManager::Get().levelTpye == LevelsType::WOLF; };
+    LevelManager::OnDelPower = [](int count) {
+        profile::UserManager::BeginAttempt(DataManager::Get().board.iSelectNowLv, count);
+    };
 }
 
 }  // namespace bonbon

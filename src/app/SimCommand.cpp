@@ -1,15 +1,16 @@
 #include "app/SimCommand.h"
 
 #include <algorithm>
+#include <climits>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <optional>
 
 #include "app/GameWiring.h"
+#include "app/SimProfile.h"
 #include "board/BoardConstruction.h"
 #include "board/BoardText.h"
 #include "board/BoosterHand.h"
-#include "board/BoosterInventory.h"
 #include "board/GameLogicDriver.h"
 #include "board/LevelManager.h"
 #include "board/SkillLevel.h"
@@ -21,6 +22,7 @@
 #include "engine/Runtime.h"
 #include "engine/TextNumber.h"
 #include "play/PassLevel.h"
+#include "shell/AttemptStake.h"
 
 #ifndef BONBON_SOURCE_DATA_DIR
 #define BONBON_SOURCE_DATA_DIR "data"
@@ -31,6 +33,7 @@ namespace {
 
 constexpr int kBadInput = 2;
 constexpr int kNoRest = 3;
+constexpr int kStartRefused = 4;
 
 // One player action of --moves: a swap, or the shuffle booster.
 struct SimMove {
@@ -53,10 +56,18 @@ struct SimOptions {
     std::optional<std::string> moves;
     bool trace = false;
     std::string dataDir;
+    std::optional<std::string> profile;  // the profile file; none: a fresh one in memory
+    std::optional<int64_t> clock;        // Unix time the attempt's clock starts at
 };
 
 struct BadInput {
     std::string subject;  // the file or the argument
+    std::string problem;
+};
+
+// A start the profile refuses.
+struct StartRefused {
+    std::string subject;
     std::string problem;
 };
 
@@ -91,6 +102,15 @@ SimOptions ParseOptions(const std::vector<std::string>& args, const std::string&
             options.trace = true;
         } else if (arg == "--data") {
             options.dataDir = value();
+        } else if (arg == "--profile") {
+            options.profile = value();
+        } else if (arg == "--clock") {
+            const std::string& text = value();
+            auto start = engine::TryParseInt64(text);
+            if (!start || *start < 0 || *start > INT32_MAX) {
+                throw BadInput{"--clock " + text, "not a Unix time (0 to 2147483647)"};
+            }
+            options.clock = *start;
         } else {
             throw BadInput{engine::QuoteInput(arg), "unknown option"};
         }
@@ -209,7 +229,7 @@ void CentreCamera(engine::Runtime& runtime, const LevelManager& level) {
     runtime.GetCamera().center = {kCandySzie * (width - 1) / 2, kCandySzie * (height - 1) / 2};
 }
 
-int Run(const SimOptions& options, std::ostream& out) {
+int Run(const SimOptions& options, std::ostream& out, std::ostream& err) {
     auto text = engine::ReadWholeFile(options.level);
     if (!text) throw BadInput{options.level, "cannot be read"};
     const std::vector<SimMove> moves =
@@ -221,11 +241,16 @@ int Run(const SimOptions& options, std::ostream& out) {
     DataManager& dm = DataManager::Get();
     dm.tables.LocalStaticLoadData(*dm.resources);
     dm.board.iSelectNowLv = options.number;
-    engine::TestClock clock;  // the day only names a profile counter
     LevelManager& level = LevelManager::Get();
-    level.SetClock(&clock);
+    SimProfile profile(options.profile, options.clock, err);
+    if (!profile.CanStart()) {
+        throw StartRefused{*options.profile,
+                           "no life to start the level (the profile is unchanged)"};
+    }
+    profile.StartUp();
 
     engine::Runtime runtime;
+    profile.Clock().Follow(runtime);
     SpawnBoardControllers(nullptr);
     if (!level.LoadLevelData(true, *text)) throw BadInput{options.level, level.LastError()};
     for (const SimMove& move : moves) {
@@ -239,9 +264,8 @@ int Run(const SimOptions& options, std::ostream& out) {
     }
     CentreCamera(runtime, level);
     runtime.Spawn<PassLevel>(nullptr);
-    // Every booster is owned: one is added before each use.
-    auto boosters = std::make_shared<MemoryBoosterInventory>();
-    if (SkillLevel::action != nullptr) SkillLevel::action->SetInventory(boosters);
+    runtime.Spawn<AttemptStake>();
+    if (SkillLevel::action != nullptr) SkillLevel::action->SetInventory(profile.Inventory());
 
     GameLogicDriver driver(
         runtime, [] { return PassLevel::action == nullptr || PassLevel::action->IsSettled(); });
@@ -253,7 +277,8 @@ int Run(const SimOptions& options, std::ostream& out) {
         if (ResultText() != "playing") break;
         bool accepted = false;
         if (move.booster != Put_SkillType::NONE) {
-            boosters->Add(move.booster, 1);
+            // Without a profile file every booster is owned: one is added before each use.
+            profile.TopUp(move.booster);
             accepted = PlayBooster(runtime, move.booster, move.row, move.col);
         } else {
             accepted = driver.PlaySwap(move.row, move.col, move.dir);
@@ -268,7 +293,7 @@ int Run(const SimOptions& options, std::ostream& out) {
             trace.push_back({{"action", move.text},
                              {"accepted", accepted},
                              {"moves_left", level.iNowMove},
-                             {"score", 0},
+                             {"score", level.LevelScore},
                              {"board", PieceLayerRows()}});
         }
     }
@@ -278,12 +303,15 @@ int Run(const SimOptions& options, std::ostream& out) {
     result["moves_left"] = level.iNowMove;
     result["moves_made"] = made;
     result["refused"] = refused;
-    result["score"] = 0;
-    result["stars"] = 0;
+    result["score"] = level.LevelScore;
+    result["stars"] = level.iStarResult;
     result["shuffles"] = PassLevel::action != nullptr ? PassLevel::action->iShuffleCount : 0;
     result["board"] = PieceLayerRows();
     result["top"] = TopLayerRows();
     result["barrier"] = BarrierLayerRows();
+    result["gold"] = profile.Gold();
+    result["lives"] = profile.Lives();
+    result["continues"] = 0;  // the extra-moves offer is not offered yet
     result["objectives"] = Objectives(level);
     if (options.trace) result["trace"] = std::move(trace);
     out << result.dump() << '\n';
@@ -298,10 +326,13 @@ int RunSim(const std::vector<std::string>& args, std::ostream& out, std::ostream
     engine::LogSink previous = engine::SetLogSink({});
     int status = 0;
     try {
-        status = Run(ParseOptions(args, defaultDataDir), out);
+        status = Run(ParseOptions(args, defaultDataDir), out, err);
     } catch (const BadInput& bad) {
         err << "bonbon sim: " << bad.subject << ": " << bad.problem << '\n';
         status = kBadInput;
+    } catch (const StartRefused& refused) {
+        err << "bonbon sim: " << refused.subject << ": " << refused.problem << '\n';
+        status = kStartRefused;
     } catch (const NoRest& stuck) {
         err << "bonbon sim: " << stuck.subject << ": the board found no rest within "
             << GameLogicDriver::kStepBudget << " frames\n";

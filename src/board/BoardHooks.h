@@ -34,6 +34,9 @@ class BoardHooks {
     virtual void CreateScoreBubble(int row, int col, int score, int colour) {
         (void)row, (void)col, (void)score, (void)colour;
     }
+    // The pop-up amount of a plain line of `base` points removed by the pass under way (the
+    // scoring prices it by the move's cascade step).
+    virtual int LineScore(int base) { return base; }
     // A daily-challenge counter grows ("skill", ...).
     virtual void SetChallenge(std::string_view counter, int amount) { (void)counter, (void)amount; }
 

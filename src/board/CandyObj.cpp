@@ -242,7 +242,8 @@ void CandyObj::Destroy() {
         }
     }
     if (!candy.isSkillRemove && candy.isPostMergeCandy) {
-        hooks.CreateScoreBubble(candy.row, candy.col, candy.imergeScore, candy.CandyType);
+        hooks.CreateScoreBubble(candy.row, candy.col, hooks.LineScore(candy.imergeScore),
+                                candy.CandyType);
     }
 
     checkNearbyRemove();

@@ -135,13 +135,18 @@ engine::Routine CandySpawner::CandyProcess(size_t list1, size_t list2,
         return piece != nullptr && !IsRemoving(*piece) ? piece : nullptr;
     };
     if (matcher != nullptr) {
+        bool removed = false;
         if (CandyObj* piece = present(obj1); piece != nullptr && list1 > 1) {
             matcher->CheckObj(piece);
+            removed = true;
         }
         // Looked up again: the first pass may already have taken it.
         if (CandyObj* piece = present(obj2); piece != nullptr && list2 > 1) {
             matcher->CheckObj(piece);
+            removed = true;
         }
+        // The swap's own removal is the move's first pass of the cascade.
+        BoardHooks::Current().playRemove(removed);
         matcher->isChange = false;
         matcher->isJelly = true;
     }

@@ -84,7 +84,7 @@ void LevelManager::duquLevel(std::string_view strLevel) {
 }
 
 void LevelManager::delPower(int count) {
-    (void)count;
+    if (OnDelPower) OnDelPower(count);
 }
 
 bool LevelManager::LoadLevelData(bool bwww, std::string_view swwwstr) {

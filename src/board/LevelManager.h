@@ -11,6 +11,7 @@
 
 #include <array>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -40,9 +41,11 @@ class LevelManager : public LevelData {
     // "Level2"/"Level2_1" ("2", "2_1"); other text leaves them empty.
     void duquLevel(std::string_view strLevel);
 
-    // Takes lives from the player. Lives are not kept yet: a named step that changes nothing,
-    // reached only by a successful load.
+    // Takes lives from the player as the attempt's stake, reached only by a successful load. The
+    // rule is the profile's, which the game's wiring installs in OnDelPower (the board cannot
+    // reach the profile); without one nothing is taken (board tests, the editor).
     void delPower(int count);
+    static inline std::function<void(int count)> OnDelPower;
 
     // The clock that gives the day of the daily load counter (the device's by default).
     void SetClock(const engine::Clock* clock) { clock_ = clock; }

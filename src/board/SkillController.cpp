@@ -78,9 +78,10 @@ int SkillController::TakeBySkill(CandyObj& piece, int colour) {
 
 void SkillController::ShowScore(int row, int col, int total, int colour) {
     if (total < 1) return;
-    BoardHooks& hooks = BoardHooks::Current();
-    hooks.AddScore(total);
-    hooks.CreateScoreBubble(row, col, total, colour >= 1 && colour <= 6 ? colour : 1);
+    // The effect's own addition of its total is the pop-up's first one: the total counts twice
+    // in all, once now and once as the number shows.
+    BoardHooks::Current().CreateScoreBubble(row, col, total,
+                                            colour >= 1 && colour <= 6 ? colour : 1);
 }
 
 }  // namespace bonbon

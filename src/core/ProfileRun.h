@@ -6,7 +6,9 @@
 // the profile's code. Nothing here touches the store.
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <string_view>
 
 #include "engine/Clock.h"
 
@@ -24,6 +26,26 @@ struct ProfileRun {
     bool bFirstDay = false;  // UserManager's: the profile was created on today's date
     bool IsSignTan = false;  // the sign-in panel may still open by itself in this run
     int lastLoginTime = 0;   // yyyyMMdd number of this run minus that of the last pause
+
+    // Lives (UserManager): seconds to the next life as the last regeneration step found them,
+    // and the lives the attempt under way took as its stake (a win gives them back).
+    int iRtime = 0;
+    int iAttemptLives = 0;
+
+    // Progress (UserManager): the highest level passed, kept equal to "DB_iNowPassLevelID";
+    // a first win (the map plays the unlock walk and clears it); the highest passed level moved
+    // on to a level other than the last; "pass3" already counted in this attempt; and the
+    // booster the unlock panels present.
+    int iNowPassLevelID = 0;
+    bool OpenNewLevel = false;
+    bool bOpenNewLevel = false;
+    bool bPass3Counted = false;
+    int FreeDropsID = 0;
+    int FreeDropsCount = 0;
+
+    // The daily challenges' counter (rewards); unset until they are wired, the economy's
+    // advances then go nowhere.
+    std::function<void(std::string_view title, int amount)> SetChallenge;
 
     // Sound switches (true = on), loaded from the profile once per run.
     bool bloadSoundSetting = true;  // true until the first load

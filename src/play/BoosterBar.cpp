@@ -13,11 +13,14 @@ namespace {
 
 constexpr int kBarLayer = 40;   // with the HUD
 constexpr int kMaskLayer = 11;  // over the pieces, under the previews
+constexpr int kRemarkLayer = 95;  // over the bottom banner, under panels
 constexpr float kButtonSize = 96.0f;
 // Cream rather than white: near-white light is the special effects' on the board.
 constexpr engine::Color kCountColour{255, 236, 160, 255};
 constexpr float kButtonGap = 132.0f;
-constexpr float kRemarkY = 352.0f;  // on the HUD's lower edge, clear of the board
+// Over the bottom banner strip while a booster is aimed: the HUD above the board holds the
+// moves, the goals and the star bar, and the board needs every row visible for aiming.
+constexpr float kRemarkY = engine::kScreenHeight - 52.0f;
 constexpr const char* kKeys[5] = {"1", "2", "3", "4", "5"};
 constexpr const char* kIcons[5] = {"Pictures/booster/icon_spoon", "Pictures/booster/icon_dropper",
                                    "Pictures/booster/icon_brush", "Pictures/booster/icon_shuffle",
@@ -34,12 +37,10 @@ size_t IndexOf(Put_SkillType kind) {
 }  // namespace
 
 BoosterBar::BoosterBar(float bottom, std::function<std::string(int)> remarkText,
-                       double pressSeconds)
-    : stock_(std::make_shared<MemoryBoosterInventory>()),
+                       double pressSeconds, std::shared_ptr<BoosterInventory> inventory)
+    : stock_(std::move(inventory)),
       remarkText_(std::move(remarkText)),
       pressSeconds_(pressSeconds) {
-    for (size_t i = 0; i < 5; ++i)
-        stock_->Add(KindAt(i), kStartingStock);
     if (SkillLevel::action != nullptr) SkillLevel::action->SetInventory(stock_);
 
     engine::Node& root = CreateNode(nullptr, engine::Space::Ui);
@@ -76,12 +77,12 @@ BoosterBar::BoosterBar(float bottom, std::function<std::string(int)> remarkText,
     mask_ = mask.GetHandle();
     engine::Node& back = engine::CreateImage(this, &root, "Pictures/booster/remark", {640, 64});
     back.SetPosition({360, kRemarkY});
-    back.SetSorting(kBarLayer, 4);
+    back.SetSorting(kRemarkLayer, 0);
     back.SetVisible(false);
     remarkBack_ = back.GetHandle();
     engine::Node& remark = engine::CreateLabel(this, &root, {"", 28.0f, engine::kWhite});
     remark.SetPosition({360, kRemarkY});
-    remark.SetSorting(kBarLayer, 5);
+    remark.SetSorting(kRemarkLayer, 1);
     remark.SetVisible(false);
     remark_ = remark.GetHandle();
 }
@@ -101,9 +102,10 @@ void BoosterBar::Click(Put_SkillType kind) {
         });
         return;
     }
-    // The board must be ready and one must be owned; the purchase offer comes with the shop.
-    if (boosters->Inventory().Count(kind) < 1 || DataManager::Get().board.bSkillIng ||
-        !BoardAtRest()) {
+    // The board must be ready; one must be owned, else the purchase is offered.
+    if (DataManager::Get().board.bSkillIng || !BoardAtRest()) return;
+    if (boosters->Inventory().Count(kind) < 1) {
+        if (onBuy) onBuy(kind);
         return;
     }
     boosters->CreateSkill(kind);

@@ -2,8 +2,8 @@
 // booster is open), one per in-level booster, each with its owned count; the keys 1 to 5 opens that
 // booster when one is owned and the board is ready, and a second click on the open one closes it
 // after the button's press time, spending nothing. While a booster is open the board is dimmed and
-// the booster's explanation shows. The stock is in memory until the profile's inventory exists: the
-// window starts each level with a few of each so a person can try them.
+// the booster's explanation shows. The counts are those of the inventory it is given (the game
+// scene gives the profile's), which it hands to the booster controller.
 //
 // Created by the game scene after the board; the booster rules are SkillLevel's.
 #pragma once
@@ -23,22 +23,24 @@ namespace bonbon {
 class BoosterBar : public engine::SceneObject {
   public:
     static constexpr float kHeight = 112.0f;  // logical pixels, above `bottom`
-    static constexpr int kStartingStock = 3;  // of each booster, per level in the window
 
     // The bar ends at `bottom` (logical pixels from the top of the screen). `remarkText` gives
     // the explanation of booster kind n (the language's "SKILLREMARK" n); a press on the open
-    // booster's button closes it after `pressSeconds`.
-    BoosterBar(float bottom, std::function<std::string(int)> remarkText, double pressSeconds);
+    // booster's button closes it after `pressSeconds`; `inventory` is what the player owns.
+    BoosterBar(float bottom, std::function<std::string(int)> remarkText, double pressSeconds,
+               std::shared_ptr<BoosterInventory> inventory);
 
     // Keys 1 to 5, the counts and the aiming overlay.
     void Update() override;
     // What a click on the booster's button does.
     void Click(Put_SkillType kind);
+    // The purchase offer of a booster the player has none of (the game scene opens its panel).
+    std::function<void(Put_SkillType kind)> onBuy;
 
   private:
     void ShowOpen();
 
-    std::shared_ptr<MemoryBoosterInventory> stock_;
+    std::shared_ptr<BoosterInventory> stock_;
     std::function<std::string(int)> remarkText_;
     double pressSeconds_ = 0;
     std::array<engine::Handle<engine::Node>, 5> buttons_;

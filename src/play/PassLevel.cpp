@@ -9,15 +9,18 @@
 #include "core/DataManager.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"
+#include "play/CalcScore.h"
 #include "play/FloorCount.h"
 #include "play/FlyingIcon.h"
 #include "play/HudLayout.h"
 #include "play/ObjectiveRules.h"
 #include "play/PlayHooks.h"
+#include "play/ScorePopup.h"
 
 namespace bonbon {
 namespace {
 
+constexpr const char* kJellyKey = "GD";         // the jelly objective's box
 constexpr float kIconBend = 0.5f;               // world units
 constexpr float kIconSize = kCandySzie * 0.8f;  // world units
 
@@ -35,6 +38,9 @@ PassLevel::PassLevel(engine::Node* iconParent)
     : iconParent_(iconParent), hooks_(std::make_unique<PlayHooks>(*this)) {
     action = this;
     DataManager::Get().board.isWinFlag = false;
+    isLoseFlag = false;
+    flyCount = 0;
+    CalcScore::ResetCombo();  // an attempt never starts on the last one's cascade step
     isStartGame = false;
     isUpdate = true;
     iNowbCheckTipTime = 0;
@@ -56,21 +62,31 @@ void PassLevel::Update() {
 }
 
 void PassLevel::LoadPassLevellData() {
-    const LevelManager& level = LevelManager::Get();
+    LevelManager& level = LevelManager::Get();
     iMoveCount = 0;
-    if (level.levelTpye == LevelsType::WOLF) {
-        // Boss levels count their own objectives; their boxes still show what is asked.
-        AllTarget = level.ObjWolfTarget;
+    if (level.levelTpye == LevelsType::TIGER || level.levelTpye == LevelsType::WOLF) {
+        // Creatures and bosses are not in the game yet: such a level plays, and its removals
+        // are credited, as a common one (a boss level's objectives are its boss entries).
+        engine::Log("level lv" + std::to_string(level.iLevelIndex) +
+                    ": creature and boss levels play as common levels");
+        AllTarget = level.levelTpye == LevelsType::WOLF ? level.ObjWolfTarget : level.ObjTarget;
+        level.levelTpye = LevelsType::COMMON;
         iAllTarget = static_cast<int>(AllTarget.size());
         return;
     }
     AllTarget = level.ObjTarget;
-    iAllTarget = level.levelTpye == LevelsType::COMMON ? level.iAllTarget
-                                                       : static_cast<int>(AllTarget.size());
+    iAllTarget = level.iAllTarget;
 }
 
 void PassLevel::InitTarget() {
     AllTargetBubbles.clear();
+    // Before the first floor count the count shown is the box's own.
+    if (!AllTarget.empty()) olddibancount = AllTarget.front().value;
+    if (AllTarget.size() > 5) {
+        engine::Log("level lv" + std::to_string(LevelManager::Get().iLevelIndex) + ": " +
+                    std::to_string(AllTarget.size()) +
+                    " objectives; the boxes past the fifth wrap to a second row");
+    }
     for (const LevelObject& entry : AllTarget) {
         Bubble box;
         box.target = entry.value;
@@ -114,19 +130,23 @@ void PassLevel::ClearCommon(engine::Vec2 pos, int row, int col, const std::strin
     flight.size = kIconSize * camera.pixelsPerUnit;
     flight.seconds = FlightSeconds(engine::Distance(from, camera.ScreenToWorld(flight.to)));
     ++flyCount;
-    LaunchIcon(*this, getNewSprite(counted), flight,
-               [this, index = *box, counted] { EndFlyNew(index, counted); });
+    const bool jelly = AllTargetBubbles[*box].key == kJellyKey;
+    jellyIconsFlying += jelly ? 1 : 0;
+    LaunchIcon(*this, getNewSprite(counted), flight, [this, index = *box, counted, jelly] {
+        if (jelly) jellyIconsFlying = std::max(jellyIconsFlying - 1, 0);
+        EndFlyNew(index, counted);
+    });
     if (RemoveControlle::Controlle != nullptr) RemoveControlle::Controlle->checkAddDangao();
 }
 
 void PassLevel::EndFlyNew(size_t box, const std::string& key) {
+    // A lost count would hold the out-of-moves check, the boosters and the pause for good.
+    flyCount = std::max(flyCount - 1, 0);
+    if (box >= AllTargetBubbles.size()) return;  // the boxes were built anew meanwhile
     Bubble& bubble = AllTargetBubbles[box];
     bubble.SetBubbleNumber(bubble.value - 1);
     BoardHooks::Current().PlaySound(key == "CO1" ? "ui_box2" : "fly_in", 200);
-    --flyCount;
-    const bool allMet = std::all_of(AllTargetBubbles.begin(), AllTargetBubbles.end(),
-                                    [](const Bubble& b) { return b.value < 1; });
-    if (allMet) {
+    if (AllMet()) {
         engine::LogDebug("Win~~~2");
         Win();
     }
@@ -134,8 +154,17 @@ void PassLevel::EndFlyNew(size_t box, const std::string& key) {
 
 void PassLevel::refreshTarget(int num) {
     for (Bubble& box : AllTargetBubbles) {
-        if (box.key == "GD") box.SetBubbleNumber(num);
+        if (box.key == kJellyKey) box.SetBubbleNumber(std::max(num - jellyIconsFlying, 0));
     }
+    if (!isWinFlag() && AllMet()) {
+        engine::LogDebug("Win~~~3");
+        Win();
+    }
+}
+
+bool PassLevel::AllMet() const {
+    return std::all_of(AllTargetBubbles.begin(), AllTargetBubbles.end(),
+                       [](const Bubble& b) { return b.value < 1; });
 }
 
 bool PassLevel::CheckPass() const {
@@ -155,25 +184,30 @@ void PassLevel::CountFloor() {
     }
 }
 
-void PassLevel::Win() {
-    if (isWinFlag()) return;
-    DataManager::Get().board.isWinFlag = true;
-}
-
 void PassLevel::Lose() {
     isLoseFlag = true;
 }
 
 void PassLevel::SetMovesView(int n, double delay) {
+    auto show = [this, n] {
+        iMovesShown = std::max(n, 0);
+        if (n <= 0) OpenResultUI();
+    };
     if (delay > 0.1) {
-        After(delay, [this, n] { iMovesShown = n; });
+        After(delay, show);
     } else {
-        iMovesShown = n;
+        show();
     }
+}
+
+void PassLevel::CreateScoreBubble(int row, int col, int score, int colour) {
+    bonbon::CreateScoreBubble(*this, iconParent_, row, col, score, colour, pendingScore);
 }
 
 bool PassLevel::IsSettled() const {
     // A shuffle that ended the attempt keeps its flag set: the board is as settled as it gets.
+    // A won attempt is settled once its won-level sequence has reached the win screen.
+    if (isWinFlag()) return isWinSequenceOver;
     return flyCount <= 0 && isCanUseSkill(true) && (!isRestChange || isLoseFlag);
 }
 

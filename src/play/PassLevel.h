@@ -7,19 +7,22 @@
 //
 // Called by the board through the installed PlayHooks (removals, the hint timer), by the game
 // scene (which creates it after the board) and by `bonbon sim` (ResultText, Objectives,
-// IsSettled). It also runs the hint timer (PassLevelTips.cpp) and the shuffle of a board
-// without moves, automatic or by the shuffle booster (PassLevelShuffle.cpp). The won-level
-// sequence, the out-of-moves offer and score belong to later parts of level play; the rules of
-// which box a removal credits live in ObjectiveRules, the floor count in FloorCount, the
-// shuffle's board rules in BoardShuffle.
+// IsSettled). It also runs the hint timer (PassLevelTips.cpp), the shuffle of a board without
+// moves, automatic or by the shuffle booster (PassLevelShuffle.cpp), the won-level sequence
+// (PassLevelWin.cpp) and the out-of-moves check with its hand-off to the extra-moves offer
+// (PassLevelOutOfMoves.cpp). The rules of which box a removal credits live in ObjectiveRules,
+// the floor count in FloorCount, the shuffle's board rules in BoardShuffle, the score's in
+// CalcScore and ScoreRules.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "board/BoardShuffle.h"
 #include "board/LevelData.h"
+#include "core/SkillType.h"
 #include "engine/Geometry.h"
 #include "engine/SceneObject.h"
 #include "play/Bubble.h"
@@ -52,8 +55,8 @@ class PassLevel : public engine::SceneObject {
                       float ftime = 0.1f);
     // Credits the first open box that matches the key and flies its icon.
     void ClearCommon(engine::Vec2 pos, int row, int col, const std::string& key, CandyObj* obj);
-    // The jelly on the board changed: every jelly box ("GD") asks for the `num` jelly pieces
-    // now on the board.
+    // The jelly on the board changed to `num` pieces: every "GD" box shows what is left once the
+    // jelly icons still flying have landed; every box met that way wins.
     void refreshTarget(int num);
     // Every box is met (no boxes: true).
     bool CheckPass() const;
@@ -68,10 +71,57 @@ class PassLevel : public engine::SceneObject {
     // The moves counter shows `n` after `delay` seconds (at once for 0.1 s or less).
     void SetMovesView(int n, double delay);
 
-    // The win: once only; the won-level sequence comes later, so the attempt ends here.
+    // The win routine: once only; the banner, then the won-level sequence (PassLevelWin.cpp).
     void Win();
     // The lose panel of a board that can never move again: the attempt ends lost at once.
     void Lose();
+
+    // --- score ---------------------------------------------------------------------------
+    // The score pop-up at a cell (a colour outside 1..6 draws in colour 1).
+    void CreateScoreBubble(int row, int col, int score, int colour);
+    int pendingScore = 0;  // pop-up additions still to land
+
+    // --- the won-level sequence (PassLevelWin.cpp) ----------------------------------------
+    static constexpr float winDelayTime = 0.2f;    // seconds between remaining-moves conversions
+    static constexpr double kBannerSeconds = 1.8;  // the win banner, until the sequence starts
+    // Settles the board and fires the specials left on it, then the bonus.
+    engine::Routine PrepareKillSkill();
+    // Turns the remaining moves into specials (3000 each), then the final firing.
+    engine::Routine OverGameCalc();
+    // Fires what is left, saves the result once every pop-up has landed, then the win screen.
+    engine::Routine KillSkill(double time);
+    // The special a remaining move becomes: striped (vertical or horizontal at random) or the
+    // small colour bomb, by the board's size, the moves left and the score at the bonus.
+    SkillType GetRemainSkill(int iScore, int iMove);
+    // The win screen (or the booster-unlock panel first): the sequence has ended.
+    void PlayWinAnim();
+    // Told when the won-level sequence has ended and the win screen opens (the game screen's).
+    std::function<void()> onWinScreen;
+    bool isWinSequenceOver = false;  // the won-level sequence has reached the win screen
+    int FreeDropsID = 0;             // the booster this win unlocked (unlock panel order), or 0
+    int iResultSaves = 0;            // saves of the result in this attempt (banner and end)
+
+    // --- out of moves (PassLevelOutOfMoves.cpp) -------------------------------------------
+    // The out-of-moves check: once the board has settled with no moves left and boxes open,
+    // the extra-moves offer opens (once per out-of-moves state).
+    void OpenResultUI();
+    // The extra-moves offer; without one the attempt is lost at once. Given the controller.
+    std::function<void(PassLevel&)> openLoseBuyStep;
+    bool isOpenLoseBuyStep = false;  // the offer has opened for the current out-of-moves state
+    int iOfferOpened = 0;            // offers opened in this attempt
+    // The lose hand-off once the offer has closed: with moves bought (`bcontinue`) play goes on;
+    // declined, once no icon flies, OpenBuySetupUI. Nothing while moves are left.
+    void PlayLoseAn(bool bcontinue);
+    // Once per out-of-moves state and never with moves left: notes the shortfall (the offer
+    // opens the lose panel itself) or, when the level offers no moves, opens the lose panel.
+    void OpenBuySetupUI();
+    bool bOpenBuySetupUI = false;  // the hand-off has run for this out-of-moves state
+    // With one objective entry, notes the box still open (its count and key) for the offer.
+    void CheckLoseType();
+    int iLoseTipCount1 = 0;      // what the one open box still wants
+    std::string iLoseTipCount2;  // its key
+    // Moves were bought: play resumes and a later out-of-moves state may open the offer again.
+    void UpdateMove(int k);
 
     // --- hints and shuffle ---------------------------------------------------------------
     static constexpr int bCheckTipTime = 50;  // ticks of 0.1 s of stillness before a hint
@@ -108,7 +158,8 @@ class PassLevel : public engine::SceneObject {
     int iNowbCheckTipTime = 0;  // hint timer ticks
     int iAllTarget = 0;         // number of objective entries
     int olddibancount = 0;      // the floor count last shown
-    int flyCount = 0;           // objective icons still in the air
+    int flyCount = 0;           // objective icons still in the air, never below 0
+    int jellyIconsFlying = 0;   // of them, icons flying to a "GD" box
     int iMovesShown = 0;        // what the moves counter shows
     std::vector<LevelObject> AllTarget;
     std::vector<Bubble> AllTargetBubbles;
@@ -121,13 +172,20 @@ class PassLevel : public engine::SceneObject {
     void CandyDeal(bool bFly, bool bauto);
     void CandyMoveDealEnd(CandyObj& piece);
     engine::Routine ResisRestChange();
-    // The out-of-moves check of a board whose moves are used up.
-    void OpenResultUI();
+    engine::Routine Open_LoseBuyStepUI();
+    engine::Routine IEPlayLoseAn(bool bcontinue);
+    engine::Routine Fase_detonate();
+    engine::Routine WinChangeToSkill(int row, int col, SkillType skill, int index);
+    // Saves the result to the profile (banner and end of the sequence).
+    void SaveResult();
+    bool firing_ = false;  // a firing routine of the sequence is running
     // Ends the shuffle as lost: no deal can be accepted.
     void LoseByShuffle(const char* line);
     engine::Vec2 BoardCentre() const;
     void InitTarget();
     void EndFlyNew(size_t box, const std::string& key);
+    // Every box's value is below 1.
+    bool AllMet() const;
 
     engine::Node* iconParent_ = nullptr;  // the pieces' parent
     BoardShuffle shuffle_;

@@ -86,12 +86,6 @@ engine::Tween* Fly(CandyObj& piece, engine::Vec2 to, double seconds) {
 
 }  // namespace
 
-void PassLevel::OpenResultUI() {
-    // The out-of-moves check: there is no offer yet, so ResultText reads the attempt as lost
-    // once the board has settled.
-    DataManager::Get().board.bSkillIng = false;
-}
-
 void PassLevel::StartCheckStalemate(bool bauto) {
     if (LevelManager::Get().iNowMove <= 0) {
         OpenResultUI();

@@ -4,6 +4,7 @@
 #include "board/CandySpawner.h"
 #include "board/LevelManager.h"
 #include "core/DataManager.h"
+#include "play/CalcScore.h"
 #include "play/PassLevel.h"
 
 namespace bonbon {
@@ -104,7 +105,37 @@ bool PlayHooks::isCanUseSkill(bool isCheckShake) {
     return level_.isCanUseSkill(isCheckShake);
 }
 
+void PlayHooks::playRemove(bool removed) {
+    CalcScore::RemovalPass(removed);
+    previous_->playRemove(removed);
+}
+
+void PlayHooks::CreateScoreBubble(int row, int col, int score, int colour) {
+    level_.CreateScoreBubble(row, col, score, colour);
+}
+
+int PlayHooks::LineScore(int base) {
+    return CalcScore::LineScore(base);
+}
+
+void PlayHooks::AddScore(int total) {
+    CalcScore::AddScore(total);
+}
+
+void PlayHooks::SkillKillOneCandy() {
+    CalcScore::SkillKillOneCandy();
+}
+
+void PlayHooks::KillCandyCombo(int value) {
+    CalcScore::KillCandyCombo(value);
+}
+
+void PlayHooks::KillOneCandy() {
+    CalcScore::KillOneCandy();
+}
+
 void PlayHooks::SwapAccepted(int movesLeft, double viewDelay) {
+    CalcScore::ResetCombo();
     level_.ResetNowbCheckTipTime();
     ++PassLevel::iMoveCount;
     level_.SetMovesView(movesLeft, viewDelay);

@@ -1,8 +1,9 @@
 // PlayHooks: the board's calls out, answered by level play. While the level controller lives it
 // installs these hooks (and puts the earlier ones back when it goes): the removal log's reports
 // credit the objectives, a colour collector's charge credits its "AF".."FF" item, the open
-// boxes say what is still owed (the cake top-up), an accepted swap counts a move, and the swap
-// input and gravity read the attempt's flags and the board-at-rest test. Sounds (and the cascade
+// boxes say what is still owed (the cake top-up), an accepted swap counts a move and starts the
+// cascade step again, the score's calls go to CalcScore and the pop-ups, and the swap input and
+// gravity read the attempt's flags and the board-at-rest test. Sounds (and the cascade
 // sound of a pass) go on to the hooks that were installed before (the audio's), so level play
 // never swallows them. Owned by PassLevel; the board knows only BoardHooks.
 #pragma once
@@ -32,7 +33,15 @@ class PlayHooks : public BoardHooks {
     void ResetComboSound() override { previous_->ResetComboSound(); }
     void ResetNowbCheckTipTime() override;
     void PlaySound(std::string_view name, int priority) override;
-    void playRemove(bool removed) override { previous_->playRemove(removed); }
+    // A pass that removed something raises the cascade step; the sound hears it too.
+    void playRemove(bool removed) override;
+    // Score: pop-ups, the direct points of effects and the line priced by the cascade step.
+    void CreateScoreBubble(int row, int col, int score, int colour) override;
+    int LineScore(int base) override;
+    void AddScore(int total) override;
+    void SkillKillOneCandy() override;
+    void KillCandyCombo(int value) override;
+    void KillOneCandy() override;
     // Common and creature levels: an open box wants a GameObj item of that colour; other
     // levels: any objective entry names one (the count left is not looked at).
     bool isTargetCandy(int candyType) override;

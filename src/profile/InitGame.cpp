@@ -6,6 +6,7 @@
 #include "engine/Runtime.h"
 #include "engine/TextNumber.h"
 #include "profile/ProfileAccess.h"
+#include "profile/UserManager.h"
 #include "profile/Util.h"
 
 namespace bonbon::profile {
@@ -37,7 +38,10 @@ constexpr std::string_view kPreLevelBoosters[] = {"skill_play1", "skill_play2", 
 
 InitGame* InitGame::Action = nullptr;
 
-InitGame::InitGame() : sTime(Util::GetNowTime_Day()) {}
+InitGame::InitGame() : sTime(Util::GetNowTime_Day()) {
+    steps.BuySkill = &UserManager::BuySkill;
+    steps.initOpenSkill = &UserManager::initOpenSkill;
+}
 
 InitGame& InitGame::Create() {
     if (!Instance()) {
@@ -72,6 +76,13 @@ void InitGame::GrantPreLevelBoosters() {
     OpenAndGrant(9, 11, kPreLevelBoosters);
 }
 
+void InitGame::SetBalanceValues() {
+    ProfileRun& run = DataManager::Get().profile;
+    run.ResTime = 1800;
+    run.iCutLove = 1;
+    run.iLoveMaxAll = 5;
+}
+
 void InitGame::Init() {
     if (bInitDone_) return;
     bInitDone_ = true;
@@ -79,9 +90,7 @@ void InitGame::Init() {
     // Read before the seeding below sets it, so the boot still sees a new player as new.
     iDB_FirstLogin = dm.GetDBKey("DB_FirstLogin", 0);
 
-    dm.profile.ResTime = 1800;
-    dm.profile.iCutLove = 1;
-    dm.profile.iLoveMaxAll = 5;
+    SetBalanceValues();
 
     if (RequestNetworkTime(http_, timeService)) {
         if (auto* runtime = engine::Runtime::CurrentOrNull()) runtime->Spawn<TimeAnswerWatch>();

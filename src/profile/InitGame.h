@@ -7,8 +7,9 @@
 //     init.Init();
 // and OnApplicationPause() when the window loses focus, is minimised or closes. The answer of the
 // time request is polled on the running Runtime's main loop by an object Init spawns.
-// Granting boosters, the booster unlock refresh and the daily challenge check belong to the
-// economy, progress and challenge code, which plug them in through `steps`.
+// Granting boosters and the booster unlock refresh are the economy's (UserManager, the steps'
+// defaults); the daily challenge check belongs to the challenges, which plug it in through
+// `steps`.
 #pragma once
 
 #include <functional>
@@ -23,7 +24,7 @@ namespace bonbon::profile {
 
 class InitGame {
   public:
-    // The steps of start-up that other subsystems own; an empty one is skipped.
+    // The steps of start-up that other code owns; an empty one is skipped.
     struct Steps {
         std::function<void(std::string_view key, int n)> BuySkill;  // add n boosters of a kind
         std::function<void()> initOpenSkill;       // booster unlock refresh by progress
@@ -37,6 +38,8 @@ class InitGame {
     // Ends the run's instance (shutdown, tests).
     static void Destroy();
 
+    // Step 1 of start-up: the balance values of lives (also for runs without a start-up).
+    static void SetBalanceValues();
     // The start-up routine; runs once per instance, later calls do nothing.
     void Init();
     // Polls the network time request (the object Init spawns calls it once per step).

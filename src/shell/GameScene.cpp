@@ -10,9 +10,12 @@
 #include "play/BoosterBar.h"
 #include "play/GameHud.h"
 #include "play/PassLevel.h"
+#include "shell/AttemptStake.h"
+#include "shell/BuySkillPanel.h"
 #include "shell/HouseAdHost.h"
 #include "shell/LevelErrorPanel.h"
 #include "shell/PanelInputGate.h"
+#include "shell/ProfileBoosterInventory.h"
 #include "shell/SceneChrome.h"
 #include "shell/SceneManager.h"
 #include "shell/ServicesState.h"
@@ -73,12 +76,17 @@ GameScene::GameScene() {
                 engine::Vec2{kCandySzie * (width - 1) / 2, kCandySzie * (height - 1) / 2};
             camera.center = boardCentre + engine::Vec2{0, belowMiddle};
             // The minimal booster bar stands on the banner, over the board's lower margin.
-            GetRuntime().Spawn<BoosterBar>(
+            auto& bar = GetRuntime().Spawn<BoosterBar>(
                 HouseAdHost::kBannerTop,
                 [](int kind) {
                     return Shell().language.Text("SKILLREMARK" + std::to_string(kind));
                 },
-                Shell().flags.btnAnimationTime);
+                Shell().flags.btnAnimationTime, std::make_shared<ProfileBoosterInventory>());
+            bar.onBuy = [](Put_SkillType kind) {
+                BuySkillPanel::kind = kind;
+                UI::Instance().OpenPanel(UIPanelType::BuySkill);
+            };
+            GetRuntime().Spawn<AttemptStake>();
         } else {
             problemKey = "LevelError_Deal";
         }

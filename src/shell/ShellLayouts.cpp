@@ -1,11 +1,15 @@
 #include "shell/ShellLayouts.h"
 
+#include "shell/BuyGoldPanel.h"
+#include "shell/BuyLivesPanel.h"
+#include "shell/BuySkillPanel.h"
 #include "shell/GameQuitPanel.h"
 #include "shell/GameScene.h"
 #include "shell/LayoutRegistry.h"
 #include "shell/LevelErrorPanel.h"
 #include "shell/LevelScene.h"
 #include "shell/LoadingScene.h"
+#include "shell/ReadBuyPanel.h"
 #include "shell/SceneManager.h"
 #include "shell/SelectLanguagePanel.h"
 #include "shell/SettingPanel.h"
@@ -33,6 +37,10 @@ void RegisterShellLayouts(BootOptions boot) {
     Panels::Register<GameQuitPanel>(kGameQuitPanelPath);
     Panels::Register<TermsPromptPanel>(kTermsPromptPanelPath);
     Panels::Register<LevelErrorPanel>(kLevelErrorPanelPath);
+    Panels::Register<BuyLivesPanel>(kBuyLivesPanelPath);
+    Panels::Register<BuyGoldPanel>(kBuyGoldPanelPath);
+    Panels::Register<BuySkillPanel>(kBuySkillPanelPath);
+    Panels::Register<ReadBuyPanel>(kReadBuyPanelPath);
 
     auto& scenes = SceneManager::Instance();
     scenes.InitSceneInfo();

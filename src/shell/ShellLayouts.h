@@ -1,6 +1,7 @@
 // Registers what the shell itself provides: the builders of the boot, transition, map and game
 // scenes, and the layouts of the settings, language, help, privacy, terms, notice, quit,
-// first-start terms and level error panels. Called once by the application before the boot scene is
+// first-start terms and level error panels, and the purchase panels (lives, gold shop, boosters
+// and the shop's confirmation). Called once by the application before the boot scene is
 // built; the map, play and rewards subsystems register theirs (and may replace a scene builder) the
 // same way.
 #pragma once
@@ -19,6 +20,10 @@ inline constexpr const char* kNoticePanelPath = "UIPanel/NoticePanel";
 inline constexpr const char* kGameQuitPanelPath = "UIPanel/GameQuitPanel";
 inline constexpr const char* kTermsPromptPanelPath = "UIPanel/TermsPromptPanel";
 inline constexpr const char* kLevelErrorPanelPath = "UIPanel/LevelErrorPanel";
+inline constexpr const char* kBuyLivesPanelPath = "UIPanel/BuyLivesPanel";
+inline constexpr const char* kBuyGoldPanelPath = "UIPanel/BuyGoldPanel";
+inline constexpr const char* kBuySkillPanelPath = "UIPanel/BuySkillPanel";
+inline constexpr const char* kReadBuyPanelPath = "UIPanel/ReadBuyPanel";
 
 // Registers the shell's panels and the scenes "LoadingScene", "LevelScene" and "GameScene";
 // "BootScene" builds the boot loader with `boot`.

@@ -141,10 +141,12 @@ std::string LevelFile(const std::vector<std::string>& obj) {
         }
         return out + "]";
     };
+    // Star thresholds no test board reaches: a star flying up to the score bar would cross the
+    // strip the refill test watches above the frame.
     return R"({"name": 1, "isOpenGuide": "0",
   "Objective": {"levelTpye": 1, "imove": 20, "target": [{"C": 50}], "targetPeople": {"1": "owl"},
                 "RemainMoveChangeSkill": {"H_SKILL": 150}},
-  "levelMasteryScore1": 800, "levelMasteryScore2": 2000, "levelMasteryScore3": 3500,
+  "levelMasteryScore1": 800000, "levelMasteryScore2": 2000000, "levelMasteryScore3": 3500000,
   "iPandaScore": 1000, "gemSpawnChance": {"A": 1, "B": 1, "D": 1, "E": 1},
   "board": {"visibleSize": {"width": 7, "height": 7}, "ice": )" +
            grid("X#0#N#", false) + ",\n\"transfer\": " + grid("N#0#", false) +

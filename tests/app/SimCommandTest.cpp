@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "../play/PlayFixture.h"
 #include "app/SimCommand.h"
 
 namespace bonbon {
@@ -33,9 +34,10 @@ TEST_F(SimCommandTest, PrintsTheDealtBoardDeterministically) {
     std::vector<std::string> members;
     for (const auto& [key, value] : result.items())
         members.push_back(key);
-    EXPECT_EQ(members, (std::vector<std::string>{"result", "moves_left", "moves_made", "refused",
-                                                 "score", "stars", "shuffles", "board", "top",
-                                                 "barrier", "objectives"}));
+    EXPECT_EQ(members,
+              (std::vector<std::string>{"result", "moves_left", "moves_made", "refused", "score",
+                                        "stars", "shuffles", "board", "top", "barrier", "gold",
+                                        "lives", "continues", "objectives"}));
     EXPECT_EQ(result["result"], "playing");
     EXPECT_GE(result["moves_left"].get<int>(), 1);
     EXPECT_EQ(result["board"].size(), result["top"].size());
@@ -70,6 +72,8 @@ TEST_F(SimCommandTest, BadInputGivesStatusTwoAndOneLine) {
         {{"--level", bad.string()}, "bonbon sim: " + bad.string() + ": document: not JSON\n"},
         {{"--level", level_, "--frobnicate"}, "bonbon sim: --frobnicate: unknown option\n"},
         {{"--seed", "x", "--level", level_}, "bonbon sim: --seed x: not a seed (0 or more)\n"},
+        {{"--level", level_, "--clock", "-1"},
+         "bonbon sim: --clock -1: not a Unix time (0 to 2147483647)\n"},
         {{}, "bonbon sim: --level: is required\n"},
     };
     for (const Case& c : cases) {
@@ -189,6 +193,29 @@ TEST_F(SimCommandTest, ShuffleBoosterDealsTheBoardAnewAndCountsIt) {
     EXPECT_TRUE(result["trace"][1]["accepted"].get<bool>());
     ASSERT_EQ(Run(args), 0);
     EXPECT_EQ(out_.str(), first);  // byte for byte
+}
+
+// A won attempt prints once its won-level sequence has ended: the score with the bonus of the
+// remaining moves, the stars it earned, and the actions after the win not played.
+TEST_F(SimCommandTest, WonAttemptPrintsTheScoreAfterTheBonus) {
+    testing::Json level = testing::PlayLevel({"B # D E B", "C D E B C", "D E A C D", "A A B E A"},
+                                             testing::Json::array({testing::Json{{"A", 3}}}), 1,
+                                             /*moves=*/4);
+    level["gemSpawnChance"] = {{"F", 1}};
+    const auto file = std::filesystem::path(BONBON_BINARY_DIR) / "sim-won.json";
+    std::ofstream(file) << level.dump();
+    ASSERT_EQ(Run({"--level", file.string(), "--moves", "0,2,Up;0,0,Up"}), 0) << err_.str();
+    const auto result = nlohmann::json::parse(out_.str());
+    EXPECT_EQ(result["result"], "won");
+    EXPECT_EQ(result["moves_made"], 1);
+    EXPECT_EQ(result["moves_left"], 3);
+    EXPECT_GT(result["score"].get<int>(), 240 + 3 * 6000);
+    EXPECT_EQ(result["stars"], 3);
+    for (const auto& row : result["board"])
+        EXPECT_EQ(row.get<std::string>().find('/'), std::string::npos) << row;
+    const std::string first = out_.str();
+    ASSERT_EQ(Run({"--level", file.string(), "--moves", "0,2,Up;0,0,Up"}), 0);
+    EXPECT_EQ(out_.str(), first);
 }
 
 }  // namespace

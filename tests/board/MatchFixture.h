@@ -28,6 +28,7 @@ struct RecordingHooks : BoardHooks {
         challenges[std::string(counter)] += amount;
     }
     void AddScore(int total) override { score += total; }
+    void CreateScoreBubble(int, int, int amount, int) override { popups += amount; }
     void playRemove(bool removed) override { passes.push_back(removed); }
     bool Played(const std::string& name) const {
         for (const auto& s : sounds) {
@@ -38,7 +39,8 @@ struct RecordingHooks : BoardHooks {
     std::vector<std::string> sounds;
     std::map<std::string, int> challenges;
     std::vector<bool> passes;
-    int score = 0;
+    int score = 0;   // direct points
+    int popups = 0;  // amounts asked of score pop-ups
 };
 
 inline void InstallMatchTables() {

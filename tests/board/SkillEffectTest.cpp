@@ -100,7 +100,7 @@ TEST_F(MatchTest, RowSweepAdvancesOneCellEachWayPerTwentiethOfASecond) {
     EXPECT_EQ(At(0, 2)->candy.State, CandyState::REMOVING);
     EXPECT_TRUE(At(0, 2)->candy.isSkillRemove);
     EXPECT_EQ(At(0, 2)->removeBySkillKey, "A");  // the sweep's colour
-    EXPECT_EQ(hooks.score, 8 * SkillController::iSkillKillCandy);
+    EXPECT_EQ(hooks.popups, 8 * SkillController::iSkillKillCandy);  // one pop-up of the total
     EXPECT_TRUE(hooks.Played("line_blast"));
 }
 

@@ -1,7 +1,8 @@
 // A fixed level, seed and move list always end on the same state, and the golden hash below
 // pins what a move does: the piece, cover and blocker layers after every move, the steps each
-// move took to come to rest, the objectives still open and the move counter. A change to any
-// rule of swaps, matching, gravity, refill, layers or objective credit changes the hash.
+// move took to come to rest, the objectives still open, the move counter and the score. A change
+// to any rule of swaps, matching, gravity, refill, layers, objective credit or scoring changes
+// the hash. A won level's last move comes to rest after its won-level sequence.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -50,7 +51,8 @@ class DeterminismTest : public PlayTest {
             for (const auto& objective : level_->Objectives())
                 Mix(hash, objective.key + "=" + std::to_string(objective.remaining));
             Mix(hash, "steps=" + std::to_string(driver.steps - before) +
-                          " moves=" + std::to_string(LevelManager::Get().iNowMove));
+                          " moves=" + std::to_string(LevelManager::Get().iNowMove) +
+                          " score=" + std::to_string(LevelManager::Get().LevelScore));
         }
         EXPECT_GT(accepted, 0) << level;
         return hash;
@@ -64,7 +66,7 @@ TEST_F(DeterminismTest, SameLevelSeedAndMovesGiveTheSameState) {
         EXPECT_EQ(first, Play(level, 7, 50)) << level;
         combined = combined * 31 + first;
     }
-    EXPECT_EQ(combined, 5127830130968215078ull);
+    EXPECT_EQ(combined, 17654737745892150411ull);
 }
 
 }  // namespace

@@ -144,11 +144,40 @@ TEST_F(ObjectiveTest, OutOfMovesWithBoxesOpenIsLostOnlyOnceNothingFlies) {
     EXPECT_EQ(objectives[0].remaining, 1);
 }
 
-TEST_F(ObjectiveTest, CreatureLevelsAreNotCreditedByRemovals) {
-    Start(PlayLevel(kBoard3x3, Json::array({Json{{"A", 2}}}), /*kind=*/2));
-    level_->RemoveTarget({}, 0, 0, "A", nullptr);
-    EXPECT_EQ(level_->flyCount, 0);
+// The jelly box follows the jelly on the board, less what is still flying to it, and wins when
+// that leaves every box met.
+TEST_F(ObjectiveTest, JellyBoxFollowsTheBoardLessIconsInFlight) {
+    Start(PlayLevel(kBoard3x3, Json::array({Json{{"GD", 5}}})));
+    level_->refreshTarget(4);
+    EXPECT_EQ(Values(), (std::vector<int>{4}));
+    level_->RemoveTarget({}, 0, 0, "GD", nullptr);  // one flies
+    level_->refreshTarget(3);                       // the board has three: one of them in the air
     EXPECT_EQ(Values(), (std::vector<int>{2}));
+    level_->refreshTarget(1);
+    EXPECT_EQ(Values(), (std::vector<int>{0}));
+    EXPECT_TRUE(PassLevel::isWinFlag()) << "met by the count, the win starts at once";
+    StepUntilLanded(*runtime_, *level_);
+    EXPECT_EQ(level_->flyCount, 0);
+    EXPECT_EQ(level_->jellyIconsFlying, 0);
+}
+
+// Until creatures and bosses exist, their levels play and are credited as common levels.
+TEST_F(ObjectiveTest, CreatureAndBossLevelsAreCreditedAsCommonLevels) {
+    for (int kind : {2, 3}) {
+        Json level = PlayLevel(kBoard3x3, Json::array({Json{{"A", 2}}}), kind);
+        if (kind == 3) {
+            level["Objective"]["wolfHp"] = 10;
+            level["Objective"]["wolfbout"] = 3;
+            level["Objective"]["wolfskill"] = Json::object();
+            level["Objective"]["wolftarget"] = {{"A", 2}};
+        }
+        Start(level);
+        EXPECT_EQ(LevelManager::Get().levelTpye, LevelsType::COMMON) << kind;
+        level_->RemoveTarget({}, 0, 0, "A", nullptr);
+        EXPECT_EQ(level_->flyCount, 1) << kind;
+        StepUntilLanded(*runtime_, *level_);
+        EXPECT_EQ(Values(), (std::vector<int>{1})) << kind;
+    }
 }
 
 TEST_F(ObjectiveTest, AtRestOnlyWhileNoPieceIsBusy) {

@@ -61,4 +61,20 @@ class ProfileTest : public ::testing::Test {
     std::shared_ptr<engine::TestClock> clock_;
 };
 
+// The economy's tests: the balance values start-up sets (5 lives, 1800 s each, 1 to start) and
+// the challenge counters recorded.
+class EconomyTest : public ProfileTest {
+  protected:
+    void SetUp() override {
+        ProfileTest::SetUp();
+        InitGame::SetBalanceValues();
+        dm().profile.SetChallenge = [this](std::string_view title, int amount) {
+            challenges[std::string(title)] += amount;
+        };
+    }
+    int Key(const std::string& key) { return dm().GetDBKey(key, 0); }
+
+    std::map<std::string, int> challenges;
+};
+
 }  // namespace bonbon::profile::testing

@@ -6,7 +6,9 @@
 #include <fstream>
 
 #include "ShellFixture.h"
+#include "board/SkillLevel.h"
 #include "engine/Log.h"
+#include "shell/BuySkillPanel.h"
 #include "shell/SceneChrome.h"
 #include "shell/ShellLayouts.h"
 #include "shell/ShellState.h"
@@ -100,6 +102,33 @@ INSTANTIATE_TEST_SUITE_P(Shell, LevelErrorTest,
                                                           "deal"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The level's boosters are the profile's: a booster owned opens, and one the player has none of
+// offers its purchase.
+TEST_F(GameSceneTest, TheLevelsBoostersAreTheProfiles) {
+    StartWithLevels(
+        {{"lv5_1.json", LevelFiveWithPool("{\"A\": 1, \"B\": 1, \"C\": 1, \"D\": 1}")}});
+    LoadTexts("en");
+    auto& dm = DataManager::Get();
+    dm.SaveDBKey("skill_spoon", 1);
+    dm.board.iSelectNowLv = 5;
+    SceneManager::Instance().LoadScene("GameScene");
+    Seconds(3.0);
+    engine::Input& input = runtime->GetInput();
+    input.PressKey("3");  // the brush: none owned
+    Seconds(1.0);
+    ASSERT_EQ(ui().GetUICount(), 1);
+    EXPECT_EQ(TopKind(), UIPanelType::BuySkill);
+    EXPECT_EQ(BuySkillPanel::kind, Put_SkillType::skill_brush);
+    ui().ClosePanel();
+    Seconds(1.0);
+    input.PressKey("1");  // the spoon: owned, so it opens to be aimed
+    Seconds(0.5);
+    EXPECT_EQ(ui().GetUICount(), 0);
+    ASSERT_NE(SkillLevel::action, nullptr);
+    EXPECT_TRUE(SkillLevel::action->bskill_spoon);
+    EXPECT_EQ(SkillLevel::action->put_SkillType, Put_SkillType::skill_spoon);
+}
+
 // The first frame drawn after the scene is built already holds the moves number and one goal
 // box per objective: nothing waits for the first step.
 TEST_F(GameSceneTest, TheFirstFrameShowsTheMovesAndTheGoalBoxes) {
@@ -115,8 +144,8 @@ TEST_F(GameSceneTest, TheFirstFrameShowsTheMovesAndTheGoalBoxes) {
     ASSERT_NE(hud, nullptr);
     std::vector<std::string> texts;
     CollectTexts(*hud, texts);
-    // Level 1 as shipped: 20 moves, one box of 10 blue candies.
-    EXPECT_EQ(texts, (std::vector<std::string>{"Moves", "20", "10"}));
+    // Level 1 as shipped: 20 moves, a score of 0, one box of 10 blue candies.
+    EXPECT_EQ(texts, (std::vector<std::string>{"Moves", "20", "0", "10"}));  // "0": the score
 }
 
 }  // namespace

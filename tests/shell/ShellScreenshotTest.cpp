@@ -7,9 +7,12 @@
 
 #include "ShellFixture.h"
 #include "engine/sdl/SdlWindow.h"
+#include "profile/InitGame.h"
 #include "shell/BeginLoad.h"
+#include "shell/BuySkillPanel.h"
 #include "shell/HouseAdHost.h"
 #include "shell/HouseAdService.h"
+#include "shell/ReadBuyPanel.h"
 #include "shell/SelectLanguagePanel.h"
 #include "shell/ShellLayouts.h"
 #include "shell/ShellState.h"
@@ -35,6 +38,16 @@ class ShellScreenshotTest : public ShellTest {
         window.Draw(*runtime);
         const fs::path file = shots / (name + ".png");
         return window.Screenshot(file) && fs::file_size(file) > 10000;
+    }
+
+    // Opens the panel, lets its entry finish, takes `name`.png and closes it again.
+    bool ShotOfPanel(UIPanelType kind, const std::string& name) {
+        ui().OpenPanel(kind);
+        Seconds(1.0);
+        const bool shot = Shot(name);
+        ui().ClosePanel();
+        Seconds(1.0);
+        return shot;
     }
 
     // The shipped data and tables, with the texts of `locale`.
@@ -72,11 +85,7 @@ TEST_F(ShellScreenshotTest, MapAndPanelsInEveryLanguage) {
         Seconds(0.5);
         EXPECT_TRUE(Shot("map" + suffix)) << locale;
         const auto shoot = [&](UIPanelType kind, const std::string& name) {
-            ui().OpenPanel(kind);
-            Seconds(1.0);
-            EXPECT_TRUE(Shot(name + suffix)) << locale;
-            ui().ClosePanel();
-            Seconds(1.0);
+            EXPECT_TRUE(ShotOfPanel(kind, name + suffix)) << locale;
         };
         for (UIPanelType kind :
              {UIPanelType::Setting, UIPanelType::SelectLanguage, UIPanelType::Help,
@@ -89,6 +98,35 @@ TEST_F(ShellScreenshotTest, MapAndPanelsInEveryLanguage) {
             Shell().flags.NoticePattern = pattern;
             shoot(UIPanelType::Notice, "Notice" + std::to_string(pattern));
         }
+    }
+}
+
+// The purchase panels over the map, with 75 gold and two lives, the next in 3:20.
+TEST_F(ShellScreenshotTest, PurchasePanelsInEveryLanguage) {
+    for (const char* locale : kEveryLocale) {
+        StartShipped(locale);
+        auto& dm = DataManager::Get();
+        auto clock = std::make_shared<engine::TestClock>(engine::CivilTime{2024, 5, 3, 9, 0, 0});
+        dm.profile.clock = clock;
+        profile::InitGame::SetBalanceValues();
+        dm.SaveDBKey("db_gold", 75);
+        dm.SaveDBKey("DB_LoveCount", 2);
+        dm.SaveDBKey("DB_FullLoveTime", static_cast<int>(clock->UtcMillis() / 1000) + 5600);
+        const std::string suffix = std::string("_") + locale;
+        SceneManager::Instance().LoadScene("LevelScene");
+        Seconds(0.5);
+        EXPECT_TRUE(Shot("economy_map" + suffix)) << locale;
+        const auto shoot = [&](UIPanelType kind, const std::string& name) {
+            EXPECT_TRUE(ShotOfPanel(kind, name + suffix)) << locale;
+        };
+        shoot(UIPanelType::BuyLives, "BuyLives");
+        shoot(UIPanelType::BuyGold, "BuyGold");
+        BuySkillPanel::kind = Put_SkillType::play3;
+        shoot(UIPanelType::BuySkill, "BuySkill");
+        ReadBuyPanel::choice = {true, 0, 1};
+        shoot(UIPanelType::ReadBuy, "ReadBuy_pack");
+        ReadBuyPanel::choice = {false, dm.GetDBKey("DB_BuyInitlist0", 1), 0};
+        shoot(UIPanelType::ReadBuy, "ReadBuy_offer");
     }
 }
 

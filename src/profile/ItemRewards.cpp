@@ -1,0 +1,40 @@
+#include "profile/ItemRewards.h"
+
+#include "profile/UserManager.h"
+
+namespace bonbon::profile {
+namespace {
+
+// The ids both dispatchers pay alike.
+bool PayShared(int id, int amount) {
+    if (amount <= 0) return false;
+    if (auto kind = UserManager::SkillOfItem(id)) return UserManager::buySkill(0, amount, *kind);
+    if (id == 7) {
+        UserManager::addPower(amount);
+        return true;
+    }
+    if (id == 8) {
+        UserManager::AddLoveInfinite(static_cast<float>(amount) * 0.5f);
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+bool buyForID(int id, int amount) {
+    if (PayShared(id, amount)) return true;
+    if (amount <= 0) return false;
+    if (id == 12) UserManager::AddLove1(amount);
+    if (id == 13) UserManager::AddLove5(amount);
+    return id == 12 || id == 13;
+}
+
+bool SendRewardItem(int id, int amount) {
+    if (PayShared(id, amount)) return true;
+    if (id != 6 || amount <= 0) return false;
+    UserManager::addGold(amount);
+    return true;
+}
+
+}  // namespace bonbon::profile
