@@ -11,6 +11,7 @@
 
 #include "app/DesktopServices.h"
 #include "app/GameWiring.h"
+#include "map/MapLayouts.h"
 #include "app/SimCommand.h"
 #include "board/LevelManager.h"
 #include "core/DataManager.h"
@@ -197,6 +198,7 @@ void GameApp::Boot() {
     boot.networkTime = !options_.headless && options_.frames < 0;
     if (!options_.headless) boot.locale = MakeSdlLocale();
     RegisterShellLayouts(boot);
+    map::RegisterMapLayouts();
     runtime_->Spawn<HouseAdHost>(ads);
     SceneManager::Instance().LoadScene("BootScene");
 }

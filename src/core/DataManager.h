@@ -17,6 +17,7 @@
 
 #include "core/BoardRunState.h"
 #include "core/GameTables.h"
+#include "core/MapRunState.h"
 #include "core/ProfileRun.h"
 #include "engine/KeyValueStore.h"
 #include "engine/Random.h"
@@ -63,6 +64,9 @@ class DataManager {
 
     // --- profile and economy ----------------------------------------------------------------
     ProfileRun profile;  // clock, balance values, start-up and sound flags of this run
+
+    // --- level map --------------------------------------------------------------------------
+    MapRunState map;  // unlock walk, input locks, automatic panel hand-overs
 
   private:
     DataManager();

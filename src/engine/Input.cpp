@@ -18,7 +18,12 @@ void Input::PressKey(std::string_view key) {
     queue_.push_back({Kind::Key, {}, 0, std::string(key)});
 }
 
+void Input::Wheel(float notches) {
+    queue_.push_back({Kind::Wheel, {0.0f, notches}, 0, {}});
+}
+
 void Input::Sample() {
+    wheel_ = 0.0f;
     pressed_ = false;
     released_ = false;
     keys_.clear();
@@ -29,6 +34,9 @@ void Input::Sample() {
         switch (event.kind) {
             case Kind::Key:
                 keys_.insert(event.key);
+                break;
+            case Kind::Wheel:
+                wheel_ += event.position.y;
                 break;
             case Kind::Press:
                 if (activePointer_) break;  // a second finger while the first is down

@@ -30,6 +30,8 @@ class Input {
     void Move(Vec2 position, int pointer = 0);
     void Release(Vec2 position, int pointer = 0);
     void PressKey(std::string_view key);
+    // A turn of the mouse wheel, in notches: positive turns away from the user (scrolls up).
+    void Wheel(float notches);
     bool HasPending() const { return !queue_.empty(); }
 
     // --- state of the current step (game code) --------------------------------------------------
@@ -40,12 +42,14 @@ class Input {
     // Where the finger went down for the current press (the last press once it lifted).
     Vec2 PressPosition() const { return pressPosition_; }
     bool KeyPressed(std::string_view key) const { return keys_.contains(std::string(key)); }
+    // Wheel notches turned during this step (sum; 0 when the wheel stayed still).
+    float WheelNotches() const { return wheel_; }
 
     // The runtime's sample at the start of a step: applies the queued events in order.
     void Sample();
 
   private:
-    enum class Kind { Press, Move, Release, Key };
+    enum class Kind { Press, Move, Release, Key, Wheel };
     struct Event {
         Kind kind;
         Vec2 position;
@@ -59,6 +63,7 @@ class Input {
     bool released_ = false;
     Vec2 position_;
     Vec2 pressPosition_;
+    float wheel_ = 0.0f;
     std::set<std::string, std::less<>> keys_;
 };
 

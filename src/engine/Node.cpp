@@ -204,24 +204,31 @@ void NodeTree::DestroyRecursive(Node* node) {
     }
     node->children_.clear();
     table_.Remove(node->handle_);
-    auto it = std::find_if(live_.begin(), live_.end(),
-                           [node](const std::unique_ptr<Node>& p) { return p.get() == node; });
-    if (it != live_.end()) {
-        destroyed_.push_back(std::move(*it));
-        live_.erase(it);
-    }
+    // Only marked here: searching the live list for each node would make clearing a scene grow
+    // with the square of its node count. The list sheds its dead in one pass (ShedDead).
+    node->dead_ = true;
+    ++deadInLive_;
+}
+
+void NodeTree::ShedDead() {
+    if (deadInLive_ == 0) return;
+    auto firstDead = std::stable_partition(
+        live_.begin(), live_.end(), [](const std::unique_ptr<Node>& p) { return !p->dead_; });
+    destroyed_.insert(destroyed_.end(), std::make_move_iterator(firstDead),
+                      std::make_move_iterator(live_.end()));
+    live_.erase(firstDead, live_.end());
+    deadInLive_ = 0;
 }
 
 void NodeTree::FreeDestroyed() {
+    ShedDead();
     destroyed_.clear();
 }
 
 void NodeTree::DestroyAll() {
-    while (!live_.empty()) {
-        Node* root = live_.back().get();
-        while (root->parent_)
-            root = root->parent_;
-        Destroy(root);
+    ShedDead();
+    for (const auto& node : live_) {
+        if (!node->dead_ && !node->parent_) Destroy(node.get());
     }
     FreeDestroyed();
 }
@@ -229,7 +236,7 @@ void NodeTree::DestroyAll() {
 std::vector<Node*> NodeTree::Roots() const {
     std::vector<Node*> roots;
     for (const auto& node : live_) {
-        if (!node->parent_) roots.push_back(node.get());
+        if (!node->dead_ && !node->parent_) roots.push_back(node.get());
     }
     return roots;
 }
@@ -237,7 +244,8 @@ std::vector<Node*> NodeTree::Roots() const {
 std::vector<Node*> NodeTree::DrawList(Space space) const {
     std::vector<Node*> list;
     for (const auto& node : live_) {
-        if (node->space_ == space && DrawsSomething(*node) && node->Transform().visible) {
+        if (!node->dead_ && node->space_ == space && DrawsSomething(*node) &&
+            node->Transform().visible) {
             list.push_back(node.get());
         }
     }
@@ -248,7 +256,8 @@ std::vector<Node*> NodeTree::DrawList(Space space) const {
 Node* NodeTree::TouchedAt(Space space, Vec2 point) const {
     Node* best = nullptr;
     for (const auto& node : live_) {
-        if (node->space_ != space || !node->touchArea_ || !node->touchEnabled_) continue;
+        if (node->dead_ || node->space_ != space || !node->touchArea_ || !node->touchEnabled_)
+            continue;
         if (!node->Transform().visible || !node->HitTest(point)) continue;
         if (!best || DrawsBelow(best, node.get())) best = node.get();
     }

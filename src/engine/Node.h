@@ -162,6 +162,7 @@ class Node {
     std::optional<Vec2> touchArea_;
     std::optional<float> clipAbove_;
     bool touchEnabled_ = true;
+    bool dead_ = false;  // destroyed; still in the tree's live list until it sheds its dead
     Handle<SceneObject> touchOwner_;
     Node* parent_ = nullptr;
     std::vector<Node*> children_;
@@ -208,10 +209,13 @@ class NodeTree {
   private:
     friend class Node;
     void DestroyRecursive(Node* node);
+    // Moves the destroyed nodes out of the live list, keeping the order of the others.
+    void ShedDead();
 
     HandleTable<Node> table_;
     std::vector<std::unique_ptr<Node>> live_;  // in creation order
     std::vector<std::unique_ptr<Node>> destroyed_;
+    size_t deadInLive_ = 0;  // destroyed nodes still in live_
     uint64_t nextCreationIndex_ = 0;
     uint64_t revision_ = 0;
     int64_t step_ = 0;

@@ -7,7 +7,6 @@
 #include "shell/GameScene.h"
 #include "shell/LayoutRegistry.h"
 #include "shell/LevelErrorPanel.h"
-#include "shell/LevelScene.h"
 #include "shell/LoadingScene.h"
 #include "shell/ReadBuyPanel.h"
 #include "shell/SceneManager.h"
@@ -47,7 +46,6 @@ void RegisterShellLayouts(BootOptions boot) {
     scenes.SetBuilder("BootScene",
                       [boot](engine::Runtime& rt) { rt.Spawn<BeginLoad>(MakeBootSteps(boot)); });
     scenes.SetBuilder("LoadingScene", Build<LoadingScene>());
-    scenes.SetBuilder("LevelScene", Build<LevelScene>());
     scenes.SetBuilder("GameScene", Build<GameScene>());
 }
 

@@ -25,7 +25,8 @@ inline constexpr const char* kBuyGoldPanelPath = "UIPanel/BuyGoldPanel";
 inline constexpr const char* kBuySkillPanelPath = "UIPanel/BuySkillPanel";
 inline constexpr const char* kReadBuyPanelPath = "UIPanel/ReadBuyPanel";
 
-// Registers the shell's panels and the scenes "LoadingScene", "LevelScene" and "GameScene";
+// Registers the shell's panels and the scenes "LoadingScene" and "GameScene" (the map
+// registers "LevelScene");
 // "BootScene" builds the boot loader with `boot`.
 void RegisterShellLayouts(BootOptions boot);
 

@@ -75,15 +75,12 @@ TEST_F(ShellScreenshotTest, LoadingScene) {
 // into its button's ends or breaks a line where the language does not allow it.
 constexpr const char* kEveryLocale[] = {"zh-CN", "en", "zh-TW", "ko", "fr", "ja", "de"};
 
-TEST_F(ShellScreenshotTest, MapAndPanelsInEveryLanguage) {
+TEST_F(ShellScreenshotTest, PanelsInEveryLanguage) {
     for (const char* locale : kEveryLocale) {
         StartShell(BONBON_DATA_DIR);
         LoadTexts(locale);
         RegisterShellLayouts({});
         const std::string suffix = std::string("_") + locale;
-        SceneManager::Instance().LoadScene("LevelScene");
-        Seconds(0.5);
-        EXPECT_TRUE(Shot("map" + suffix)) << locale;
         const auto shoot = [&](UIPanelType kind, const std::string& name) {
             EXPECT_TRUE(ShotOfPanel(kind, name + suffix)) << locale;
         };
@@ -101,7 +98,7 @@ TEST_F(ShellScreenshotTest, MapAndPanelsInEveryLanguage) {
     }
 }
 
-// The purchase panels over the map, with 75 gold and two lives, the next in 3:20.
+// The purchase panels (the map's test shows the header), with 75 gold and two lives, the next in 3:20.
 TEST_F(ShellScreenshotTest, PurchasePanelsInEveryLanguage) {
     for (const char* locale : kEveryLocale) {
         StartShipped(locale);
@@ -113,9 +110,6 @@ TEST_F(ShellScreenshotTest, PurchasePanelsInEveryLanguage) {
         dm.SaveDBKey("DB_LoveCount", 2);
         dm.SaveDBKey("DB_FullLoveTime", static_cast<int>(clock->UtcMillis() / 1000) + 5600);
         const std::string suffix = std::string("_") + locale;
-        SceneManager::Instance().LoadScene("LevelScene");
-        Seconds(0.5);
-        EXPECT_TRUE(Shot("economy_map" + suffix)) << locale;
         const auto shoot = [&](UIPanelType kind, const std::string& name) {
             EXPECT_TRUE(ShotOfPanel(kind, name + suffix)) << locale;
         };

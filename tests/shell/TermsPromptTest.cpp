@@ -1,7 +1,7 @@
-// The first-start terms prompt and the house banner, driven through real boots of the shipped
-// data: a new profile is asked once, over level 1, and analytics records only after Accept; a
-// second start on the same profile file is not asked; the banner follows the scene changes; the
-// the panels' titles and pages keep their texts inside in every language.
+// The first-start terms prompt, driven through real boots of the shipped data: a new profile is
+// asked once, over level 1, and analytics records only after Accept; a second start on the same
+// profile file is not asked; the panels' titles and pages keep their texts inside in every
+// language. (The house banner hiding on the map is the map's test.)
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -168,15 +168,6 @@ TEST_F(TermsPromptTest, PromptDismissedWithoutAcceptIsAskedAgainNextStart) {
     EXPECT_EQ(DataManager::Get().GetDBKey("DB_Anewuser", 0), 0);
     Boot();
     EXPECT_TRUE(PromptOpen());
-}
-
-TEST_F(TermsPromptTest, BannerShowsInPlayAndHidesOnTheMap) {
-    Boot();
-    EXPECT_TRUE(host->BannerShown());  // level 1
-    ChangeScene(EnumSceneType::LevelScene);
-    EXPECT_FALSE(host->BannerShown());
-    ChangeScene(EnumSceneType::GameScene);
-    EXPECT_TRUE(host->BannerShown());
 }
 
 class PanelTextTest : public ShellTest {};

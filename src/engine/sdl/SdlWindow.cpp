@@ -172,6 +172,11 @@ bool SdlWindow::PumpEvents(Runtime& runtime) {
                 if (e.type == SDL_FINGERUP) input.Release(p, pointer);
                 break;
             }
+            case SDL_MOUSEWHEEL: {
+                const float notches = static_cast<float>(e.wheel.y);
+                input.Wheel(e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -notches : notches);
+                break;
+            }
             case SDL_KEYDOWN:
                 if (!e.key.repeat) input.PressKey(SDL_GetKeyName(e.key.keysym.sym));
                 break;

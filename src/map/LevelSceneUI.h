@@ -1,0 +1,87 @@
+// LevelSceneUI: the map screen drawn over the scrolling map: the header with gold, lives (and
+// the wait for the next life) and the star total; the buttons of the daily features with their
+// red dots and locks (sign-in, wheel, challenges, video gifts), the shop; the side menu (mail,
+// friends, settings, backpack, game service); the button that scrolls back to the player's
+// level; the back key. Registers in `action` while it lives. Opens the features' panels through
+// the panel manager and reads their keys; leaves the features themselves to their Parts.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "engine/Node.h"
+#include "engine/SceneObject.h"
+#include "shell/BtnAnimationBase.h"
+
+namespace bonbon::map {
+
+class LevelSceneUI : public engine::SceneObject {
+  public:
+    static inline LevelSceneUI* action = nullptr;
+    static inline bool bLevelOpenBtn = false;  // the side menu is open
+
+    // A second toggle of the side menu within this many game seconds is ignored.
+    static constexpr double kMenuDebounceSeconds = 0.5;
+    // The back-to-my-level button shows once the view is this far from the player's level.
+    static constexpr float kMyLevelDistance = 500.0f;
+
+    LevelSceneUI();
+    ~LevelSceneUI() override;
+    void Update() override;
+
+    // Shows the gold, lives and star total again (after they changed).
+    void RefreshUI();
+    // Shows or hides the challenge button's red dot.
+    void ResChallenge();
+    // Scrolls back to the player's level.
+    void SETMAP();
+    // Toggles the side menu (ignored within half a second of the last toggle).
+    void OpenBtn();
+
+    // True when one of the three daily challenges has reached its target.
+    static bool IsCompleteTask();
+
+    engine::Node& GoldText() const { return *goldText_; }
+    engine::Node& LivesText() const { return *livesText_; }
+    engine::Node& LivesTimer() const { return *livesTimer_; }
+    engine::Node& StarText() const { return *BangStar; }
+    engine::Node& SignDot() const { return *SignHongdian; }
+    engine::Node& ChallengeDot() const { return *ChallengeBtn_; }
+    engine::Node& LotteryTimer() const { return *LotterTimeText; }
+    BtnAnimationBase& LotteryButton() const { return *LotterUIBtn; }
+    BtnAnimationBase& ChallengeButton() const { return *ChallengeBtn; }
+    BtnAnimationBase& MyLevelButton() const { return *SetMapTopBtn; }
+    engine::Node& MenuBody() const { return *ExtendObj; }
+
+  private:
+    void BuildHeader(engine::Node& root);
+    void BuildFeatureButtons(engine::Node& root);
+    void BuildSideMenu(engine::Node& root);
+    BtnAnimationBase& IconButton(engine::Node& parent, std::string name, std::string icon,
+                                 engine::Vec2 position, std::function<void()> action);
+    engine::Node& Dot(BtnAnimationBase& button);
+    // Counts down the lives and the wheel lock once a second.
+    void RefreshTimers();
+    void HandleBackKey();
+
+    engine::Node* goldText_ = nullptr;
+    engine::Node* livesText_ = nullptr;
+    engine::Node* livesTimer_ = nullptr;
+    engine::Node* BangStar = nullptr;
+    engine::Node* SignHongdian = nullptr;
+    engine::Node* ChallengeBtn_ = nullptr;
+    engine::Node* LotterTimeText = nullptr;
+    engine::Node* lotteryLock_ = nullptr;
+    BtnAnimationBase* addStar = nullptr;  // buys lives
+    BtnAnimationBase* LotterUIBtn = nullptr;
+    BtnAnimationBase* ChallengeBtn = nullptr;
+    BtnAnimationBase* SetMapTopBtn = nullptr;
+    BtnAnimationBase* MaskBg = nullptr;
+    engine::Node* ExtendObj = nullptr;
+    std::string sTime;
+    int iNowGold = 0;
+    int64_t shownSecond_ = -1;    // the clock second the timers last showed
+    double lastToggle_ = -1.0e9;  // game time of the last side-menu toggle
+};
+
+}  // namespace bonbon::map

@@ -1,0 +1,19 @@
+#include "map/MapLayouts.h"
+
+#include "map/LevelSceneUI.h"
+#include "map/MapController.h"
+#include "map/ServiceAbsentPanel.h"
+#include "shell/LayoutRegistry.h"
+#include "shell/SceneManager.h"
+
+namespace bonbon::map {
+
+void RegisterMapLayouts() {
+    LayoutRegistry<BasePanel>::Register<ServiceAbsentPanel>(kServiceAbsentPanelPath);
+    SceneManager::Instance().SetBuilder("LevelScene", [](engine::Runtime& rt) {
+        rt.Spawn<MapController>();
+        rt.Spawn<LevelSceneUI>();
+    });
+}
+
+}  // namespace bonbon::map
