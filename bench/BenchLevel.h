@@ -1,6 +1,7 @@
-// The level the benchmarks play: 9 x 9 cells of random candies in five colours, built as a level
-// document so it goes through the real loader (callers change cells before dumping it), and the
-// board built from it on a fresh runtime, as the game screen builds one.
+// The levels the benchmarks play: square boards of random candies in five colours (9 x 9 unless
+// a side is given), built as a level document so they go through the real loader (callers change
+// cells before dumping it), and the board built from one on a fresh runtime, as the game screen
+// builds one.
 #pragma once
 
 #include <nlohmann/json.hpp>
@@ -16,8 +17,9 @@
 
 namespace bonbon::bench {
 
-// `moves` is the move budget; the one target (a million "A") is never met.
-inline nlohmann::json NineByNineFiveColours(int moves) {
+// `moves` is the move budget; the one target (a million "A") is never met. `side` is the board's
+// width and height in cells.
+inline nlohmann::json FiveColourBoard(int moves, int side) {
     nlohmann::json level;
     level["name"] = 1;
     level["isOpenGuide"] = "0";
@@ -31,10 +33,11 @@ inline nlohmann::json NineByNineFiveColours(int moves) {
     level["levelMasteryScore3"] = 3;
     level["iPandaScore"] = 0;
     level["gemSpawnChance"] = {{"A", 1}, {"B", 1}, {"C", 1}, {"D", 1}, {"E", 1}};
-    auto layer = [](const char* cell) {
-        return nlohmann::json::array_t(9, nlohmann::json::array_t(9, cell));
+    const auto cells = static_cast<size_t>(side);
+    auto layer = [cells](const char* cell) {
+        return nlohmann::json::array_t(cells, nlohmann::json::array_t(cells, cell));
     };
-    level["board"] = {{"visibleSize", {{"width", 9}, {"height", 9}}},
+    level["board"] = {{"visibleSize", {{"width", side}, {"height", side}}},
                       {"ice", layer("X#0#N#")},
                       {"transfer", layer("N#0#")},
                       {"sub", layer("X#@#0#@#")},
@@ -42,6 +45,10 @@ inline nlohmann::json NineByNineFiveColours(int moves) {
                       {"obj", layer("@#@#0#@#")},
                       {"top", layer("@#0#0#")}};
     return level;
+}
+
+inline nlohmann::json NineByNineFiveColours(int moves) {
+    return FiveColourBoard(moves, 9);
 }
 
 // The shipped tables loaded, seed 11, and `levelText` dealt on its own runtime, played to rest

@@ -1,8 +1,8 @@
 // Accepted swaps resolved to rest per second, headless: each iteration plays the move search's
 // first legal swap through the real input and runs the game until the board is at rest again
-// (after-move actions and belt step included). On a 9 x 9 board of five colours, and on the
-// shipped level 38 (crates, jelly, a chain and a belt) with a budget and a target that never
-// end it. Run: build/bench/bonbon_bench --benchmark_filter=Swap
+// (after-move actions and belt step included). On square boards of five colours (side 9, 16,
+// 32, 64: the cost per swap must grow no faster than the cells), and on the shipped level 38
+// (crates, jelly, a chain and a belt) with a budget and a target that never end it. Run: build/bench/bonbon_bench --benchmark_filter=Swap
 #include <benchmark/benchmark.h>
 
 #include "BenchLevel.h"
@@ -11,10 +11,6 @@
 
 namespace bonbon {
 namespace {
-
-std::string NineByNine() {
-    return bench::NineByNineFiveColours(1000000).dump();
-}
 
 // Level 38 as shipped, played without end.
 std::string LayersLevel() {
@@ -52,9 +48,15 @@ void PlaySwapsToRest(benchmark::State& state, const std::string& levelText) {
 }
 
 void BM_SwapResolvedToRest(benchmark::State& state) {
-    PlaySwapsToRest(state, NineByNine());
+    PlaySwapsToRest(state, bench::FiveColourBoard(1000000, static_cast<int>(state.range(0))).dump());
 }
-BENCHMARK(BM_SwapResolvedToRest)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SwapResolvedToRest)
+    ->ArgName("side")
+    ->Arg(9)
+    ->Arg(16)
+    ->Arg(32)
+    ->Arg(64)
+    ->Unit(benchmark::kMicrosecond);
 
 void BM_SwapResolvedToRestLayers(benchmark::State& state) {
     PlaySwapsToRest(state, LayersLevel());

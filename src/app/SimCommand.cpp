@@ -1,5 +1,6 @@
 #include "app/SimCommand.h"
 
+#include <algorithm>
 #include <climits>
 #include <filesystem>
 #include <nlohmann/json.hpp>
@@ -40,7 +41,8 @@ constexpr int kStartRefused = 4;
 
 // One player action of --moves: a swap, or the shuffle booster.
 struct SimMove {
-    std::string text;  // as given, for the trace
+    std::string text;     // as given, for the trace
+    std::string subject;  // how an error line names it
     int row = 0;
     int col = 0;
     OrientationType dir = OrientationType::NONE;
@@ -119,7 +121,7 @@ SimOptions ParseOptions(const std::vector<std::string>& args, const std::string&
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         auto value = [&]() -> const std::string& {
-            if (i + 1 >= args.size()) throw BadInput{arg, "needs a value"};
+            if (i + 1 >= args.size()) throw BadInput{engine::QuoteInput(arg), "needs a value"};
             return args[++i];
         };
         if (arg == "--level") {
@@ -127,12 +129,16 @@ SimOptions ParseOptions(const std::vector<std::string>& args, const std::string&
         } else if (arg == "--number") {
             const std::string& text = value();
             auto number = engine::TryParseInt(text);
-            if (!number || *number < 1) throw BadInput{"--number " + text, "not a level number"};
+            if (!number || *number < 1) {
+                throw BadInput{"--number " + engine::QuoteInput(text), "not a level number"};
+            }
             options.number = *number;
         } else if (arg == "--seed") {
             const std::string& text = value();
             auto seed = engine::TryParseInt64(text);
-            if (!seed || *seed < 0) throw BadInput{"--seed " + text, "not a seed (0 or more)"};
+            if (!seed || *seed < 0) {
+                throw BadInput{"--seed " + engine::QuoteInput(text), "not a seed (0 or more)"};
+            }
             options.seed = static_cast<uint64_t>(*seed);
         } else if (arg == "--moves") {
             options.moves = value();
@@ -158,7 +164,7 @@ SimOptions ParseOptions(const std::vector<std::string>& args, const std::string&
                 throw BadInput{"--continue " + text, "not a count (0 or more)"};
             options.continues = *count;
         } else {
-            throw BadInput{arg, "unknown option"};
+            throw BadInput{engine::QuoteInput(arg), "unknown option"};
         }
     }
     if (options.level.empty()) throw BadInput{"--level", "is required"};
@@ -179,7 +185,7 @@ SimMove ParseBooster(std::string_view item, const std::string& subject) {
     const std::string_view name = item.substr(0, at);
     const std::optional<Put_SkillType> kind = InLevelBoosterNamed(name);
     if (!kind) throw BadInput{subject, "unknown booster"};
-    SimMove move{std::string(item), 0, 0, OrientationType::NONE, *kind};
+    SimMove move{std::string(item), subject, 0, 0, OrientationType::NONE, *kind};
     if (*kind == Put_SkillType::skill_xipai) {
         if (at != std::string_view::npos) throw BadInput{subject, "skill_xipai takes no cell"};
         return move;
@@ -194,26 +200,55 @@ SimMove ParseBooster(std::string_view item, const std::string& subject) {
     return move;
 }
 
-// The --moves list: "R,C,DIR" swaps and booster actions separated by ';' (a final ';' is
-// allowed).
+// One action, "R,C,DIR" or a booster; `origin` names where it came from in an error line.
+SimMove ParseMove(std::string_view item, const std::string& origin) {
+    const std::string subject = origin + engine::QuoteInput(item);
+    if (item.find('@') != std::string_view::npos || item.starts_with("skill_")) {
+        return ParseBooster(item, subject);
+    }
+    const std::vector<std::string_view> fields = SplitView(item, ',');
+    if (fields.size() != 3) throw BadInput{subject, "not R,C,DIR"};
+    auto row = engine::TryParseInt(fields[0]);
+    auto col = engine::TryParseInt(fields[1]);
+    auto dir = ParseDirection(fields[2]);
+    if (!row || !col || !dir) throw BadInput{subject, "not R,C,DIR"};
+    return {std::string(item), subject, *row, *col, *dir};
+}
+
+// A move list file is read whole, so only a plain file of a sane size is taken: a device or a
+// FIFO would never end.
+constexpr std::uintmax_t kMaxMovesFile = 16u << 20;
+
+std::string ReadMovesFile(const std::string& path, const std::string& subject) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error)) throw BadInput{subject, "cannot be read"};
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    if (error) throw BadInput{subject, "cannot be read"};
+    if (size > kMaxMovesFile) throw BadInput{subject, "is larger than 16 MB"};
+    auto text = engine::ReadWholeFile(path);
+    if (!text) throw BadInput{subject, "cannot be read"};
+    return std::move(*text);
+}
+
+// The --moves list: actions separated by ';' (a final ';' is allowed), or "@FILE", whose actions
+// are separated by ';' or line breaks (blank lines and a final separator are allowed).
 std::vector<SimMove> ParseMoves(const std::string& list) {
+    std::vector<SimMove> moves;
+    if (list.starts_with('@')) {
+        const std::string path = list.substr(1);
+        const std::string origin = "--moves @" + engine::QuoteInput(path);
+        std::string text = ReadMovesFile(path, origin);
+        std::replace(text.begin(), text.end(), '\n', ';');
+        std::replace(text.begin(), text.end(), '\r', ';');
+        for (std::string_view item : SplitView(text, ';')) {
+            if (!item.empty()) moves.push_back(ParseMove(item, origin + ": "));
+        }
+        return moves;
+    }
     std::vector<std::string_view> items = SplitView(list, ';');
     if (items.back().empty()) items.pop_back();
-    std::vector<SimMove> moves;
-    for (std::string_view item : items) {
-        const std::string subject = "--moves " + std::string(item);
-        if (item.find('@') != std::string_view::npos || item.starts_with("skill_")) {
-            moves.push_back(ParseBooster(item, subject));
-            continue;
-        }
-        const std::vector<std::string_view> fields = SplitView(item, ',');
-        if (fields.size() != 3) throw BadInput{subject, "not R,C,DIR"};
-        auto row = engine::TryParseInt(fields[0]);
-        auto col = engine::TryParseInt(fields[1]);
-        auto dir = ParseDirection(fields[2]);
-        if (!row || !col || !dir) throw BadInput{subject, "not R,C,DIR"};
-        moves.push_back({std::string(item), *row, *col, *dir});
-    }
+    for (std::string_view item : items)
+        moves.push_back(ParseMove(item, "--moves "));
     return moves;
 }
 
@@ -274,7 +309,7 @@ int Run(const SimOptions& options, std::ostream& out, std::ostream& err) {
     for (const SimMove& move : moves) {
         if (move.booster == Put_SkillType::skill_xipai) continue;
         if (!level.obj.Contains(move.row, move.col)) {
-            throw BadInput{"--moves " + move.text, "is outside the board"};
+            throw BadInput{move.subject, "is outside the board"};
         }
     }
     if (!BuildBoard()) {

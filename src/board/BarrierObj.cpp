@@ -5,6 +5,7 @@
 #include "board/GribSpawner.h"
 #include "board/IceCreamObj.h"
 #include "board/LayerView.h"
+#include "board/RemoveControlle.h"
 #include "board/SkillEffectView.h"
 #include "core/DataManager.h"
 #include "engine/Log.h"
@@ -26,6 +27,7 @@ void BarrierObj::CheckRemove(int row, int col) {
         if (barrier->Key == "CO1") barrier->isFly = true;
     }
     effects::Blast(row, col, 1.0f);
+    RemoveControlle::NoteLayersChanged();
     const std::string next = blockers.Text(barrier->Key, "nextlevel");
     if (!next.empty() && blockers.Has(next)) {
         barrier->Key = next;

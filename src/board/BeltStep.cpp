@@ -16,6 +16,7 @@
 #include "board/IceCreamObj.h"
 #include "board/LevelDocument.h"
 #include "board/LevelManager.h"
+#include "board/RemoveControlle.h"
 #include "board/TopSpawner.h"
 #include "core/DataManager.h"
 #include "engine/Log.h"
@@ -81,6 +82,8 @@ void DropController::useTransfer() {
     for (const BoardCell& first : GribSpawner::spawn->BeltLineStartCells)
         Transfer(first.row, first.col);
     if (TopSpawner::spawn != nullptr) TopSpawner::spawn->RefreshColumns();
+    // Covers and blockers moved outside any pass: the next landing pass reads every cell.
+    RemoveControlle::NoteLayersChanged();
     for (const BoardCell& at : beltVacated_)
         IceCreamObj::checkRemove(*GribSpawner::spawn, at.row, at.col);
     beltVacated_.clear();

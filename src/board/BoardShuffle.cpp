@@ -83,6 +83,7 @@ std::vector<CandyObj*> BoardShuffle::CandyDeal(bool replay, engine::Random& rand
         piece->candy.col = cell.col;
         placed.push_back(piece);
     }
+    RemoveControlle::NoteLayersChanged();
     return placed;
 }
 

@@ -143,6 +143,7 @@ void CandyObj::PlaySound(std::string_view name, int priority) {
 }
 
 void CandyObj::ChangeCandyType(int itype) {
+    RemoveControlle::NoteChangedAt(candy.row, candy.col);
     candy.CandyType = itype;
     RefreshPicture();
 }
@@ -150,6 +151,7 @@ void CandyObj::ChangeCandyType(int itype) {
 void CandyObj::ChangeToSkill(SkillType kind, bool isCheckNearbyRemove, bool isOver,
                              bool isAddtarget) {
     const std::string previousKey = candy.Key;
+    RemoveControlle::NoteChangedAt(candy.row, candy.col);
     if (specialtype == "300") SetKey(ColourLetter(candy.CandyType));
     if (candy.islaying) LayFloorTile(candy.row, candy.col);
     BoardHooks::Current().CreateScoreBubble(candy.row, candy.col, isOver ? 3000 : 500,
@@ -191,6 +193,8 @@ void CandyObj::ChangeToSkill(SkillType kind, bool isCheckNearbyRemove, bool isOv
 }
 
 void CandyObj::SetKey(const std::string& key) {
+    // A new key in place (a launcher's hit, jelly, a bomb) may start or end a line here.
+    RemoveControlle::NoteChangedAt(candy.row, candy.col);
     candy.Key = key;
     specialtype = Objects().Text(key, "specialtype");
 }
@@ -269,6 +273,7 @@ engine::Routine CandyObj::_Destroy() {
     }
     candy.RemoveIndex = 1;
     if (candy.skillType == SkillType::C_C_SKILL) co_await engine::WaitSeconds{3.4};
+    RemoveControlle::NoteChangedAt(candy.row, candy.col);
     GameLogic::removeObj(ObjType::CANDY, this, 0, "");
     if (!candy.isSkillRemove)
         if (RemoveControlle::Controlle != nullptr)
@@ -423,13 +428,23 @@ bool CandyObj::shouji() {
     return true;
 }
 
+void CandyObj::ReadFlags() const {
+    if (flagsRead_ && SameKey(flagsKey_, candy.Key)) return;
+    const PieceRecord& record = DataManager::Get().tables.Piece(candy.Key);
+    removable_ = record.remove;
+    falls_ = record.iscanmovedown;
+    flagsKey_ = candy.Key;
+    flagsRead_ = true;
+}
+
 bool CandyObj::Removable() const {
-    if (!removableRead_ || !SameKey(removableKey_, candy.Key)) {
-        removable_ = DataManager::Get().tables.Piece(candy.Key).remove;
-        removableKey_ = candy.Key;
-        removableRead_ = true;
-    }
+    ReadFlags();
     return removable_;
+}
+
+bool CandyObj::Falls() const {
+    ReadFlags();
+    return falls_;
 }
 
 }  // namespace bonbon

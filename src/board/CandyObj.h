@@ -132,9 +132,11 @@ class CandyObj : public engine::SceneObject {
     bool isQingpingList = false;  // a wheel quarter was hit in this player move
     int qingpingCharge = 0;       // a wheel quarter's filled charge slots (0..2)
 
-    // The GameObj "remove" flag of the piece's current key. The matcher asks it many times a
-    // step; the answer is kept with the key it was read for and read again when the key changes.
+    // The GameObj "remove" and "iscanmovedown" flags of the piece's current key. The matcher and
+    // gravity ask them many times a step; they are kept with the key they were read for and read
+    // again when the key changes.
     bool Removable() const;
+    bool Falls() const;
 
   private:
     // Every key change goes through here: the catalogue facts follow the key the piece has now.
@@ -154,9 +156,12 @@ class CandyObj : public engine::SceneObject {
     std::unique_ptr<CandyObjAnim> anim_;
     int shotsInFlight_ = 0;
     bool pictureHidden_ = false;
-    mutable std::string removableKey_;  // the key `removable_` was read for
+    // Reads the two flags again when the key changed since they were read.
+    void ReadFlags() const;
+    mutable std::string flagsKey_;  // the key `removable_` and `falls_` were read for
     mutable bool removable_ = false;
-    mutable bool removableRead_ = false;
+    mutable bool falls_ = false;
+    mutable bool flagsRead_ = false;
 };
 
 // Whether a projectile of any launcher on the live board is still on its way to its target.

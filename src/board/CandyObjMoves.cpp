@@ -66,6 +66,8 @@ void CandyObj::TakeCell(int x, int y) {
 }
 
 void CandyObj::DropEnd() {
+    // Every arrival changes what the matcher may find here, landing bounce or not.
+    RemoveControlle::NoteChangedAt(candy.row, candy.col);
     if (candy.iDropCount > 3) candy.iDropCount = 3;
     candy.binclinedDrop = false;
     PlaySound("candy_fall4", 500);
@@ -99,7 +101,7 @@ void CandyObj::PlayMoveEnd() {
     if (candy.State != CandyState::NONE) return;
     anim_->Bounce();
     RemoveControlle* matcher = RemoveControlle::Controlle;
-    if (matcher != nullptr && !matcher->isChange) matcher->Check();
+    if (matcher != nullptr && !matcher->isChange) matcher->CheckLanded();
 }
 
 }  // namespace bonbon

@@ -38,7 +38,7 @@ bool GroundLetsGo(int row, int col) {
 }
 
 bool PieceFalls(const CandyObj& piece) {
-    return Tables().Piece(piece.candy.Key).iscanmovedown;
+    return piece.Falls();
 }
 
 // Floor, piece kind and cover let the content of the cell pass downward; `piece` is the cell's.
@@ -276,14 +276,25 @@ void DropController::DropFunctionMerge2() {
     DiagonalFill(std::nullopt);
 }
 
+DropController::ColumnStamps DropController::StampsOf(int col) const {
+    return {CandySpawner::spawn->CandyObjArray.ColumnStamp(col),
+            GribSpawner::spawn->CellObjArray.ColumnStamp(col)};
+}
+
 void DropController::DiagonalFill(std::optional<unsigned> movesAtLook) {
     const int width = Width();
     const int height = Height();
+    // Every landing asks for this pass; most columns are full and stay so from one to the next.
+    const bool stamped = CandySpawner::spawn != nullptr && GribSpawner::spawn != nullptr;
+    if (gapFree_.size() != static_cast<size_t>(width)) gapFree_.assign(static_cast<size_t>(width), {});
     for (int col = 0; col < width; ++col) {
         if (movesAtLook == crossMoves_) {
             const ColumnLook& look = columns_[static_cast<size_t>(col)];
             if (!look.removing && !look.gap) continue;
         }
+        ColumnStamps& known = gapFree_[static_cast<size_t>(col)];
+        if (stamped && known.pieces != 0 && known == StampsOf(col)) continue;
+        bool gap = false;
         // Every walk from a gap is a pure read until it blocks. Once one reached the top, the
         // walks from the gaps above it cross the same cells, so only a gap whose own floor
         // holds can still block (at once), until a blocked walk has moved pieces.
@@ -291,6 +302,7 @@ void DropController::DiagonalFill(std::optional<unsigned> movesAtLook) {
         for (int row = 0; row < height; ++row) {
             if (clearAbove && GroundLetsGo(row, col)) continue;
             if (LivePieceAt(row, col) != nullptr || isNullGrid(row, col)) continue;
+            gap = true;
             int r = row;
             if (GroundLetsGo(row, col)) {
                 for (; r < height; ++r) {
@@ -304,6 +316,7 @@ void DropController::DiagonalFill(std::optional<unsigned> movesAtLook) {
             clearAbove = r == height;
             if (!clearAbove) DropFunctionMerge(r, col);
         }
+        if (stamped && !gap) known = StampsOf(col);
     }
     if (TopSpawner::spawn == nullptr) return;
     for (int col = 0; col < width; ++col) {

@@ -11,6 +11,7 @@
 // matcher, the pieces' movements and level play (through BoardHooks) are called, not owned.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -103,6 +104,16 @@ class DropController : public engine::SceneObject {
     // once the step is done.
     std::vector<BoardCell> beltVacated_;
     std::vector<ColumnLook> columns_;  // Drop's look at each column, kept to reuse its storage
+    // Per column, the write stamps of the piece and cell grids when the diagonal pass last found
+    // no empty cell in it: the column has none while neither stamp moved, and its walk would
+    // do nothing.
+    struct ColumnStamps {
+        uint64_t pieces = 0;
+        uint64_t cells = 0;
+        bool operator==(const ColumnStamps&) const = default;
+    };
+    ColumnStamps StampsOf(int col) const;
+    std::vector<ColumnStamps> gapFree_;
     unsigned crossMoves_ = 0;          // door pulls and diagonal slides so far
 };
 

@@ -46,12 +46,13 @@ GameLogicDriver::GameLogicDriver(engine::Runtime& runtime, std::function<bool()>
 void GameLogicDriver::Step() {
     runtime_.Step();
     ++steps;
+    if (onStep) onStep();
 }
 
 bool GameLogicDriver::RunToRest() {
     int quiet = 0;
-    while (quiet < kQuietSteps) {
-        if (steps >= budget) return false;
+    for (int64_t waited = 0; quiet < kQuietSteps; ++waited) {
+        if (waited >= budget) return false;
         Step();
         const bool rest = BoardAtRest() && (!settled_ || settled_());
         quiet = rest ? quiet + 1 : 0;

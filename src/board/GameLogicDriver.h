@@ -31,14 +31,15 @@ class GameLogicDriver {
     // `settled` adds the caller's own condition to the rest test (may be empty).
     explicit GameLogicDriver(engine::Runtime& runtime, std::function<bool()> settled = {});
 
-    // Steps until the board has been at rest for kQuietSteps in a row; false when the step
-    // budget is used up first.
+    // Steps until the board has been at rest for kQuietSteps in a row; false when `budget` steps
+    // of this wait are used up first.
     bool RunToRest();
     // Drags the piece at (row, col) towards `dir`; true when the game accepted the swap.
     bool PlaySwap(int row, int col, OrientationType dir);
 
+    std::function<void()> onStep;  // called after every step the driver runs (may be empty)
     int64_t steps = 0;             // steps run by this driver
-    int64_t budget = kStepBudget;  // steps allowed in all
+    int64_t budget = kStepBudget;  // steps allowed in one wait for rest
 
   private:
     void Step();

@@ -6,6 +6,7 @@
 #include "board/LayerView.h"
 #include "board/LevelDocument.h"
 #include "board/LevelManager.h"
+#include "board/RemoveControlle.h"
 #include "core/BoardRunState.h"
 #include "core/DataManager.h"
 
@@ -139,6 +140,7 @@ void GribSpawner::NewBarrier(int row, int col, const std::string& barrierkey) {
     barrier->col = col;
     layerview::ShowBarrier(*this, *barrier);
     BarrierArray.Set(row, col, std::move(barrier));
+    RemoveControlle::NoteLayersChanged();
 }
 
 void GribSpawner::AddFramePiece(int row, int col, CornerType kind, CornerDirectionType side,

@@ -6,6 +6,7 @@
 #include "board/GameLogic.h"
 #include "board/GribSpawner.h"
 #include "board/LevelManager.h"
+#include "board/RemoveControlle.h"
 #include "core/DataManager.h"
 #include "engine/Log.h"
 
@@ -58,6 +59,7 @@ void IceCreamObj::checkRemove(GribSpawner& grid, int row, int col) {
         *piece, [&](int r, int c) { covered = covered || grid.BarrierArray.At(r, c) != nullptr; });
     if (covered) return;
     GameLogic::removeObj(ObjType::ICE, nullptr, 0, piece->Key, piece->row, piece->col);
+    RemoveControlle::NoteLayersChanged();
     ForEachFootprintCell(*piece, [&](int r, int c) {
         if (grid.IceArray.At(r, c) == piece) grid.IceArray.Set(r, c, nullptr);
     });

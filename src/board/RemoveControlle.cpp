@@ -51,34 +51,42 @@ bool RemoveControlle::FindObjByList(const CandyList& list, const CandyObj* obj) 
     return false;
 }
 
-void RemoveControlle::ReadBoard() {
+bool RemoveControlle::ReadSize() {
     readHeight_ = 0;
     readWidth_ = 0;
-    if (CandySpawner::spawn == nullptr) return;
-    const CandySpawner& spawner = *CandySpawner::spawn;
-    const auto& grid = spawner.CandyObjArray;
+    if (CandySpawner::spawn == nullptr) return false;
+    const auto& grid = CandySpawner::spawn->CandyObjArray;
     readHeight_ = grid.Height();
     readWidth_ = grid.Width();
-    const size_t cells = static_cast<size_t>(readHeight_) * static_cast<size_t>(readWidth_);
-    board_.resize(cells);
-    const bool planning = spawner.b_CandyObjArray;
+    board_.resize(static_cast<size_t>(readHeight_) * static_cast<size_t>(readWidth_));
+    return true;
+}
+
+void RemoveControlle::ReadCellAt(int row, int col) {
+    const CandySpawner& spawner = *CandySpawner::spawn;
+    ReadCell& read = board_[static_cast<size_t>(row * readWidth_ + col)];
+    CandyObj* piece = spawner.CandyObjArray.At(row, col).Get();
+    const bool hasCell = HasCell(row, col);
+    const bool blocked = HasMatchBlockingCover(row, col);
+    read.piece = piece;
+    read.colour = piece != nullptr ? piece->candy.CandyType : 0;
+    read.blocked = blocked;
+    // While the first deal is planned a cell counts once something is planned on it.
+    read.joinable = piece != nullptr &&
+                    (spawner.b_CandyObjArray ? CheckCandyNull(row, col, false) : hasCell);
+    read.steppable = piece != nullptr && hasCell && !blocked;
+    read.grouped = false;
+    read.ground = 0;
+}
+
+void RemoveControlle::ReadBoard() {
+    if (!ReadSize()) return;
     const size_t width = static_cast<size_t>(readWidth_);
     for (int row = 0; row < readHeight_; ++row) {
         for (int col = 0; col < readWidth_; ++col) {
             const size_t at = static_cast<size_t>(row * readWidth_ + col);
+            ReadCellAt(row, col);
             ReadCell& read = board_[at];
-            CandyObj* piece = grid.At(row, col).Get();
-            const bool hasCell = HasCell(row, col);
-            const bool blocked = HasMatchBlockingCover(row, col);
-            read.piece = piece;
-            read.colour = piece != nullptr ? piece->candy.CandyType : 0;
-            read.blocked = blocked;
-            // While the first deal is planned a cell counts once something is planned on it.
-            read.joinable =
-                piece != nullptr && (planning ? CheckCandyNull(row, col, false) : hasCell);
-            read.steppable = piece != nullptr && hasCell && !blocked;
-            read.grouped = false;
-            read.ground = 0;
             // The equal neighbours, compared once here rather than at each visit of the pass:
             // the cells below and to the left are read already, and each pair is compared both
             // ways (a neighbour counts when it is joinable and of the piece's colour).
@@ -91,6 +99,8 @@ void RemoveControlle::ReadBoard() {
             if (col > 0) pair(board_[at - 1], ReadCell::kLeft, ReadCell::kRight);
         }
     }
+    reread_ = true;
+    local_ = false;  // every cell is as read now
 }
 
 size_t RemoveControlle::ReadIndexOf(const CandyObj* obj) const {
@@ -102,7 +112,7 @@ size_t RemoveControlle::ReadIndexOf(const CandyObj* obj) const {
     return board_[at].piece == obj && board_[at].colour == own.CandyType ? at : kNotRead;
 }
 
-bool RemoveControlle::MayLine(size_t at) const {
+bool RemoveControlle::MayLine(size_t at) {
     if (at == kNotRead) return true;  // not as read: its walks decide
     const ReadCell& read = board_[at];
     if (read.blocked) return false;  // its walks stay empty
@@ -112,7 +122,7 @@ bool RemoveControlle::MayLine(size_t at) const {
     // the walk itself.
     auto steps = [&](int row, int col) {
         if (row < 0 || col < 0 || row >= readHeight_ || col >= readWidth_) return false;
-        const ReadCell& next = board_[static_cast<size_t>(row * readWidth_ + col)];
+        const ReadCell& next = Fresh(row, col);
         return next.steppable && next.colour == read.colour;
     };
     // Two steps along one side, or one step to each side, along the column or the row.
@@ -137,7 +147,7 @@ bool RemoveControlle::BlockedAt(int row, int col) const {
     return board_[static_cast<size_t>(row * readWidth_ + col)].blocked;
 }
 
-void RemoveControlle::FillLines(const CandyObj& obj, CandyList& V, CandyList& H) const {
+void RemoveControlle::FillLines(const CandyObj& obj, CandyList& V, CandyList& H) {
     const Candy& M = obj.candy;
     V.clear();
     H.clear();
@@ -145,7 +155,7 @@ void RemoveControlle::FillLines(const CandyObj& obj, CandyList& V, CandyList& H)
     // The walks start at obj's own cell and move away from it, so they never come back to it.
     auto step = [this, type = M.CandyType](int r, int c) -> CandyObj* {
         if (r < 0 || c < 0 || r >= readHeight_ || c >= readWidth_) return nullptr;
-        const ReadCell& read = board_[static_cast<size_t>(r * readWidth_ + c)];
+        const ReadCell& read = Fresh(r, c);
         if (!read.steppable || read.colour != type || !read.piece->Removable()) return nullptr;
         return read.piece;
     };
@@ -292,6 +302,7 @@ void RemoveControlle::Check() {
     if (isChange) return;
     ReadBoard();
     Pass();
+    KeepUnsettled();
 }
 
 bool RemoveControlle::Pass() {
@@ -324,6 +335,7 @@ bool RemoveControlle::Pass() {
 
 void RemoveControlle::CheckObj(CandyObj* mObj) {
     if (mObj == nullptr || DataManager::Get().board.isPanda) return;
+    wholeNext_ = true;  // a swap moved two pieces the landing passes know nothing of
     mObj->candy.State = CandyState::NONE;
     mObj->candy.isCheck = false;
     ReadBoard();

@@ -5,17 +5,20 @@
 // gravity, effects, the move searches and the shuffle. Registers in `Controlle` while it lives.
 //
 // Called by the frame loop and the swap routine (Check, CheckObj, _CheckRemove, isChange,
-// isJelly), a piece's landing (Check), level play (checkAddDangao) and the searches (queries).
-// Split by concern: group search and passes (RemoveControlle.cpp), the special maker
+// isJelly), a piece's arrival and landing (NoteChanged, CheckLanded), level play (checkAddDangao)
+// and the searches (queries). Split by concern: group search and passes (RemoveControlle.cpp),
+// the landing pass over what changed (RemoveControlleLanding.cpp), the special maker
 // (RemoveControlleSkill.cpp), the board queries (RemoveControlleQueries.cpp), the idle check
 // (RemoveControlleIdle.cpp), the stalemate test and hint (RemoveControlleStalemate.cpp); the line
 // queries are free functions (RemoveControlleLines.h). What a removed piece does is the piece's;
 // what a special does is SkillController's.
 #pragma once
 
+#include <cstdint>
 #include <utility>
 #include <vector>
 
+#include "core/CandyState.h"
 #include "core/SkillType.h"
 #include "engine/SceneObject.h"
 
@@ -40,6 +43,23 @@ class RemoveControlle : public engine::SceneObject {
     void Check();
     // The swap pass for one swapped piece; removals only, no sound, no cake.
     void CheckObj(CandyObj* mObj);
+    // A landing's pass: what Check does, worked out over the groups that the changes since the
+    // last pass can reach (the cells noted, the pieces that were not at rest then, their lines
+    // and neighbours), so its cost follows what changed, not the board's size.
+    void CheckLanded();
+    // Notes that (row, col) changed outside the passes (a piece arrived there); the next
+    // landing pass looks at it. A rule that changes a cell's colour, cover or matchability
+    // without a landing must note it too.
+    void NoteChanged(int row, int col);
+    // A cover, blocker or floor changed, or pieces were dealt anew, outside the passes: the next
+    // landing pass reads the whole board, as every landing pass did.
+    static void NoteLayersChanged() {
+        if (Controlle != nullptr) Controlle->wholeNext_ = true;
+    }
+    // NoteChanged on the matcher of the game scene, when there is one.
+    static void NoteChangedAt(int row, int col) {
+        if (Controlle != nullptr) Controlle->NoteChanged(row, col);
+    }
     // Group resolution starting at one piece: marks removals and the group's new special.
     // Walks the board as the calling pass last read it (Check, CheckObj).
     void CheckCreateSkillAndRemove(CandyObj* obj);
@@ -114,21 +134,54 @@ class RemoveControlle : public engine::SceneObject {
     // puts a piece at its own row and column.
     template <class Fn>
     void VisitGround(const CandyObj* obj, size_t at, Fn&& fn) const;
+    // Sizes board_ to the piece grid; false without a board.
+    bool ReadSize();
+    // Reads one cell's facts into board_, with no neighbours compared yet (ground 0).
+    void ReadCellAt(int row, int col);
     // Reads every cell into board_. Grouping only flags pieces, so one read serves a whole grouping
     // pass; a special set off while grouping may empty cells, so the pass reads again after it.
     void ReadBoard();
     // The board pass over the board as just read: groups, removals, the cascade sound, cakes.
     // True when the read still holds at its end (nothing was removed, converted or collected).
     bool Pass();
+    // The landing pass over region_ (read cells in pass order); it goes on over the whole board
+    // where what it did can reach beyond the region.
+    void PassOverRegion();
+    // Grows region_ from the noted cells: their neighbours, the runs of their colour along
+    // their row and column, and every group of pieces at rest joined to those.
+    void GrowRegion(const std::vector<size_t>& seeds);
+    // Adds one cell to region_ (once per landing pass).
+    void AddToRegion(size_t at, std::vector<size_t>& todo);
+    // Whether a piece may still change without a landing: not at rest, protected, a swap
+    // partner, or a piece with its own rule (cakes, bombs, wheels, launchers).
+    static bool Unsettled(const CandyObj& piece);
+    // After a whole pass: the unsettled pieces are watched, and nothing is noted.
+    void KeepUnsettled();
+    // An unsettled piece as a pass left it: the facts whose change can end its groups otherwise.
+    struct Watched {
+        size_t at;
+        const CandyObj* piece;
+        CandyState state;
+        SkillType skill;
+        int colour;
+        bool shake, protect, partner;
+    };
+    static Watched Snapshot(size_t at, const CandyObj& piece);
+    // Whether the cell still holds the watched piece with the same facts.
+    bool StillAsWatched(const Watched& seen) const;
+    // Watches the unsettled piece in read cell `at` (once).
+    void Watch(size_t at, const CandyObj& piece);
+    // Notes the cells of watched pieces that changed since, and stops watching them.
+    void SeedFromWatched();
     // CheckCreateSkillAndRemove for obj in read cell `at` (or kNotRead).
     void Resolve(CandyObj* obj, size_t at);
     // The match-blocking cover at (row, col), from the read inside the board.
     bool BlockedAt(int row, int col) const;
     // False when the read shows that the walks of obj, in read cell `at`, cannot find two
     // pieces along its column or its row (it lies on no line of three); true when they might.
-    bool MayLine(size_t at) const;
+    bool MayLine(size_t at);
     // Fills V (column) and H (row) with obj's neighbours in line, walking the read board.
-    void FillLines(const CandyObj& obj, std::vector<CandyObj*>& V, std::vector<CandyObj*>& H) const;
+    void FillLines(const CandyObj& obj, std::vector<CandyObj*>& V, std::vector<CandyObj*>& H);
 
     // The special of a piece with horizontal neighbours H and vertical neighbours V in line.
     static SkillType SkillOfLines(const CandyObj* obj, const std::vector<CandyObj*>& H,
@@ -154,9 +207,29 @@ class RemoveControlle : public engine::SceneObject {
     };
     // The read cell at (row, col), nullptr outside the board.
     ReadCell* CellAt(int row, int col);
+    // The read cell at (row, col) inside the board, read first when a landing pass has not read
+    // it yet.
+    const ReadCell& Fresh(int row, int col);
     std::vector<ReadCell> board_;  // [row * width + column]
     int readHeight_ = 0;
     int readWidth_ = 0;
+
+    // The landing passes' bookkeeping, per read cell: the cells noted since the last pass, the
+    // stamp of the pass that last read or took a cell into its region, and that region.
+    std::vector<size_t> noted_;
+    std::vector<unsigned char> isNoted_;
+    std::vector<Watched> watched_;
+    std::vector<unsigned char> isWatched_;
+    bool wholeNext_ = true;  // the next landing pass reads the whole board (nothing is known)
+    bool local_ = false;     // a landing pass is reading cells as it needs them
+    bool reread_ = false;    // the whole board was read again during the pass
+    uint32_t stamp_ = 0;
+    std::vector<uint32_t> readStamps_;
+    std::vector<uint32_t> regionStamps_;
+    std::vector<size_t> region_;
+    std::vector<size_t> seeds_;
+    std::vector<size_t> todo_;
+    std::vector<CandyObj*> unprotected_;  // pieces the idle check let go of their protection
 
     std::vector<CandyObj*> group_;    // the group being resolved
     std::vector<size_t> groupCells_;  // their read cells (ReadIndexOf for the first)

@@ -114,6 +114,8 @@ void RemoveControlle::_checkAction() {
             TopObj::jump(top);
     }
     JellyGrows();
+    // Fleas, jelly and colour changes act across the board once a move has settled.
+    NoteLayersChanged();
     if (CandySpawner::spawn == nullptr) return;
     std::vector<CandyObj*> changing;
     ForEachPiece([&](CandyObj* piece) {

@@ -57,21 +57,36 @@ void RemoveControlle::_CheckRemove() {
     // A flea still landing or jumping holds the input and the pass.
     if (TopSpawner::spawn != nullptr && TopSpawner::spawn->AnyCoverBusy()) {
         setTouch(false);
+        wholeNext_ = true;  // the group marks were cleared with no pass to set them again
         return;
     }
     setTouch(true);
-    if (pass) asRead = Pass();
+    if (pass) {
+        asRead = Pass();
+    } else {
+        wholeNext_ = true;  // the group marks were cleared with no pass to set them again
+    }
     // Something in the pass took input away: the rest waits for the next check.
-    if (logic != nullptr && !logic->isTouch) return;
+    if (logic != nullptr && !logic->isTouch) {
+        if (pass) KeepUnsettled();
+        return;
+    }
     if (!busy && !isChange) {
         CheckStalemateGoIEnumerator(true);
         asRead = false;  // a shuffle deals the pieces anew
     }
     ReleaseChains();
-    ForEachPieceAsRead(asRead, [](CandyObj* piece) {
+    // A piece let go of its protection may start a group again: the landing passes look at it.
+    unprotected_.clear();
+    ForEachPieceAsRead(asRead, [this](CandyObj* piece) {
+        if (piece->candy.isProtect) unprotected_.push_back(piece);
         piece->candy.isProtect = false;
         return false;
     });
+    if (!pass) return;
+    KeepUnsettled();
+    for (const CandyObj* piece : unprotected_)
+        NoteChanged(piece->candy.row, piece->candy.col);
 }
 
 void RemoveControlle::checkAddDangao() {

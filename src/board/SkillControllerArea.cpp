@@ -4,6 +4,7 @@
 #include "board/BoardHooks.h"
 #include "board/CandyObj.h"
 #include "board/CandySpawner.h"
+#include "board/RemoveControlle.h"
 #include "board/SkillController.h"
 #include "board/SkillEffectView.h"
 #include "engine/Runtime.h"
@@ -22,7 +23,10 @@ int Sign(int v) {
 void Jolt(CandyObj& piece, int dr, int dc) {
     piece.candy.State = CandyState::MOVING;
     piece.After(2 * kJoltSeconds, [&piece] {
-        if (piece.candy.State == CandyState::MOVING) piece.candy.State = CandyState::NONE;
+        if (piece.candy.State != CandyState::MOVING) return;
+        piece.candy.State = CandyState::NONE;
+        // Back at rest without a landing: it may complete a line.
+        RemoveControlle::NoteChangedAt(piece.candy.row, piece.candy.col);
     });
     engine::Node* node = piece.GetNode();
     if (node == nullptr) return;

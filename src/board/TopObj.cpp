@@ -3,6 +3,7 @@
 #include "board/BoardHooks.h"
 #include "board/GameLogic.h"
 #include "board/LayerView.h"
+#include "board/RemoveControlle.h"
 #include "board/SkillEffectView.h"
 #include "board/TopSpawner.h"
 #include "core/DataManager.h"
@@ -81,6 +82,7 @@ bool WeakenWall(Top& top, int side) {
     if (weaker == top.topKey[side]) return false;
     top.topKey[side] = weaker;
     if (weaker.empty()) top.walls = static_cast<unsigned char>(top.walls & ~(1u << side));
+    RemoveControlle::NoteLayersChanged();
     effects::Flash(top.row, top.col);
     return true;
 }

@@ -4,6 +4,7 @@
 #include "board/GribSpawner.h"
 #include "board/LayerView.h"
 #include "board/LevelManager.h"
+#include "board/RemoveControlle.h"
 #include "core/DataManager.h"
 #include "engine/Log.h"
 
@@ -82,12 +83,14 @@ std::shared_ptr<Top> TopSpawner::NewTop(int row, int col, const std::string& key
     auto top = MakeTop(row, col, key, "0", "0");
     layerview::ShowCover(*this, *top);
     TopObjArray.Set(row, col, top);
+    RemoveControlle::NoteLayersChanged();
     RefreshColumns();
     return top;
 }
 
 void TopSpawner::Take(const std::shared_ptr<Top>& top, double shrinkSeconds) {
     if (top == nullptr) return;
+    RemoveControlle::NoteLayersChanged();
     if (TopObjArray.At(top->row, top->col) == top) {
         TopObjArray.Set(top->row, top->col, nullptr);
         RefreshColumns();

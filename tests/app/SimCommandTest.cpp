@@ -105,6 +105,61 @@ TEST_F(SimCommandTest, MovesArePlayedThroughTheSwapInputAndTraced) {
     EXPECT_EQ(out_.str(), first);  // byte for byte
 }
 
+TEST_F(SimCommandTest, TheFrameLimitHoldsForEachWaitNotTheWholeAttempt) {
+    // A drag from the left edge towards the outside is refused; 9,100 of them run well over
+    // 100,000 frames in all while each wait for rest is short.
+    std::string list;
+    for (int i = 0; i < 9100; ++i)
+        list += "0,0,Left;";
+    ASSERT_EQ(Run({"--level", level_, "--number", "1", "--moves", list}), 0) << err_.str();
+    auto result = nlohmann::ordered_json::parse(out_.str());
+    EXPECT_EQ(result["refused"], 9100);
+    EXPECT_EQ(result["moves_made"], 0);
+}
+
+TEST_F(SimCommandTest, MovesComeFromAFileSplitBySemicolonsOrLineBreaks) {
+    const auto file = std::filesystem::path(BONBON_BINARY_DIR) / "sim-moves.txt";
+    std::ofstream(file) << "1,4,Down\r\n0,0,Right;0,0,Left\n\n";
+    ASSERT_EQ(Run({"--level", level_, "--number", "1", "--moves", "@" + file.string()}), 0)
+        << err_.str();
+    const std::string fromFile = out_.str();
+    ASSERT_EQ(Run({"--level", level_, "--number", "1", "--moves", "1,4,Down;0,0,Right;0,0,Left"}),
+              0);
+    EXPECT_EQ(out_.str(), fromFile);
+    auto result = nlohmann::ordered_json::parse(fromFile);
+    EXPECT_EQ(result["moves_made"], 1);
+    EXPECT_EQ(result["refused"], 2);
+}
+
+TEST_F(SimCommandTest, BadMoveListsGiveStatusTwoAndOneShortLine) {
+    const auto folder = std::filesystem::path(BONBON_BINARY_DIR);
+    const std::string badItem = (folder / "sim-bad-moves.txt").string();
+    std::ofstream(badItem) << "1,4,Down\n0,0,Sideways\n";
+    const std::string huge(120 * 1024, '7');
+    struct Case {
+        std::vector<std::string> args;
+        std::string line;
+    };
+    const std::vector<Case> cases = {
+        {{"--moves", "@/nonexistent/moves.txt"},
+         "bonbon sim: --moves @/nonexistent/moves.txt: cannot be read\n"},
+        {{"--moves", "@" + folder.string()},
+         "bonbon sim: --moves @" + folder.string() + ": cannot be read\n"},
+        {{"--moves", "@" + badItem},
+         "bonbon sim: --moves @" + badItem + ": 0,0,Sideways: not R,C,DIR\n"},
+        {{"--moves", huge + ",0,Up"},
+         "bonbon sim: --moves " + std::string(80, '7') + "... (122885 bytes): not R,C,DIR\n"},
+        {{"--moves", "1,\x1b[2J,Up"}, "bonbon sim: --moves 1,\\x1b[2J,Up: not R,C,DIR\n"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> args = {"--level", level_};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        EXPECT_EQ(Run(args), 2) << c.line;
+        EXPECT_EQ(err_.str(), c.line);
+        EXPECT_TRUE(out_.str().empty());
+    }
+}
+
 TEST_F(SimCommandTest, BoostersArePlayedOwnedAndCostNoMove) {
     // Each booster is added before its use; an aim at a colour piece fires, and so does the
     // shuffle on a board at rest.
