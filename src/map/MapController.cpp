@@ -49,7 +49,7 @@ void OpenPreLevel() {
         ui.OpenPanel(UIPanelType::Play);
         return;
     }
-    // Until the game has its pre-level panel, the level starts straight away.
+    // Where no pre-level panel is registered (the map's own tests), the level starts at once.
     SceneManager::Instance().ChangeScene(EnumSceneType::GameScene);
 }
 
