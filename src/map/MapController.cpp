@@ -85,6 +85,9 @@ MapController::MapController() : layout_(DataManager::Get().tables.dDataMapBtnCo
     marker_->SetVisible(!walkPending_ && passed_ < kLevelMax);
 
     dm.map.bLevelMoveing2 = true;
+    // Settling runs in the first step; a window with nothing animating would not step at all
+    // until the first input, and that tap would meet a map still locked.
+    SetKeepAwake(true);
 }
 
 MapController::~MapController() {

@@ -131,6 +131,18 @@ TEST_F(MapTest, ScrollingKeepsEveryButtonBoundToItsLevel) {
     EXPECT_NE(Map().CellOf(0), nullptr);
 }
 
+// The window steps only while something asks it to: a freshly opened map must, or it never
+// settles and its first tap is refused as if the map were still moving in.
+TEST_F(MapTest, AnOpenedMapKeepsTheWindowSteppingUntilItHasSettled) {
+    StartMap(0);
+    OpenMap();
+    EXPECT_FALSE(runtime->IsIdle());
+    EXPECT_TRUE(DataManager::Get().map.bLevelMoveing2);
+    Seconds(1.0);
+    EXPECT_FALSE(DataManager::Get().map.bLevelMoveing2);
+    EXPECT_TRUE(runtime->IsIdle());
+}
+
 TEST_F(MapTest, AFlingCoastsAndStops) {
     StartMap(100);
     OpenMap();
