@@ -186,7 +186,9 @@ TEST_F(GameSceneTest, BackPausesAndRestartOpensTheSameLevelsPreLevelPanel) {
     EXPECT_EQ(SceneManager::Instance().CurrentSceneName(), "GameScene");
 
     pause->OnRestart_Button();
-    pause->OnRestart_Button();
+    // A second tap reaches the panel only while it is still there; either way the level is left
+    // once.
+    if (PausePanel* still = PausePanel::panel) still->OnRestart_Button();
     Seconds(2.0);
     EXPECT_EQ(Shell().flags.ChangeSceneType, EnumSceneType::LevelScene);
     EXPECT_TRUE(dm.map.bReplay);  // the map turns this into the pre-level panel of level 4

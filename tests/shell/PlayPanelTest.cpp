@@ -149,7 +149,9 @@ TEST_F(PlayPanelTest, TheStartNeedsALifeAboveLevelTwo) {
     panel->OnStartButton();
     EXPECT_EQ(Shell().flags.ChangeSceneType, EnumSceneType::GameScene);
     Shell().flags.ChangeSceneType = EnumSceneType::LevelScene;
-    panel->OnStartButton();
+    // A second tap reaches the panel only while it is still there; either way the scene changes
+    // once.
+    if (PlayPanel* still = PlayPanel::panel) still->OnStartButton();
     EXPECT_EQ(Shell().flags.ChangeSceneType, EnumSceneType::LevelScene);
     EXPECT_EQ(DataManager::Get().GetDBKey("DB_LoveCount", -1), lives);  // the panel takes none
 }
