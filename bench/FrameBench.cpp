@@ -11,11 +11,11 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <nlohmann/json.hpp>
 
 #include "BenchLevel.h"
 #include "core/DataManager.h"
+#include "PresentedFrame.h"
 #include "engine/sdl/SdlWindow.h"
 
 namespace bonbon {
@@ -57,24 +57,17 @@ void BM_FrameOnBombCascade(benchmark::State& state) {
     double total = 0;
     int64_t frames = 0;
     int64_t slow = 0;  // frames over the 3 ms goal
-    uint32_t pixel = 0;
     for (auto _ : state) {
         // The cascade is over once the board has been still for a beat.
         for (int quiet = 0; quiet < GameLogicDriver::kQuietSteps && frames < kMaxFrames;) {
-            const auto start = std::chrono::steady_clock::now();
-            runtime.Step();
-            window.Draw(runtime);
-            window.ReadPixel(0, 0, &pixel);
-            const std::chrono::duration<double, std::milli> took =
-                std::chrono::steady_clock::now() - start;
-            worst = std::max(worst, took.count());
-            total += took.count();
-            slow += took.count() > 3.0;
+            const double took = bench::PresentedFrameMs(runtime, window);
+            worst = std::max(worst, took);
+            total += took;
+            slow += took > 3.0;
             ++frames;
             quiet = BoardAtRest() ? quiet + 1 : 0;
         }
     }
-    benchmark::DoNotOptimize(pixel);
     state.counters["frames"] = static_cast<double>(frames);
     state.counters["mean_ms"] = total / static_cast<double>(std::max<int64_t>(frames, 1));
     state.counters["max_ms"] = worst;

@@ -8,11 +8,11 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 
 #include "board/LevelManager.h"
 #include "core/DataManager.h"
 #include "engine/Runtime.h"
+#include "PresentedFrame.h"
 #include "engine/sdl/SdlWindow.h"
 #include "map/MapController.h"
 #include "map/MapLayouts.h"
@@ -63,7 +63,6 @@ void BM_MapFrameWhileDragging(benchmark::State& state) {
     double worst = 0;
     double total = 0;
     int64_t frames = 0;
-    uint32_t pixel = 0;
     for (auto _ : state) {
         engine::Input& input = runtime.GetInput();
         engine::Vec2 finger{200, 200};
@@ -77,19 +76,13 @@ void BM_MapFrameWhileDragging(benchmark::State& state) {
                 input.Press(finger);
             }
             input.Move(finger);
-            const auto start = std::chrono::steady_clock::now();
-            runtime.Step();
-            window.Draw(runtime);
-            window.ReadPixel(0, 0, &pixel);
-            const std::chrono::duration<double, std::milli> took =
-                std::chrono::steady_clock::now() - start;
-            worst = std::max(worst, took.count());
-            total += took.count();
+            const double took = bench::PresentedFrameMs(runtime, window);
+            worst = std::max(worst, took);
+            total += took;
             ++frames;
         }
         input.Release(finger);
     }
-    benchmark::DoNotOptimize(pixel);
     state.counters["frames"] = static_cast<double>(frames);
     state.counters["mean_ms"] = total / static_cast<double>(std::max<int64_t>(frames, 1));
     state.counters["max_ms"] = worst;

@@ -13,10 +13,10 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <nlohmann/json.hpp>
 
 #include "BenchLevel.h"
+#include "PresentedFrame.h"
 #include "board/MoveSearch.h"
 #include "core/BoardRunState.h"
 #include "engine/sdl/SdlWindow.h"
@@ -77,22 +77,15 @@ void BM_FrameDuringWonLevelBonus(benchmark::State& state) {
     double total = 0;
     int64_t frames = 0;
     int64_t slow = 0;  // frames over the 2 ms goal
-    uint32_t pixel = 0;
     for (auto _ : state) {
         while (!level.isWinSequenceOver && frames < kMaxFrames) {
-            const auto start = std::chrono::steady_clock::now();
-            board.runtime.Step();
-            window.Draw(board.runtime);
-            window.ReadPixel(0, 0, &pixel);
-            const std::chrono::duration<double, std::milli> took =
-                std::chrono::steady_clock::now() - start;
-            worst = std::max(worst, took.count());
-            total += took.count();
-            slow += took.count() > 2.0;
+            const double took = bench::PresentedFrameMs(board.runtime, window);
+            worst = std::max(worst, took);
+            total += took;
+            slow += took > 2.0;
             ++frames;
         }
     }
-    benchmark::DoNotOptimize(pixel);
     state.counters["frames"] = static_cast<double>(frames);
     state.counters["mean_ms"] = total / static_cast<double>(std::max<int64_t>(frames, 1));
     state.counters["max_ms"] = worst;

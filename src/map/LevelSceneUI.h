@@ -3,7 +3,7 @@
 // red dots and locks (sign-in, wheel, challenges, video gifts), the shop; the side menu (mail,
 // friends, settings, backpack, game service); the button that scrolls back to the player's
 // level; the back key. Registers in `action` while it lives. Opens the features' panels through
-// the panel manager and reads their keys; leaves the features themselves to their Parts.
+// the panel manager and reads their keys; leaves the features themselves to their own panels.
 #pragma once
 
 #include <cstdint>

@@ -4,7 +4,7 @@
 // while the map moves or settles, and beyond the next level), walks the avatar to the next
 // level after a first win and then runs the automatic panel sequence. Registers in
 // `controller` while it lives. Leaves the header, menus and back key to LevelSceneUI, the
-// panels it opens to their own Parts, and the stars and progress to the profile.
+// panels it opens to their own code, and the stars and progress to the profile.
 #pragma once
 
 #include <array>

@@ -3,7 +3,7 @@
 // animations; creates the animated buttons of its binding class and latches handlers that must
 // run once per panel instance. The binding class of a panel (SettingPanelBase, ...) derives from
 // it and builds the elements in Bind(); the working class fills InitUI() and the handlers.
-// Leaves the stack and queue rules to UI, and each panel's content to the Part of its feature.
+// Leaves the stack and queue rules to UI, and each panel's content to the panel of its feature.
 //
 // Heights: the panel's y is measured like the layout it was designed in, up from the screen
 // centre; H is the layout height (1280). A panel at y = H waits above the screen.

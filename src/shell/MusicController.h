@@ -19,7 +19,7 @@ class MusicController : public engine::SceneObject {
   public:
     static MusicController* Music;
     static int LevelNowMusicIndex;  // slot of the current level tune (0 or 5)
-    // Wired by the level Parts: whether the loaded level is a boss level.
+    // Wired by the level loader: whether the loaded level is a boss level.
     static std::function<bool()> IsBossLevel;
 
     MusicController();

@@ -1,6 +1,6 @@
 // What a finished rewarded video pays (`VideoCallBack`, the dispatcher's pay function): the
 // daily video counter, the placement's reward by scene, and the award-catalogue gift. The
-// rewards themselves belong to the screens and Parts that own them (the lottery, lives, the
+// rewards themselves belong to the screens that own them (the lottery, lives, the
 // extra-moves offer, the win screen, the map), which sit above the shell: each registers its
 // handler here by placement when it starts. Owned by DataManager's `services`.
 #pragma once

@@ -23,7 +23,7 @@ class SoundController : public engine::SceneObject {
     static int iSonudLv;     // cascade step of the current move
     static int iCombonTime;  // matching passes of the current move
 
-    // Wired by the play Parts: whether the level is won (PassLevel.isWinFlag), the praise banner
+    // Wired by level play: whether the level is won (PassLevel.isWinFlag), the praise banner
     // (GameUI.ShowEffectText) and the score's cascade step (CalcScore._iCombo).
     static std::function<bool()> IsWinFlag;
     static std::function<void(const std::string& word)> ShowEffectText;
