@@ -15,8 +15,6 @@
 #include <sstream>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "app/GameApp.h"
 #include "board/GribSpawner.h"
 #include "core/BoardRunState.h"
@@ -178,16 +176,9 @@ class BoardWindow {
                 fs::create_directory_symlink(entry.path(), data / entry.path().filename());
         }
         for (const auto& entry : fs::directory_iterator(shipped / "Data")) {
-            const fs::path name = entry.path().filename();
-            if (name != "level" && name != "Services.json")
-                fs::create_symlink(entry.path(), data / "Data" / name);
+            if (entry.path().filename() != "level")
+                fs::create_symlink(entry.path(), data / "Data" / entry.path().filename());
         }
-        // No network time: its answer would arrive at a step the wall clock picks, and these
-        // pictures are taken step by step.
-        nlohmann::json services =
-            nlohmann::json::parse(std::ifstream(shipped / "Data" / "Services.json"));
-        services["timeServiceUrl"] = "";
-        std::ofstream(data / "Data" / "Services.json") << services.dump();
         std::ofstream(data / "Data" / "level" / "lv1_1.json") << level;
         NewPlayerProfile(dir_ / "profile.db");
         engine::WindowOptions options;
