@@ -11,7 +11,6 @@
 
 #include "app/DesktopServices.h"
 #include "app/GameWiring.h"
-#include "map/MapLayouts.h"
 #include "app/SimCommand.h"
 #include "board/LevelManager.h"
 #include "core/DataManager.h"
@@ -19,6 +18,7 @@
 #include "engine/TextNumber.h"
 #include "engine/sdl/SdlAudio.h"
 #include "engine/sdl/SdlWindow.h"
+#include "map/MapLayouts.h"
 #include "profile/InitGame.h"
 #include "profile/ProfileFile.h"
 #include "shell/HouseAdHost.h"
@@ -259,7 +259,9 @@ void GameApp::LogPresentTiming() {
         return;
     }
     const std::string& scene = SceneManager::Instance().CurrentSceneName();
-    if (presentsLogged_ == 1 && !scene.empty() && scene != "BootScene") {
+    // The start scene passes the player on by itself: the map or the game scene is where play
+    // begins.
+    if (presentsLogged_ == 1 && (scene == "LevelScene" || scene == "GameScene")) {
         engine::Log("timing: first interactive frame " + std::to_string(MillisecondsSinceStart()) +
                     " ms on " + scene + ", VmRSS " + std::to_string(ResidentKilobytes()) + " kB");
         presentsLogged_ = 2;

@@ -11,6 +11,7 @@
 #include "shell/PausePanel.h"
 #include "shell/PlayPanel.h"
 #include "shell/LoseBuyStepPanel.h"
+#include "shell/MainScene.h"
 #include "shell/ReadBuyPanel.h"
 #include "shell/SceneManager.h"
 #include "shell/SelectLanguagePanel.h"
@@ -52,6 +53,7 @@ void RegisterShellLayouts(BootOptions boot) {
     scenes.SetBuilder("BootScene",
                       [boot](engine::Runtime& rt) { rt.Spawn<BeginLoad>(MakeBootSteps(boot)); });
     scenes.SetBuilder("LoadingScene", Build<LoadingScene>());
+    scenes.SetBuilder("MainScene", Build<MainScene>());
     scenes.SetBuilder("GameScene", Build<GameScene>());
 }
 

@@ -1,4 +1,4 @@
-// Registers what the shell itself provides: the builders of the boot, transition, map and game
+// Registers what the shell itself provides: the builders of the boot, transition, start and game
 // scenes, and the layouts of the settings, language, help, privacy, terms, notice, quit,
 // first-start terms and level error panels, and the purchase panels (lives, gold shop, boosters
 // and the shop's confirmation) and the pre-level and pause panels. Called once by the application before the boot scene is
@@ -28,8 +28,8 @@ inline constexpr const char* kPlayPanelPath = "UIPanel/PlayPanel";
 inline constexpr const char* kPausePanelPath = "UIPanel/PausePanel";
 inline constexpr const char* kLoseBuyStepPanelPath = "UIPanel/LoseBuyStepPanel";
 
-// Registers the shell's panels and the scenes "LoadingScene" and "GameScene" (the map
-// registers "LevelScene");
+// Registers the shell's panels and the scenes "LoadingScene", "MainScene" and "GameScene" (the
+// map registers "LevelScene");
 // "BootScene" builds the boot loader with `boot`.
 void RegisterShellLayouts(BootOptions boot);
 

@@ -196,6 +196,17 @@ TEST_F(ShellScreenshotTest, TransitionInEveryLanguage) {
     }
 }
 
+// The start scene as the player sees it when it cannot start by itself (the start button shows).
+TEST_F(ShellScreenshotTest, StartSceneInEveryLanguage) {
+    for (const char* locale : kEveryLocale) {
+        StartShipped(locale);
+        Shell().flags.bClick = false;
+        SceneManager::Instance().LoadScene("MainScene");
+        Seconds(1.0);
+        EXPECT_TRUE(Shot(std::string("start_scene_") + locale)) << locale;
+    }
+}
+
 TEST_F(ShellScreenshotTest, TermsPromptOverLevelOneAndTheBanner) {
     for (const char* locale : kEveryLocale) {
         StartShipped(locale);

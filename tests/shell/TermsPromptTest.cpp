@@ -87,7 +87,7 @@ class TermsPromptTest : public ShellTest {
         host = &runtime->Spawn<HouseAdHost>(*ads);
         RegisterShellLayouts({});
         SceneManager::Instance().LoadScene("BootScene");
-        while (Scene() == "BootScene" && runtime->StepIndex() < 400)
+        while ((Scene() == "BootScene" || Scene() == "MainScene") && runtime->StepIndex() < 400)
             Steps(1);
         Seconds(1.0);  // the panel has dropped in
     }
