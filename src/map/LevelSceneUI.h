@@ -1,9 +1,11 @@
 // LevelSceneUI: the map screen drawn over the scrolling map: the header with gold, lives (and
 // the wait for the next life) and the star total; the buttons of the daily features with their
-// red dots and locks (sign-in, wheel, challenges, video gifts), the shop; the side menu (mail,
-// friends, settings, backpack, game service); the button that scrolls back to the player's
-// level; the back key. Registers in `action` while it lives. Opens the features' panels through
-// the panel manager and reads their keys; leaves the features themselves to their own panels.
+// red dots and locks (sign-in, wheel, challenges, the award catalogue), the free-gift video
+// button with its lock (LevelSceneUIFreeGift.cpp), the shop; the side menu sliding in from the
+// left (mail, friends, settings, backpack, game service); the button that scrolls back to the
+// player's level; the back key. Registers in `action` while it lives. Opens the features' panels
+// through the panel manager and reads their keys; leaves the features themselves to their own
+// panels and the gift's payment to the video dispatcher.
 #pragma once
 
 #include <cstdint>
@@ -12,6 +14,7 @@
 #include "engine/Node.h"
 #include "engine/SceneObject.h"
 #include "shell/BtnAnimationBase.h"
+#include "shell/RewardedVideoDispatcher.h"
 
 namespace bonbon::map {
 
@@ -37,6 +40,11 @@ class LevelSceneUI : public engine::SceneObject {
     void SETMAP();
     // Toggles the side menu (ignored within half a second of the last toggle).
     void OpenBtn();
+    // Shows the free-gift button when its lock has run out, else its locked twin with the
+    // countdown, which turns it back once the lock is over.
+    void LoadAdNeedTime();
+    // The free-gift button: starts a video when one is ready, else does nothing.
+    void OpenAdFree();
 
     // True when one of the three daily challenges has reached its target.
     static bool IsCompleteTask();
@@ -52,6 +60,10 @@ class LevelSceneUI : public engine::SceneObject {
     BtnAnimationBase& ChallengeButton() const { return *ChallengeBtn; }
     BtnAnimationBase& MyLevelButton() const { return *SetMapTopBtn; }
     engine::Node& MenuBody() const { return *ExtendObj; }
+    BtnAnimationBase& FreeGiftButton() const { return *freebtn; }
+    BtnAnimationBase& FreeGiftLocked() const { return *freeBtn1; }
+    engine::Node& FreeGiftTimer() const { return *timetext; }
+    const VideoScreen& FreeGiftVideo() const { return video_; }
 
   private:
     void BuildHeader(engine::Node& root);
@@ -63,6 +75,14 @@ class LevelSceneUI : public engine::SceneObject {
     // Counts down the lives and the wheel lock once a second.
     void RefreshTimers();
     void HandleBackKey();
+    void BuildFreeGift(engine::Node& root);
+    // Shows the free-gift button (`open`) or its locked twin with the countdown.
+    void ShowFreeGift(bool open);
+    engine::Routine FreeGiftCountdown();
+    // Every `delayTime` seconds: the button takes taps when videos can pay and the lock is over.
+    void RefreshFreeGift();
+    // Slides the side menu in or out.
+    void SlideMenu(bool open);
 
     engine::Node* goldText_ = nullptr;
     engine::Node* livesText_ = nullptr;
@@ -78,8 +98,16 @@ class LevelSceneUI : public engine::SceneObject {
     BtnAnimationBase* SetMapTopBtn = nullptr;
     BtnAnimationBase* MaskBg = nullptr;
     engine::Node* ExtendObj = nullptr;
+    BtnAnimationBase* freebtn = nullptr;   // the free-gift video button
+    BtnAnimationBase* freeBtn1 = nullptr;  // its locked twin
+    engine::Node* timetext = nullptr;      // the lock's countdown
     std::string sTime;
     int iNowGold = 0;
+    bool iTimeOut = true;        // the free-gift lock is over
+    double hasVideoTime = -5.0;  // game time of the last free-gift button refresh
+    double delayTime = 1.0;      // seconds between two refreshes
+    VideoScreen video_{"AdFree"};
+    engine::RoutineId countdown_ = 0;
     int64_t shownSecond_ = -1;    // the clock second the timers last showed
     double lastToggle_ = -1.0e9;  // game time of the last side-menu toggle
 };

@@ -114,6 +114,15 @@ struct UserManager {
     // transaction. False, and nothing changed, without such an item.
     static bool UseLifeItem(int n);
 
+    // --- video gifts (the award catalogue's lock; in UserManagerGifts.cpp) ----------------------
+    // Seconds until the next video gift may be watched ("db_AdPointTime" - now; 0 or less: it
+    // may be watched now). A lock longer than the last gift's own cooling time (the clock was
+    // set back) is pulled back to it and stored, so it runs out instead of following the clock.
+    static int GetAdNeedTime();
+    // Starts the lock after a gift: now + "spaceTime" of the gift last given (a profile that has
+    // given none stores gift 1).
+    static void SetAdCoolingTime();
+
     // --- progress -----------------------------------------------------------------------------
     static constexpr int kLevelMax = 663;  // the last level
     // Records a won level (1..663; others are refused with a log line; stars are clamped to

@@ -4,6 +4,7 @@
 #include "core/DataTable.h"
 #include "engine/Log.h"
 #include "engine/TextNumber.h"
+#include "profile/UserManager.h"
 #include "profile/Util.h"
 #include "shell/ShellState.h"
 
@@ -60,7 +61,16 @@ void PayManager::VideoCallBack(const std::string& placement) {
             Run(placement);
             AddOne("GGVideoCallBack" + profile::Util::getInterNetTime());
         } else if (placement == "AdFree") {
-            if (GiveNextAwardGift()) Run(placement);
+            // The button may have been pressed while the lock was over and the lock restarted
+            // meanwhile (the shop's video, a clock change): a video ending under a running lock
+            // pays nothing.
+            if (profile::UserManager::GetAdNeedTime() > 0) {
+                engine::Log("VideoCallBack: the free gift is still locked; nothing paid");
+                return;
+            }
+            if (!GiveNextAwardGift()) return;
+            profile::UserManager::SetAdCoolingTime();
+            Run(placement);
         }
         return;
     }

@@ -2,10 +2,17 @@
 
 #include "MapFixture.h"
 #include "map/AutoPanelSequence.h"
+#include "profile/UserManager.h"
 #include "profile/Util.h"
+#include "shell/HouseAdService.h"
+#include "shell/ServicesState.h"
 
 namespace bonbon::testing {
 namespace {
+
+double MapHoldAndClear() {
+    return map::MapController::kCloudHoldSeconds + map::MapController::kCloudClearSeconds + 0.05;
+}
 
 struct SequenceCase {
     const char* name;
@@ -174,6 +181,92 @@ TEST_F(MapTest, MyLevelButtonShowsWhenFarAndScrollsBack) {
     Steps(1);
     EXPECT_EQ(Map().ContentY(), home);
     EXPECT_FALSE(Screen().MyLevelButton().GetNode().Visible());
+}
+
+// The free gift (the award catalogue's gift 1: 10 gold, then a lock of 300 s) pays only for a
+// video the map's button started, and only when the lock is over when the video ends.
+TEST_F(MapTest, FreeGiftPaysOnlyWhenItsLockHasRunOutAtCompletion) {
+    StartMap(30);
+    auto& dm = DataManager::Get();
+    auto house = std::make_unique<HouseAdService>();
+    HouseAdService& ads = *house;
+    Services().ads = std::move(house);
+    Services().AttachVideos();
+    Shell().flags.ChangeSceneType = EnumSceneType::LevelScene;
+    const auto watchToEnd = [&] {
+        for (int i = 0; i < 300; ++i)
+            ads.Step();
+        ads.CloseVideo();
+    };
+    OpenMap();
+    Seconds(1.0);
+    ui().ClearUI();
+    const int gold = profile::UserManager::getGold();
+    ASSERT_TRUE(Screen().FreeGiftButton().GetNode().Visible());
+    EXPECT_FALSE(Screen().FreeGiftLocked().GetNode().Visible());
+    EXPECT_TRUE(Screen().FreeGiftButton().Interactable());
+
+    // Started while open, but the lock began again before the end (the shop's video).
+    Screen().OpenAdFree();
+    EXPECT_EQ(Screen().FreeGiftVideo().indexads, 1);
+    profile::SaveTimestamp("db_AdPointTime", profile::Util::GetNowTime() + 100);
+    watchToEnd();
+    EXPECT_EQ(profile::UserManager::getGold(), gold);
+    EXPECT_EQ(dm.GetDBKey("db_AwardCatalogueNumber", 0), 0);
+
+    // A tap under the lock only shows the countdown; the button opens one second after 00:00.
+    Screen().OpenAdFree();
+    EXPECT_FALSE(ads.ActiveVideo());
+    EXPECT_TRUE(Screen().FreeGiftLocked().GetNode().Visible());
+    EXPECT_EQ(Screen().FreeGiftTimer().GetText()->text, "01:40");
+    clock->AdvanceMillis(100 * 1000);
+    Seconds(1.0);
+    EXPECT_EQ(Screen().FreeGiftTimer().GetText()->text, "00:00");
+    EXPECT_FALSE(Screen().FreeGiftButton().GetNode().Visible());
+    clock->AdvanceMillis(1000);
+    Seconds(1.0);
+    ASSERT_TRUE(Screen().FreeGiftButton().GetNode().Visible());
+
+    // Watched to the end with the lock over: gift 1, once, and the lock of 300 s starts.
+    Screen().OpenAdFree();
+    Screen().OpenAdFree();  // a double tap starts one video
+    watchToEnd();
+    EXPECT_EQ(profile::UserManager::getGold(), gold + 10);
+    EXPECT_EQ(dm.GetDBKey("db_AwardCatalogueNumber", 0), 1);
+    EXPECT_EQ(Screen().GoldText().GetText()->text, std::to_string(gold + 10));
+    EXPECT_TRUE(Screen().FreeGiftLocked().GetNode().Visible());
+    EXPECT_EQ(Screen().FreeGiftTimer().GetText()->text, "05:00");
+
+    // The clock set back an hour does not lock it for longer than gift 1's own 300 s.
+    clock->AdvanceMillis(-3600 * 1000);
+    EXPECT_EQ(profile::UserManager::GetAdNeedTime(), 300);
+}
+
+// Leaving the map after a long scroll or the back-to-my-level jump: clouds cover the rebuilt
+// tiles, hold the scrolling while they stay and clear by themselves.
+TEST_F(MapTest, AJumpOfTilesIsCoveredByCloudsThatHoldTheScrollingUntilTheyClear) {
+    StartMap(300);
+    OpenMap();
+    Seconds(1.0);
+    ui().ClearUI();
+    EXPECT_FALSE(Map().CloudUp().Visible());
+    const float home = Map().ContentY();
+    Map().SetMapAt(0, map::ContentYBottom());  // down to level 1
+    EXPECT_TRUE(Map().CloudDown().Visible());
+    EXPECT_FALSE(Map().CloudUp().Visible());
+    EXPECT_TRUE(Map().ScrollHeld());
+    Drag(-300.0f, 4);  // held: the map does not move
+    EXPECT_EQ(Map().ContentY(), map::ContentYBottom());
+    Screen().SETMAP();  // back up to level 300
+    Steps(1);
+    EXPECT_EQ(Map().ContentY(), home);
+    EXPECT_TRUE(Map().CloudUp().Visible());
+    EXPECT_FALSE(Map().CloudDown().Visible());
+    Seconds(MapHoldAndClear());
+    EXPECT_FALSE(Map().CloudUp().Visible());
+    EXPECT_FALSE(Map().ScrollHeld());
+    Drag(-300.0f, 4);
+    EXPECT_NE(Map().ContentY(), home);
 }
 
 }  // namespace

@@ -90,7 +90,7 @@ TEST_F(MapScreenshotTest, SideMenuAndServicePageInEveryLanguage) {
         Seconds(1.0);
         ui().ClearUI();
         map::LevelSceneUI::action->OpenBtn();
-        Steps(1);
+        Seconds(0.6);  // slid in
         EXPECT_TRUE(Shot(std::string("map_menu_") + locale)) << locale;
         map::LevelSceneUI::action->OpenBtn();
         ui().OpenPanel(UIPanelType::Message);

@@ -1,0 +1,94 @@
+// The map screen's free-gift video button: open while the award catalogue's lock is over, else
+// its locked twin counts the lock down once a second and opens it again at the end. The video
+// it starts pays through the dispatcher ("AdFree"), which checks at completion that the lock is
+// still over, gives the next gift and restarts the lock; the map then shows the new lock.
+#include "engine/Runtime.h"
+#include "engine/Ui.h"
+#include "map/LevelSceneUI.h"
+#include "map/MapController.h"
+#include "profile/LivesText.h"
+#include "profile/UserManager.h"
+#include "shell/ServicesState.h"
+
+namespace bonbon::map {
+namespace {
+
+constexpr float kGiftIcon = 104.0f;
+constexpr engine::Color kTimerText{90, 40, 120, 255};
+
+}  // namespace
+
+void LevelSceneUI::BuildFreeGift(engine::Node& root) {
+    const engine::Vec2 at{engine::kScreenWidth - 68.0f, 450};
+    freebtn = &SpawnAnimatedButton(&root, "S_freebtn", "Pictures/map/icon_video",
+                                   {kGiftIcon, kGiftIcon}, at, [this] { OpenAdFree(); });
+    freeBtn1 = &SpawnAnimatedButton(&root, "S_freeBtn1", "Pictures/map/icon_video",
+                                    {kGiftIcon, kGiftIcon}, at, [] {});
+    // The locked twin reads as waiting: dimmed, with the lock over it.
+    freeBtn1->GetNode().SetAlpha(0.55f);
+    engine::Node& lock =
+        engine::CreateImage(this, &freeBtn1->GetNode(), "Pictures/map/lock", {44, 44});
+    lock.SetPosition({32, 30});
+    timetext = &engine::CreateLabel(this, &root, {"", 28.0f, kTimerText});
+    timetext->SetPosition({at.x, at.y + kGiftIcon * 0.62f});
+    Services().pay->SetHandler("AdFree", [] {
+        if (LevelSceneUI* screen = LevelSceneUI::action) {
+            screen->LoadAdNeedTime();
+            screen->RefreshUI();
+        }
+    });
+    freeBtn1->GetNode().SetVisible(false);
+    LoadAdNeedTime();
+}
+
+void LevelSceneUI::ShowFreeGift(bool open) {
+    freebtn->GetNode().SetVisible(open);
+    freeBtn1->GetNode().SetVisible(!open);
+    timetext->SetVisible(!open);
+    hasVideoTime = -5.0;  // the open button judges its taps at once
+}
+
+void LevelSceneUI::LoadAdNeedTime() {
+    StopRoutine(countdown_);
+    countdown_ = 0;
+    if (profile::UserManager::GetAdNeedTime() <= 0) {
+        ShowFreeGift(true);
+        return;
+    }
+    ShowFreeGift(false);
+    countdown_ = StartRoutine(FreeGiftCountdown());
+}
+
+engine::Routine LevelSceneUI::FreeGiftCountdown() {
+    for (int pass = 0;; ++pass) {
+        const int left = profile::UserManager::GetAdNeedTime();
+        if (pass > 0) iTimeOut = false;
+        if (left < 0) {
+            iTimeOut = true;
+            ShowFreeGift(true);
+            co_return;
+        }
+        freeBtn1->SetInteractable(false);
+        timetext->SetTextString(profile::FormatLifeTime(left));
+        co_await engine::WaitSeconds{1.0};
+    }
+}
+
+void LevelSceneUI::RefreshFreeGift() {
+    if (!freebtn->GetNode().Visible()) return;
+    const double now = GetRuntime().Time();
+    if (now - hasVideoTime <= delayTime) return;
+    hasVideoTime = now;
+    freebtn->SetInteractable(Services().pay != nullptr && iTimeOut);
+}
+
+void LevelSceneUI::OpenAdFree() {
+    // The lock may have started again since the button opened (the shop's video).
+    if (profile::UserManager::GetAdNeedTime() > 0) {
+        LoadAdNeedTime();
+        return;
+    }
+    video_.ShowVideo();
+}
+
+}  // namespace bonbon::map
