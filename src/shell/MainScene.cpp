@@ -45,7 +45,10 @@ MainScene::MainScene() {
     SetLabels();
     start_->GetNode().SetVisible(false);
     if (Shell().flags.bClick) {
-        PlayGame();
+        // Nobody pressed anything: no press to animate and no button delay to wait, so the
+        // boot's bar leads straight on (the scene is left on the next step, once it is built).
+        starting_ = true;
+        After(0.0, [this] { LoadTarget(); });
     } else {
         // The latch opens again by itself, but nothing would run the start action then: the
         // player needs the button.

@@ -1,11 +1,11 @@
 // MainScene: the start scene, where the boot lands once its bar is full. It shows the logo, the
 // start button, the game-service button and the settings button, and starts the game by
-// itself at once (the start button stays hidden) unless the click latch is closed: then the
-// start button shows, so the player is never left on a scene without a way on. The start
-// action sends a new player straight into level play and everyone else to the map, and opens
-// over that scene what the boot has to tell (the terms prompt, a profile notice). The back key
-// asks the quit question. Registers in `action` while it lives. Leaves the panels it opens to
-// their own code.
+// itself on its first step (the start button stays hidden; with no press there is no press
+// animation or button delay to wait for) unless the click latch is closed: then the start
+// button shows, so the player is never left on a scene without a way on. Starting sends a new
+// player straight into level play and everyone else to the map, and opens over that scene what
+// the boot has to tell (the terms prompt, a profile notice). The back key asks the quit
+// question. Registers in `action` while it lives. Leaves the panels it opens to their own code.
 #pragma once
 
 #include "engine/Node.h"

@@ -14,6 +14,7 @@
 #include "map/MapLayouts.h"
 #include "profile/InitGame.h"
 #include "profile/ProfileAccess.h"
+#include "profile/Util.h"
 #include "shell/HouseAdHost.h"
 #include "shell/HouseAdService.h"
 #include "shell/ServicesState.h"
@@ -73,6 +74,19 @@ TEST_F(MapScreenshotTest, BottomMiddleAndTopOfTheMap) {
     map::MapController::controller->SetMapAt(map::kMapSize - 2, map::ContentYTop());
     Steps(1);
     EXPECT_TRUE(Shot("map_top_clouds"));
+}
+
+// The free gift under its lock, counting down, and the clouds over a jump back to level 1.
+TEST_F(MapScreenshotTest, FreeGiftLockAndTheCloudCover) {
+    StartShipped("en", 330);
+    DataManager::Get().SaveDBKey("db_AwardCatalogueNumber", 3);
+    profile::SaveTimestamp("db_AdPointTime", profile::Util::GetNowTime() + 540);
+    SceneManager::Instance().LoadScene("LevelScene");
+    Seconds(1.0);
+    EXPECT_TRUE(Shot("map_free_gift_locked"));
+    map::MapController::controller->SetMapAt(0, map::ContentYBottom());
+    Steps(6);
+    EXPECT_TRUE(Shot("map_clouds"));
 }
 
 TEST_F(MapScreenshotTest, TheUnlockWalkHalfWay) {

@@ -159,10 +159,9 @@ class BootTest : public ShellTest {
         EXPECT_EQ(SceneManager::Instance().CurrentSceneName(), "MainScene");
         EXPECT_EQ(Shell().flags.ChangeSceneType, EnumSceneType::MainScene);
         EXPECT_EQ(profile::InitGame::Action->iDB_FirstLogin, firstLogin);  // not decided yet
-        // It starts by itself once the button delay is over (0.2 s: 12 steps).
-        Steps(11);
-        EXPECT_EQ(SceneManager::Instance().CurrentSceneName(), "MainScene");
+        // It starts by itself on its first step: no button was pressed, so nothing waits.
         Steps(1);
+        EXPECT_TRUE(Shell().flags.bClick);
         return ran;
     }
 };
