@@ -286,8 +286,9 @@ void LevelSceneUI::RefreshTimers() {
     LotterUIBtn->SetInteractable(!locked);
     if (locked)
         LotterTimeText->SetTextString(profile::FormatLifeTime(static_cast<int>(wheelAt - now)));
+    CountFreeGiftDown();
     // Only a running countdown keeps the window stepping (in slow batches).
-    SetKeepAwake(nextLife > 0 || infinite > 0 || locked);
+    SetKeepAwake(nextLife > 0 || infinite > 0 || locked || giftCounting_);
 }
 
 void LevelSceneUI::SETMAP() {

@@ -78,7 +78,8 @@ class LevelSceneUI : public engine::SceneObject {
     void BuildFreeGift(engine::Node& root);
     // Shows the free-gift button (`open`) or its locked twin with the countdown.
     void ShowFreeGift(bool open);
-    engine::Routine FreeGiftCountdown();
+    // The lock's countdown, once a clock second: the button opens one second after 00:00.
+    void CountFreeGiftDown();
     // Every `delayTime` seconds: the button takes taps when videos can pay and the lock is over.
     void RefreshFreeGift();
     // Slides the side menu in or out.
@@ -107,7 +108,7 @@ class LevelSceneUI : public engine::SceneObject {
     double hasVideoTime = -5.0;  // game time of the last free-gift button refresh
     double delayTime = 1.0;      // seconds between two refreshes
     VideoScreen video_{"AdFree"};
-    engine::RoutineId countdown_ = 0;
+    bool giftCounting_ = false;   // the locked twin shows the countdown
     int64_t shownSecond_ = -1;    // the clock second the timers last showed
     double lastToggle_ = -1.0e9;  // game time of the last side-menu toggle
 };

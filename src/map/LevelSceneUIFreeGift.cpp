@@ -1,5 +1,6 @@
 // The map screen's free-gift video button: open while the award catalogue's lock is over, else
-// its locked twin counts the lock down once a second and opens it again at the end. The video
+// its locked twin counts the lock down once a clock second (with the header's other timers, so
+// a running lock keeps the window only in its slow steps) and opens it again at the end. The video
 // it starts pays through the dispatcher ("AdFree"), which checks at completion that the lock is
 // still over, gives the next gift and restarts the lock; the map then shows the new lock.
 #include "engine/Runtime.h"
@@ -49,29 +50,26 @@ void LevelSceneUI::ShowFreeGift(bool open) {
 }
 
 void LevelSceneUI::LoadAdNeedTime() {
-    StopRoutine(countdown_);
-    countdown_ = 0;
-    if (profile::UserManager::GetAdNeedTime() <= 0) {
+    const int left = profile::UserManager::GetAdNeedTime();
+    giftCounting_ = left > 0;
+    ShowFreeGift(!giftCounting_);
+    if (!giftCounting_) return;
+    freeBtn1->SetInteractable(false);
+    timetext->SetTextString(profile::FormatLifeTime(left));
+}
+
+void LevelSceneUI::CountFreeGiftDown() {
+    if (!giftCounting_) return;
+    const int left = profile::UserManager::GetAdNeedTime();
+    iTimeOut = false;
+    if (left < 0) {
+        // One second after the display reached 00:00.
+        iTimeOut = true;
+        giftCounting_ = false;
         ShowFreeGift(true);
         return;
     }
-    ShowFreeGift(false);
-    countdown_ = StartRoutine(FreeGiftCountdown());
-}
-
-engine::Routine LevelSceneUI::FreeGiftCountdown() {
-    for (int pass = 0;; ++pass) {
-        const int left = profile::UserManager::GetAdNeedTime();
-        if (pass > 0) iTimeOut = false;
-        if (left < 0) {
-            iTimeOut = true;
-            ShowFreeGift(true);
-            co_return;
-        }
-        freeBtn1->SetInteractable(false);
-        timetext->SetTextString(profile::FormatLifeTime(left));
-        co_await engine::WaitSeconds{1.0};
-    }
+    timetext->SetTextString(profile::FormatLifeTime(left));
 }
 
 void LevelSceneUI::RefreshFreeGift() {
