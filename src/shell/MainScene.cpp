@@ -37,11 +37,10 @@ MainScene::MainScene() {
                           "", [] { UI::Instance().OpenPanel(UIPanelType::Login); });
     connectText_ = &engine::CreateLabel(this, &connect_->GetNode(),
                                         {"", kConnectTextSize, {255, 255, 255, 255}});
-    setting_ = &CreateTextButton(root, "S_SettingButton", "Pictures/ui/btn_gear", {96, 96},
-                                 {290, -570}, "", [] {
-                                     PlayButtonSound();
-                                     UI::Instance().OpenPanel(UIPanelType::Setting);
-                                 });
+    // The button itself plays "button" on its click.
+    setting_ =
+        &CreateTextButton(root, "S_SettingButton", "Pictures/ui/btn_gear", {96, 96}, {290, -570},
+                          "", [] { UI::Instance().OpenPanel(UIPanelType::Setting); });
     SetLabels();
     start_->GetNode().SetVisible(false);
     if (Shell().flags.bClick) {
