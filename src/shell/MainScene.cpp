@@ -27,8 +27,15 @@ MainScene::MainScene() {
     action = this;
     engine::Node& root = CreateScreenRoot(*this, "Pictures/ui/boot_bg");
     CreateLogo(*this, root, {0, -260});
-    start_ = &CreateTextButton(root, "StartButton", "Pictures/ui/btn_green", kWideButton, {0, 180},
-                               "", [this] { PlayGame(); });
+    // A plain button: its press animation and sound are the click latch's (PlayGame), as on
+    // every screen that uses the latch.
+    start_ = &GetRuntime().Spawn<engine::Button>(&root, kWideButton);
+    start_->pressedScale = 1.0f;
+    start_->onClick = [this] { PlayGame(); };
+    engine::Node& startNode = start_->GetNode();
+    startNode.name = "StartButton";
+    startNode.SetPicture("Pictures/ui/btn_green", kWideButton);
+    startNode.SetPosition({0, 180});
     startText_ =
         &engine::CreateLabel(this, &start_->GetNode(), {"", kStartTextSize, {255, 255, 255, 255}});
     // The game service has no desktop form: its button opens the page that says so.

@@ -10,6 +10,7 @@
 
 #include "engine/Node.h"
 #include "engine/SceneObject.h"
+#include "engine/Ui.h"
 #include "shell/BtnAnimationBase.h"
 
 namespace bonbon {
@@ -28,7 +29,7 @@ class MainScene : public engine::SceneObject {
     // Shows the start and game-service labels in the player's language.
     void SetLabels();
 
-    BtnAnimationBase& StartButton() const { return *start_; }
+    engine::Button& StartButton() const { return *start_; }
     BtnAnimationBase& ConnectButton() const { return *connect_; }
     BtnAnimationBase& SettingButton() const { return *setting_; }
 
@@ -36,7 +37,7 @@ class MainScene : public engine::SceneObject {
     // Loads the game scene for a new player, else the map, and opens the boot's notices on it.
     void LoadTarget();
 
-    BtnAnimationBase* start_ = nullptr;
+    engine::Button* start_ = nullptr;
     BtnAnimationBase* connect_ = nullptr;
     BtnAnimationBase* setting_ = nullptr;
     engine::Node* startText_ = nullptr;

@@ -41,11 +41,15 @@ TEST_F(MainSceneTest, AClosedLatchLeavesTheStartButtonToThePlayer) {
     EXPECT_EQ(Current(), "MainScene");
 
     Shell().flags.bClick = true;
-    Scene().PlayGame();
+    const engine::Vec2 start = Scene().StartButton().GetNode().Transform().position;
+    runtime->GetInput().Press(start);
+    Steps(1);
+    runtime->GetInput().Release(start);
+    Steps(1);
     EXPECT_FALSE(Shell().flags.bClick);  // the press closes the latch for its animation
-    Steps(11);
+    Steps(10);
     EXPECT_EQ(Current(), "MainScene");
-    Steps(1);  // after the button delay of 0.2 s
+    Seconds(0.1);  // the button delay of 0.2 s is over
     EXPECT_EQ(Current(), "LevelScene");
     EXPECT_EQ(Shell().flags.ChangeSceneType, EnumSceneType::LevelScene);
     EXPECT_EQ(Shell().flags.launchType, 2);
