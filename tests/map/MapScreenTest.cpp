@@ -240,6 +240,12 @@ TEST_F(MapTest, FreeGiftPaysOnlyWhenItsLockHasRunOutAtCompletion) {
     // The clock set back an hour does not lock it for longer than gift 1's own 300 s.
     clock->AdvanceMillis(-3600 * 1000);
     EXPECT_EQ(profile::UserManager::GetAdNeedTime(), 300);
+
+    // The hour after gift 9 reads in total minutes, not the minute of the hour.
+    dm.SaveDBKey("db_AwardCatalogueNumber", 9);
+    profile::UserManager::SetAdCoolingTime();
+    Screen().LoadAdNeedTime();
+    EXPECT_EQ(Screen().FreeGiftTimer().GetText()->text, "60:00");
 }
 
 // Leaving the map after a long scroll or the back-to-my-level jump: clouds cover the rebuilt
