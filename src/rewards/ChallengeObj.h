@@ -37,7 +37,7 @@ struct ChallengeObj {
     // Gives the replace button its used look.
     void ShowReplaceUsed() const;
 
-    static constexpr engine::Vec2 kButton{170, 78};
+    static constexpr engine::Vec2 kButton{190, 78};
 };
 
 }  // namespace bonbon::rewards

@@ -18,9 +18,10 @@ constexpr engine::Vec2 kRow{610, 250};
 constexpr float kBarWidth = 300.0f;
 constexpr float kBarHeight = 30.0f;
 constexpr engine::Color kWhite{255, 255, 255, 255};
+constexpr double kReceivedSeconds = 2.0;  // the rewards just claimed stay shown this long
 
 float RowY(int slot) {
-    return -300.0f + 270.0f * static_cast<float>(slot - 1);
+    return -290.0f + 275.0f * static_cast<float>(slot - 1);
 }
 
 }  // namespace
@@ -34,8 +35,6 @@ void ChallengePanel::Bind() {
     NullObj_ = &AddImage(nullptr, "Pictures/ui/row", {kRow.x, 200}, {0, -80});
     nullText_ = &AddLabel(NullObj_, {"", 34.0f, kPanelInk}, {0, 0}, 540, 2);
     NullObj_->SetVisible(false);
-    received_ = &AddImage(nullptr, "Pictures/ui/slot", {400, 170}, {0, 410});
-    received_->SetVisible(false);
 }
 
 ChallengeObj& ChallengePanel::MakeEntry(int slot) {
@@ -45,9 +44,9 @@ ChallengeObj& ChallengePanel::MakeEntry(int slot) {
     e.root = &AddImage(nullptr, "Pictures/ui/row", kRow, {0, RowY(slot)});
     e.objImg = &AddImage(e.root, "Pictures/ui/star", {96, 96}, {-235, -50});
     e.objTitle =
-        &AddLabel(e.root, {"", 36.0f, kPanelInk, engine::TextAlign::Left}, {-170, -80}, 290, 1);
+        &AddLabel(e.root, {"", 36.0f, kPanelInk, engine::TextAlign::Left}, {-170, -80}, 250, 1);
     e.objTitle2 =
-        &AddLabel(e.root, {"", 26.0f, kPanelInk, engine::TextAlign::Left}, {-170, -30}, 290, 2);
+        &AddLabel(e.root, {"", 26.0f, kPanelInk, engine::TextAlign::Left}, {-170, -30}, 250, 2);
     engine::Node& bar =
         AddImage(e.root, "Pictures/ui/bar_frame", {kBarWidth + 12, kBarHeight + 12}, {-20, 30});
     e.imgline = &AddImage(&bar, "Pictures/ui/bar_fill", {kBarWidth, kBarHeight}, {0, 0});
@@ -60,13 +59,16 @@ ChallengeObj& ChallengePanel::MakeEntry(int slot) {
     }
     ChallengeObj* raw = &e;
     e.ClaimButton = &AddButton(e.root, "S_ClaimButton", "Pictures/ui/btn_green",
-                               ChallengeObj::kButton, {210, -50}, [this, raw] { Btn1(*raw); });
-    e.btn1text = &AddCaption(*e.ClaimButton, 32.0f, 150);
+                               ChallengeObj::kButton, {200, -50}, [this, raw] { Btn1(*raw); });
+    e.btn1text = &AddCaption(*e.ClaimButton, 32.0f, 170);
     e.btn2Obj = &AddButton(e.root, "S_btn2Obj", "Pictures/ui/btn_orange", ChallengeObj::kButton,
-                           {210, 50}, [this, raw] { Btn2(*raw); });
-    AddImage(&e.btn2Obj->GetNode(), "Pictures/ui/coin", {40, 40}, {-58, 0});
-    e.btn3text = &AddCaption(*e.btn2Obj, 30.0f, 110);
-    e.btn3text->SetPosition({14, 0});
+                           {200, 50}, [this, raw] { Btn2(*raw); });
+    // The replace costs gold: its price beside its name.
+    AddImage(&e.btn2Obj->GetNode(), "Pictures/ui/coin", {36, 36}, {-72, 0});
+    AddLabel(&e.btn2Obj->GetNode(), {std::to_string(DailyChallenges::kReplacePrice), 24.0f, kWhite},
+             {-72, 0}, 36, 1);
+    e.btn3text = &AddCaption(*e.btn2Obj, 28.0f, 124);
+    e.btn3text->SetPosition({18, 0});
     entries_.push_back(std::move(entry));
     return e;
 }
@@ -81,6 +83,9 @@ void ChallengePanel::InitUI() {
             if (id > 0) MakeEntry(slot).InitObj(id, slot);
         }
     }
+    // Made after the entries, so it shows above them.
+    received_ = &AddImage(nullptr, "Pictures/ui/slot", {440, 200}, {0, 0});
+    received_->SetVisible(false);
     iCount = static_cast<int>(entries_.size());
     if (iCount == 0) {
         NullObj_->SetVisible(true);
@@ -106,6 +111,7 @@ void ChallengePanel::Btn1(ChallengeObj& entry) {
         AddLabel(&icon, {"x" + std::to_string(paid[j].amount), 30.0f, kPanelInk}, {0, 58}, 120, 1);
     }
     received_->SetVisible(true);
+    After(kReceivedSeconds, [this] { received_->SetVisible(false); });
     if (SoundController* sound = SoundController::Sound) sound->playNow("reward");
     RefreshMap();
     const int next = SlotChallenge(slot);

@@ -122,7 +122,11 @@ void LotteryPanel::InitUI() {
 
 void LotteryPanel::ShowOffer() {
     const bool video = wheel_->Opening() == LotteryWheel::Offer::Video;
-    Shell().language.SetLanguageFont(subtitle_, video ? "Lottery_title2" : "Lottery_title3");
+    // The day's first draw, a later video draw, or one for gold.
+    const char* line = !video                      ? "Lottery_Gold"
+                       : wheel_->DrawsToday() == 0 ? "Lottery_title2"
+                                                   : "Lottery_title3";
+    Shell().language.SetLanguageFont(subtitle_, line);
     ViewAd_Button->GetNode().SetVisible(video);
     pay_Button->GetNode().SetVisible(!video);
 }

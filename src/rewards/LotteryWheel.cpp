@@ -68,10 +68,13 @@ LotteryPrize LotteryWheel::PrizeOfSlot(int slot) {
     return {table.Int(row, "icon"), table.Int(row, "inumber")};
 }
 
+int LotteryWheel::DrawsToday() const {
+    return DataManager::Get().GetDBKey(Key("DB_Lottey_DayNumber"), 0);
+}
+
 LotteryWheel::Offer LotteryWheel::Opening() const {
-    DataManager& dm = DataManager::Get();
-    if (dm.GetDBKey(kCharges, 0) == 1) return Offer::Resume;
-    return dm.GetDBKey(Key("DB_Lottey_DayNumber"), 0) < kVideoDraws ? Offer::Video : Offer::Gold;
+    if (DataManager::Get().GetDBKey(kCharges, 0) == 1) return Offer::Resume;
+    return DrawsToday() < kVideoDraws ? Offer::Video : Offer::Gold;
 }
 
 std::optional<LotteryPrize> LotteryWheel::Pending() const {

@@ -46,6 +46,8 @@ class LotteryWheel {
         Gold,    // a draw for 50 gold
     };
     Offer Opening() const;
+    // The draws stopped on the wheel's day.
+    int DrawsToday() const;
     // A prize chosen by a stop and not yet paid.
     std::optional<LotteryPrize> Pending() const;
 
