@@ -163,8 +163,8 @@ void LotteryPanel::Onpay_Button() {
 void LotteryPanel::ActivateTheLuckyDraw() {
     if (drawing_ || !bStart) return;
     wheel_->RecordDraw();
+    // The close button still works while the wheel laps: the paid draw waits for the next opening.
     drawing_ = true;
-    isgain = false;
     iOverResult = -1;
     bFloat = true;
     message_->SetTextString("");

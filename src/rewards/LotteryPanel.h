@@ -41,6 +41,7 @@ class LotteryPanel final : public BasePanel {
 
     bool Spinning() const { return drawing_; }
     bool Chosen() const { return iOverResult >= 0; }
+    int Result() const { return iOverResult; }
     float WheelRotation() const { return ZhuanpanObj->Rotation(); }
     engine::Node& StopButton() const { return Stop_Button->GetNode(); }
     engine::Node& VideoButton() const { return ViewAd_Button->GetNode(); }

@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include "RewardPanelsFixture.h"
@@ -62,7 +64,13 @@ TEST_F(LotteryPanelTest, StopPressesOutOfTurnDoNothing) {
     EXPECT_EQ(Top(), wheel);
     Seconds(4.0);
     EXPECT_EQ(Key("DB_Lottey_PendingID"), 0);
-    EXPECT_TRUE(wheel->Chosen());
+    ASSERT_TRUE(wheel->Chosen());
+    // Whole laps, then the turn that brings slot k + 1 (placed 45 (k + 1) - 90 degrees
+    // anticlockwise from the top) under the pointer.
+    const float turned = std::fmod(wheel->WheelRotation(), 360.0f);
+    const float slotAngle = 45.0f * static_cast<float>(wheel->Result() + 1) - 90.0f;
+    const float off = std::fmod(turned + slotAngle + 720.0f, 360.0f);
+    EXPECT_LT(std::min(off, 360.0f - off), 0.01f);
     Seconds(3.5);
     EXPECT_EQ(ui().GetUICount(), 0);
     EXPECT_EQ(Key("DB_Lottey_DayNumber" + Today()), 4);
