@@ -23,6 +23,7 @@ constexpr float kWheelSize = 540.0f;
 constexpr float kWheelY = -30.0f;
 constexpr float kSlotRadius = 178.0f;
 constexpr engine::Color kWhite{255, 255, 255, 255};
+constexpr double kVideoCheckSeconds = 0.5;
 
 // The video a draw waits for outlives the panel, so a video that ends after the panel closed
 // still records its draw.
@@ -129,6 +130,15 @@ void LotteryPanel::ShowOffer() {
     Shell().language.SetLanguageFont(subtitle_, line);
     ViewAd_Button->GetNode().SetVisible(video);
     pay_Button->GetNode().SetVisible(!video);
+}
+
+void LotteryPanel::OnUpdate() {
+    if (!ViewAd_Button->GetNode().Visible()) return;
+    const double now = GetRuntime().Time();
+    if (videoCheckedAt_ >= 0.0 && now - videoCheckedAt_ < kVideoCheckSeconds) return;
+    videoCheckedAt_ = now;
+    const auto& videos = Services().videos;
+    ViewAd_Button->SetInteractable(videos != nullptr && videos->IsReady());
 }
 
 void LotteryPanel::OnViewAd_Button() {

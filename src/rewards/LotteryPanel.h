@@ -52,6 +52,8 @@ class LotteryPanel final : public BasePanel {
   protected:
     void Bind() override;
     void InitUI() override;
+    // Twice a second while the video button shows: it takes taps exactly when a video is ready.
+    void OnUpdate() override;
 
   private:
     void Lap();
@@ -88,6 +90,7 @@ class LotteryPanel final : public BasePanel {
     bool isgain = true;     // the close button works
     int iOverResult = -1;   // the slot chosen, 0..7
     engine::TweenId swing_ = 0;
+    double videoCheckedAt_ = -1.0;  // game time of the video button's last check
 };
 
 }  // namespace bonbon::rewards
