@@ -64,7 +64,6 @@ LevelSceneUI::LevelSceneUI() {
     action = this;
     bLevelOpenBtn = false;
     if (auto& ads = Services().ads) ads->HideBanner();
-    sTime = profile::Util::GetNowTime_Day();
     engine::Node& root = CreateNode(nullptr, engine::Space::Ui);
     BuildHeader(root);
     BuildFeatureButtons(root);
@@ -128,7 +127,6 @@ void LevelSceneUI::BuildFeatureButtons(engine::Node& root) {
         Open(UIPanelType::Sign);
     });
     SignHongdian = &Dot(sign);
-    SignHongdian->SetVisible(dm.GetDBKey("DB_GGQianDaoBooL" + sTime, 0) != 1);
     LotterUIBtn = &IconButton(root, "LotterUIBtn", "icon_wheel", {kLeftX, 330}, [] {
         PlayButtonSound();
         Open(UIPanelType::Lottery);
@@ -145,10 +143,11 @@ void LevelSceneUI::BuildFeatureButtons(engine::Node& root) {
     ChallengeBtn_ = &Dot(*ChallengeBtn);
     ChallengeBtn->GetNode().SetVisible(dm.GetDBKey("DB_ChallengeOpen", 0) == 1);
     ResChallenge();
-    IconButton(root, "AwardCatalogueBtn", "icon_gift", {kRightX, 210}, [] {
+    BtnAnimationBase& gift = IconButton(root, "AwardCatalogueBtn", "icon_gift", {kRightX, 210}, [] {
         PlayButtonSound();
         Open(UIPanelType::AwardCatalogue);
     });
+    giftDot_ = &Dot(gift);
     IconButton(root, "ShopBtn", "icon_shop", {kRightX, 330}, [] {
         PlayButtonSound();
         Open(UIPanelType::BuyGold);
@@ -255,6 +254,12 @@ void LevelSceneUI::RefreshTimers() {
         wheelAt = now + kLongestWheelLock;
         profile::SaveTimestamp("DB_Lottey_NextTime", wheelAt);
     }
+    // The daily dots follow the clock: a new day brings back the sign-in's, a lock that ran
+    // out the video gift's.
+    SignHongdian->SetVisible(dm.GetDBKey("DB_GGQianDaoBooL" + profile::Util::GetNowTime_Day(), 0) !=
+                             1);
+    const bool giftLocked = UserManager::GetAdNeedTime() > 0;
+    giftDot_->SetVisible(!giftLocked);
     const bool locked = wheelAt > now;
     LotterTimeText->SetVisible(locked);
     lotteryLock_->SetVisible(locked);
@@ -262,7 +267,7 @@ void LevelSceneUI::RefreshTimers() {
     if (locked)
         LotterTimeText->SetTextString(profile::FormatLifeTime(static_cast<int>(wheelAt - now)));
     // Only a running countdown keeps the window stepping (in slow batches).
-    SetKeepAwake(nextLife > 0 || infinite > 0 || locked);
+    SetKeepAwake(nextLife > 0 || infinite > 0 || locked || giftLocked);
 }
 
 void LevelSceneUI::SETMAP() {

@@ -46,6 +46,7 @@ class LevelSceneUI : public engine::SceneObject {
     engine::Node& LivesTimer() const { return *livesTimer_; }
     engine::Node& StarText() const { return *BangStar; }
     engine::Node& SignDot() const { return *SignHongdian; }
+    engine::Node& GiftDot() const { return *giftDot_; }
     engine::Node& ChallengeDot() const { return *ChallengeBtn_; }
     engine::Node& LotteryTimer() const { return *LotterTimeText; }
     BtnAnimationBase& LotteryButton() const { return *LotterUIBtn; }
@@ -60,7 +61,7 @@ class LevelSceneUI : public engine::SceneObject {
     BtnAnimationBase& IconButton(engine::Node& parent, std::string name, std::string icon,
                                  engine::Vec2 position, std::function<void()> action);
     engine::Node& Dot(BtnAnimationBase& button);
-    // Counts down the lives and the wheel lock once a second.
+    // Counts down the lives and the wheel lock and shows the daily dots, once a second.
     void RefreshTimers();
     void HandleBackKey();
 
@@ -69,6 +70,7 @@ class LevelSceneUI : public engine::SceneObject {
     engine::Node* livesTimer_ = nullptr;
     engine::Node* BangStar = nullptr;
     engine::Node* SignHongdian = nullptr;
+    engine::Node* giftDot_ = nullptr;  // a video gift may be watched
     engine::Node* ChallengeBtn_ = nullptr;
     engine::Node* LotterTimeText = nullptr;
     engine::Node* lotteryLock_ = nullptr;
@@ -78,7 +80,6 @@ class LevelSceneUI : public engine::SceneObject {
     BtnAnimationBase* SetMapTopBtn = nullptr;
     BtnAnimationBase* MaskBg = nullptr;
     engine::Node* ExtendObj = nullptr;
-    std::string sTime;
     int iNowGold = 0;
     int64_t shownSecond_ = -1;    // the clock second the timers last showed
     double lastToggle_ = -1.0e9;  // game time of the last side-menu toggle

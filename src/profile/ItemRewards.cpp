@@ -37,4 +37,9 @@ bool SendRewardItem(int id, int amount) {
     return true;
 }
 
+bool PaysAsReward(int id, int amount) {
+    if (amount <= 0) return false;
+    return UserManager::SkillOfItem(id).has_value() || id == 6 || id == 7 || id == 8;
+}
+
 }  // namespace bonbon::profile

@@ -30,10 +30,12 @@ inline constexpr const char* kMapPanelTable = R"({"infoList": [
 
 class MapTest : public ShellTest {
   protected:
-    // A profile that has passed `passed` levels with `stars(L)` stars each.
-    void StartMap(int passed, bool firstWin = false, const std::string& panels = kMapPanelTable) {
+    // A profile that has passed `passed` levels with `stars(L)` stars each. Each test program
+    // names its own `folder`, so programs run side by side do not write over each other's.
+    void StartMap(int passed, bool firstWin = false, const std::string& panels = kMapPanelTable,
+                  const std::string& folder = "test-data-map") {
         namespace fs = std::filesystem;
-        const fs::path root = fs::path(BONBON_BINARY_DIR) / "test-data-map";
+        const fs::path root = fs::path(BONBON_BINARY_DIR) / folder;
         fs::create_directories(root / "Data");
         for (const char* table :
              {"MapBtnConf.txt", "levelSelect.txt", "Language.txt", "Challenge.txt"}) {

@@ -1,0 +1,9 @@
+// Registers the panel layouts of the daily rewards with the shell. Called by the app at boot
+// after the map's layouts.
+#pragma once
+
+namespace bonbon::rewards {
+
+void RegisterRewardsLayouts();
+
+}  // namespace bonbon::rewards
