@@ -16,16 +16,16 @@
 namespace bonbon::rewards {
 namespace {
 
-constexpr engine::Vec2 kFrame{680, 1080};
+constexpr engine::Vec2 kFrame{680, 960};
 constexpr engine::Vec2 kCard{170, 170};
 constexpr engine::Vec2 kPicture{96, 96};
 constexpr float kCardGap = 190.0f;
-constexpr engine::Vec2 kWatchPlace{0, 400};
+constexpr engine::Vec2 kWatchPlace{0, 340};
 constexpr engine::Color kWhite{255, 255, 255, 255};
 
 engine::Vec2 GiftPlace(int index) {
     return {kCardGap * static_cast<float>(index % 3 - 1),
-            -270.0f + kCardGap * static_cast<float>(index / 3)};
+            -245.0f + kCardGap * static_cast<float>(index / 3)};
 }
 
 }  // namespace
@@ -40,7 +40,7 @@ AwardCataloguePanel::~AwardCataloguePanel() {
 
 void AwardCataloguePanel::Bind() {
     Title = &AddFrame(kFrame, true);
-    Introduce = &AddLabel(nullptr, {"", 32.0f, kPanelInk}, {0, -415}, 580);
+    Introduce = &AddLabel(nullptr, {"", 32.0f, kPanelInk}, {0, -380}, 580);
     for (int i = 0; i < AwardCatalogue::kGifts; ++i) {
         const size_t k = static_cast<size_t>(i);
         reverseImages[k] =
