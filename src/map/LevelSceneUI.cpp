@@ -256,8 +256,9 @@ void LevelSceneUI::RefreshTimers() {
     }
     // The daily dots follow the clock: a new day brings back the sign-in's, a lock that ran
     // out the video gift's.
-    SignHongdian->SetVisible(dm.GetDBKey("DB_GGQianDaoBooL" + profile::Util::GetNowTime_Day(), 0) !=
-                             1);
+    SignHongdian->SetVisible(
+        SignOpenToday ? SignOpenToday()
+                      : dm.GetDBKey("DB_GGQianDaoBooL" + profile::Util::GetNowTime_Day(), 0) != 1);
     const bool giftLocked = UserManager::GetAdNeedTime() > 0;
     giftDot_->SetVisible(!giftLocked);
     const bool locked = wheelAt > now;

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "engine/Node.h"
@@ -19,6 +20,9 @@ class LevelSceneUI : public engine::SceneObject {
   public:
     static inline LevelSceneUI* action = nullptr;
     static inline bool bLevelOpenBtn = false;  // the side menu is open
+    // Whether today's sign-in can still be claimed (its red dot), told by the sign-in's rules;
+    // unset, today's claimed flag decides.
+    static inline std::function<bool()> SignOpenToday;
 
     // A second toggle of the side menu within this many game seconds is ignored.
     static constexpr double kMenuDebounceSeconds = 0.5;

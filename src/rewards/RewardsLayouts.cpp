@@ -1,5 +1,7 @@
 #include "rewards/RewardsLayouts.h"
 
+#include "map/LevelSceneUI.h"
+#include "profile/Util.h"
 #include "rewards/AwardCataloguePanel.h"
 #include "rewards/SignPanel.h"
 #include "shell/LayoutRegistry.h"
@@ -10,6 +12,9 @@ void RegisterRewardsLayouts() {
     using Panels = LayoutRegistry<BasePanel>;
     Panels::Register<SignPanel>(kSignPanelPath);
     Panels::Register<AwardCataloguePanel>(kAwardCataloguePanelPath);
+    map::LevelSceneUI::SignOpenToday = [] {
+        return SignIn::CanClaimOn(profile::Util::GetNowTime_Day());
+    };
 }
 
 }  // namespace bonbon::rewards

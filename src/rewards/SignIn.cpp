@@ -54,8 +54,9 @@ SignIn::Calendar SignIn::Open(const std::string& today, const std::string& yeste
     calendar.claimedToday = ClaimedOn(today);
     calendar.claimed = StoredCount();
     // Day 7 claimed today set the count back to 0: the whole week shows as claimed.
-    if (calendar.claimed == 0 && calendar.claimedToday && last == today)
-        calendar.claimed = kDays - 1;
+    calendar.weekDone = calendar.claimed == 0 && calendar.claimedToday && last == today;
+    if (calendar.weekDone) calendar.claimed = kDays - 1;
+    calendar.canClaim = CanClaimOn(today);
     calendar.dayToClaim = std::min(calendar.claimed + 1, kDays);
     return calendar;
 }
@@ -87,12 +88,15 @@ std::vector<SignReward> SignIn::Rewards(int day) {
     return rewards;
 }
 
+bool SignIn::CanClaimOn(const std::string& today) {
+    const std::string last = DataManager::Get().GetDBKey(kLastDayKey, "");
+    // Day strings "yyyyMMdd" order as text as they do in time.
+    return !ClaimedOn(today) && (last.empty() || today > last);
+}
+
 std::vector<SignReward> SignIn::Claim(int day, const std::string& today) {
     auto& dm = DataManager::Get();
-    if (ClaimedOn(today) || day != StoredCount() + 1) return {};
-    const std::string last = dm.GetDBKey(kLastDayKey, "");
-    // Day strings "yyyyMMdd" order as text as they do in time.
-    if (!last.empty() && today <= last) return {};
+    if (!CanClaimOn(today) || day != StoredCount() + 1) return {};
     std::vector<SignReward> rewards = Rewards(day);
     dm.store->Transaction([&] {
         dm.SaveDBKey(ClaimedKey(today), 1);

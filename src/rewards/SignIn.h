@@ -26,14 +26,19 @@ struct SignIn {
     struct Calendar {
         int claimed = 0;            // cards shown as claimed, 0..6 (6 also when day 7 was today)
         bool claimedToday = false;  // today's reward has been taken
+        bool weekDone = false;      // the claim today was the seventh day's
+        bool canClaim = false;      // a claim today would be taken
         int dayToClaim = 1;         // the card of the next day of the run, 1..7
     };
 
     // Opens the calendar on `today` ("yyyyMMdd", `yesterday` the day before): breaks the run
     // (stored) when its last claim is neither today nor yesterday, then says what to show.
     static Calendar Open(const std::string& today, const std::string& yesterday);
-    // Whether today's reward has been taken (the map's red dot).
+    // Whether the reward of `day` has been taken.
     static bool ClaimedOn(const std::string& day);
+    // Whether a claim on `today` would be taken: not claimed yet and after the last claimed day
+    // (the map's red dot).
+    static bool CanClaimOn(const std::string& today);
     // What day `day` (1..7) pays: rows 1..6 one reward, row 7 the pairs of its "|" lists (fewer
     // than three are paid as present, logged); unreadable entries are left out (logged).
     static std::vector<SignReward> Rewards(int day);

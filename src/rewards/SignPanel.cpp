@@ -72,16 +72,14 @@ void SignPanel::InitUI() {
                                  "Sign_Day" + std::to_string(day));
         ShowCard(day);
     }
-    continue_->GetNode().SetVisible(!calendar_.claimedToday);
-    Light(calendar_.claimedToday ? 0 : calendar_.dayToClaim);
+    continue_->GetNode().SetVisible(calendar_.canClaim);
+    Light(calendar_.canClaim ? calendar_.dayToClaim : 0);
 }
 
 void SignPanel::ShowCard(int day) {
     Card& card = cards_[static_cast<size_t>(day - 1)];
     // The seventh card is marked only in the moment after its claim: the run then starts again.
-    const bool claimed = day < SignIn::kDays
-                             ? day <= calendar_.claimed
-                             : calendar_.claimed == SignIn::kDays - 1 && calendar_.claimedToday;
+    const bool claimed = day < SignIn::kDays ? day <= calendar_.claimed : calendar_.weekDone;
     card.ok->SetVisible(claimed);
     const std::vector<SignReward> rewards = SignIn::Rewards(day);
     for (size_t i = 0; i < card.images.size(); ++i) {
@@ -118,7 +116,7 @@ void SignPanel::Light(int day) {
 }
 
 bool SignPanel::ClickSign(int iDay) {
-    if (SignIn::ClaimedOn(nowTime) || iDay != calendar_.dayToClaim) return false;
+    if (!SignIn::CanClaimOn(nowTime) || iDay != calendar_.dayToClaim) return false;
     const std::vector<SignReward> paid = SignIn::Claim(iDay, nowTime);
     if (!SignIn::ClaimedOn(nowTime)) return false;
     if (auto* sound = SoundController::Sound) sound->playNow("ui_reward_7days");
@@ -137,10 +135,8 @@ bool SignPanel::ClickSign(int iDay) {
     }
     continue_->GetNode().SetVisible(false);
     Light(0);
-    if (map::LevelSceneUI* screen = map::LevelSceneUI::action) {
-        screen->RefreshUI();
-        screen->SignDot().SetVisible(false);
-    }
+    // The header shows the gold, and the sign-in's red dot goes.
+    if (map::LevelSceneUI* screen = map::LevelSceneUI::action) screen->RefreshUI();
     return !paid.empty();
 }
 

@@ -37,6 +37,7 @@ TEST_F(SignInTest, ADayIsClaimedOnceAndOnlyAsTheNextOfTheRun) {
 TEST_F(SignInTest, TheSeventhDayPaysItsBundleAndTheRunStartsAgain) {
     for (int day = 1; day <= 6; ++day) {
         ASSERT_EQ(OpenAndClaim().size(), 1u) << "day " << day;
+        EXPECT_FALSE(Open().weekDone);
         NextDay();
     }
     EXPECT_EQ(Open().dayToClaim, 7);
@@ -46,7 +47,8 @@ TEST_F(SignInTest, TheSeventhDayPaysItsBundleAndTheRunStartsAgain) {
     EXPECT_EQ(DataManager::Get().GetDBKey("DB_GGQianDaoCount", -1), 0);
     const SignIn::Calendar week = Open();  // the same day: the whole week shows claimed
     EXPECT_EQ(week.claimed, 6);
-    EXPECT_TRUE(week.claimedToday);
+    EXPECT_TRUE(week.weekDone);
+    EXPECT_FALSE(week.canClaim);
     NextDay();
     EXPECT_EQ(Open().dayToClaim, 1);
 }

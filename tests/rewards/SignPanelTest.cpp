@@ -69,11 +69,15 @@ TEST_F(SignPanelTest, APanelLeftOpenOverMidnightClaimsTheDayItOpenedOn) {
     EXPECT_EQ(panel.Day(), "20261225");
 }
 
-TEST_F(SignPanelTest, AClaimedDayShowsNoButtonAfterTheClockWentBack) {
+TEST_F(SignPanelTest, AClockSetBackOffersNothingToClaim) {
     OpenSign().OnContinue_Button();
     Seconds(4.0);
     clock->SetLocal({2026, 12, 24, 10, 0, 0});
+    Seconds(1.0);
+    EXPECT_FALSE(Screen().SignDot().Visible());
     SignPanel& panel = OpenSign();
+    EXPECT_FALSE(panel.ClaimButtonShown());
+    EXPECT_EQ(panel.LitDay(), 0);
     panel.OnContinue_Button();
     Seconds(0.5);
     EXPECT_EQ(Gold(), 10);
