@@ -3,6 +3,7 @@
 #include "map/LevelSceneUI.h"
 #include "profile/Util.h"
 #include "rewards/AwardCataloguePanel.h"
+#include "rewards/ShopFreeGift.h"
 #include "rewards/SignPanel.h"
 #include "shell/LayoutRegistry.h"
 
@@ -12,6 +13,7 @@ void RegisterRewardsLayouts() {
     using Panels = LayoutRegistry<BasePanel>;
     Panels::Register<SignPanel>(kSignPanelPath);
     Panels::Register<AwardCataloguePanel>(kAwardCataloguePanelPath);
+    InstallShopFreeGift();
     map::LevelSceneUI::SignOpenToday = [] {
         return SignIn::CanClaimOn(profile::Util::GetNowTime_Day());
     };

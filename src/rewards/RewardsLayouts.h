@@ -1,5 +1,6 @@
-// Registers the panel layouts of the daily rewards with the shell and tells the map screen when
-// today's sign-in is open (its red dot). Called by the app at boot after the map's layouts.
+// Registers the panel layouts of the daily rewards with the shell, pays the shop's free-gold
+// videos and tells the map screen when today's sign-in is open (its red dot). Called by the app
+// at boot, after the services are wired and the map's layouts registered.
 #pragma once
 
 namespace bonbon::rewards {

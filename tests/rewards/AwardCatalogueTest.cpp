@@ -144,5 +144,31 @@ TEST_F(AwardPanelTest, OnlyAVideoThePanelStartedAndFinishedUnlockedPays) {
     EXPECT_EQ(Stored(), 1);
 }
 
+// The shop's free-gold button shares the cycle and the lock: its video gives the next gift and
+// closes the shop; the lock then shows on the catalogue.
+TEST_F(AwardPanelTest, TheShopsFreeGoldGivesTheNextGiftAndSharesTheLock) {
+    DataManager::Get().SaveDBKey("db_AwardCatalogueNumber", 8);
+    auto& shop = OpenRewardPanel<BuyGoldPanel>(UIPanelType::BuyGold);
+    ASSERT_TRUE(shop.FreeGoldShown());
+    shop.ONN_FreeiMoneyBtn();
+    shop.ONN_FreeiMoneyBtn();
+    WatchToEnd();
+    Seconds(1.0);
+    EXPECT_EQ(Gold(), 90);
+    EXPECT_EQ(Stored(), 9);
+    EXPECT_EQ(ui().GetUICount(), 0);
+    EXPECT_FALSE(Screen().GiftDot().Visible());
+    AwardCataloguePanel& panel = OpenCatalogue();
+    EXPECT_EQ(panel.MarkedGift(), 1);
+    EXPECT_EQ(ShownText(&panel.LockText()), "90:00");
+    ui().ClosePanel();
+    Seconds(1.0);
+    auto& locked = OpenRewardPanel<BuyGoldPanel>(UIPanelType::BuyGold);
+    EXPECT_FALSE(locked.FreeGoldShown());
+    EXPECT_EQ(ShownText(&locked.FreeGoldTime()), "90:00");
+    locked.ONN_FreeiMoneyBtn();
+    EXPECT_EQ(ads->ActiveVideo(), nullptr);
+}
+
 }  // namespace
 }  // namespace bonbon::testing

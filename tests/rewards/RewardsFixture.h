@@ -12,15 +12,18 @@
 #include "rewards/AwardCataloguePanel.h"
 #include "rewards/RewardsLayouts.h"
 #include "rewards/SignPanel.h"
+#include "shell/BuyGoldPanel.h"
 #include "shell/HouseAdService.h"
 #include "shell/ServicesState.h"
+#include "shell/ShellLayouts.h"
 
 namespace bonbon::testing {
 
 inline constexpr const char* kRewardsPanelTable = R"({"infoList": [
   {"panelTypeString": "Play", "path": "Test/Recording"},
   {"panelTypeString": "Sign", "path": "UIPanel/SignPanel"},
-  {"panelTypeString": "AwardCatalogue", "path": "UIPanel/AwardCataloguePanel"}
+  {"panelTypeString": "AwardCatalogue", "path": "UIPanel/AwardCataloguePanel"},
+  {"panelTypeString": "BuyGold", "path": "UIPanel/BuyGoldPanel"}
 ]})";
 
 // Day n gives 10 x n gold; day 7 gold, two spoons and a life.
@@ -41,7 +44,6 @@ class RewardsTest : public MapTest {
   protected:
     void StartRewards(int passed = 30) {
         StartMap(passed, false, kRewardsPanelTable, "test-data-rewards");
-        rewards::RegisterRewardsLayouts();
         auto& tables = DataManager::Get().tables;
         tables.dDataSign = ParseTable(kSignTable, "Data/Sign");
         tables.dDataAwardCatalogue = ParseTable(GiftTable(), "Data/AwardCatalogue");
@@ -50,6 +52,8 @@ class RewardsTest : public MapTest {
         ads = house.get();
         Services().ads = std::move(house);
         Services().AttachVideos();
+        LayoutRegistry<BasePanel>::Register<BuyGoldPanel>(kBuyGoldPanelPath);
+        rewards::RegisterRewardsLayouts();
         // As the transition into the map leaves it: the map's videos pay there only.
         Shell().flags.ChangeSceneType = EnumSceneType::LevelScene;
     }
