@@ -124,6 +124,7 @@ void AwardCataloguePanel::OnGiftVideo() {
         .SetOwner(this);
     ShowGifts();
     ShowLock();
+    ShowProp({gift->itemId}, {gift->amount});
     if (map::LevelSceneUI* screen = map::LevelSceneUI::action) screen->RefreshUI();
 }
 

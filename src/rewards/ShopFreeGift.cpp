@@ -11,10 +11,14 @@ namespace bonbon::rewards {
 
 void InstallShopFreeGift() {
     Services().pay->SetHandler("buyGold", [] {
-        if (!AwardCatalogue::GiveNext()) return;
+        const auto gift = AwardCatalogue::GiveNext();
+        if (!gift) return;
         if (auto* sound = SoundController::Sound) sound->playNow("reward");
         if (map::LevelSceneUI* screen = map::LevelSceneUI::action) screen->RefreshUI();
-        if (BuyGoldPanel* shop = BuyGoldPanel::panel) UI::Instance().ClosePanelOf(*shop);
+        BuyGoldPanel* shop = BuyGoldPanel::panel;
+        if (shop == nullptr) return;
+        shop->ShowProp({gift->itemId}, {gift->amount});
+        shop->After(BasePanel::kShowPropSeconds, [shop] { UI::Instance().ClosePanelOf(*shop); });
     });
 }
 

@@ -135,6 +135,12 @@ bool SignPanel::ClickSign(int iDay) {
     }
     continue_->GetNode().SetVisible(false);
     Light(0);
+    std::vector<int> ids, amounts;
+    for (const SignReward& reward : paid) {
+        ids.push_back(reward.itemId);
+        amounts.push_back(reward.amount);
+    }
+    ShowProp(ids, amounts);
     // The header shows the gold, and the sign-in's red dot goes.
     if (map::LevelSceneUI* screen = map::LevelSceneUI::action) screen->RefreshUI();
     return !paid.empty();

@@ -155,6 +155,8 @@ TEST_F(AwardPanelTest, TheShopsFreeGoldGivesTheNextGiftAndSharesTheLock) {
     WatchToEnd();
     Seconds(1.0);
     EXPECT_EQ(Gold(), 90);
+    EXPECT_EQ(TopKind(), UIPanelType::BuyGold);  // the gift shows over the shop a moment
+    Seconds(BasePanel::kShowPropSeconds);
     EXPECT_EQ(Stored(), 9);
     EXPECT_EQ(ui().GetUICount(), 0);
     EXPECT_FALSE(Screen().GiftDot().Visible());

@@ -14,6 +14,7 @@
 #include "profile/ProfileAccess.h"
 #include "profile/Util.h"
 #include "rewards/RewardsLayouts.h"
+#include "rewards/SignPanel.h"
 #include "shell/ShellLayouts.h"
 
 namespace bonbon::testing {
@@ -79,6 +80,10 @@ TEST_F(RewardsScreenshotTest, TheSignInOnItsFourthDay) {
         Seconds(1.0);
         EXPECT_TRUE(Shot(std::string("sign_") + locale)) << locale;
     }
+    // The claim: the received items pop up over the panel.
+    rewards::SignPanel::panel->OnContinue_Button();
+    Seconds(rewards::SignPanel::kClaimDelay + 0.6);
+    EXPECT_TRUE(Shot("sign_claimed"));
 }
 
 TEST_F(RewardsScreenshotTest, TheGiftsWithTheFifthMarkedAndLocked) {
