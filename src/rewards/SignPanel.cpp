@@ -103,15 +103,21 @@ void SignPanel::Light(int day) {
     }
     litDay_ = day;
     if (day == 0) return;
-    engine::Node& card = *cards_[static_cast<size_t>(day - 1)].node;
-    card.SetPicture(CardPicture(day, true), day == SignIn::kDays ? kWeekCard : kCard);
-    tweens.Sequence(card)
+    cards_[static_cast<size_t>(day - 1)].node->SetPicture(CardPicture(day, true),
+                                                          day == SignIn::kDays ? kWeekCard : kCard);
+    Breathe(day);
+}
+
+void SignPanel::Breathe(int day) {
+    GetRuntime()
+        .Tweens()
+        .Sequence(*cards_[static_cast<size_t>(day - 1)].node)
         .AppendScale({1.06f, 1.06f}, 0.8, engine::Ease::InOutSine)
         .AppendScale({1.0f, 1.0f}, 0.8, engine::Ease::InOutSine)
         .SetAmbient()
         .SetOwner(this)
         .OnComplete([this, day] {
-            if (litDay_ == day) Light(day);
+            if (litDay_ == day) Breathe(day);
         });
 }
 

@@ -52,6 +52,8 @@ class SignPanel final : public BasePanel {
     void ShowCard(int day);
     // The "add" look (lit and breathing) on `day`'s card, or back to "none" with 0.
     void Light(int day);
+    // One breath of the lit card, then the next while it stays lit.
+    void Breathe(int day);
 
     std::string nowTime;  // the day the panel opened on
     SignIn::Calendar calendar_;

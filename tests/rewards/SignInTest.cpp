@@ -107,6 +107,15 @@ TEST_F(SignInTest, AClockSetBackNeverPaysAgain) {
     EXPECT_FALSE(OpenAndClaim().empty());
 }
 
+TEST_F(SignInTest, AProfileFromBeforeTheLastDayWasStoredKeepsItsRun) {
+    auto& dm = DataManager::Get();
+    dm.SaveDBKey("DB_GGQianDaoCount", 3);
+    dm.SaveDBKey("DB_GGQianDaoBooL" + profile::Util::GetLast_Day(), 1);
+    EXPECT_EQ(Open().dayToClaim, 4);
+    EXPECT_EQ(OpenAndClaim(), (std::vector<SignReward>{{6, 40}}));
+    EXPECT_EQ(dm.GetDBKey("DB_GGQianDaoLastDay", ""), Today());
+}
+
 TEST_F(SignInTest, ASeventhDayWithFewerRewardsPaysThosePresent) {
     DataManager::Get().tables.dDataSign =
         ParseTable("sign-in,\nkey,icon,inumber1,\n7,6|1,70|2,\n", "Data/Sign");
