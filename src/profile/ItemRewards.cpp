@@ -31,8 +31,8 @@ bool buyForID(int id, int amount) {
 }
 
 bool SendRewardItem(int id, int amount) {
-    if (PayShared(id, amount)) return true;
-    if (id != 6 || amount <= 0) return false;
+    if (!PaysAsReward(id, amount)) return false;
+    if (id != 6) return PayShared(id, amount);
     UserManager::addGold(amount);
     return true;
 }
