@@ -60,6 +60,11 @@ bool LevelSceneUI::IsCompleteTask() {
     return false;
 }
 
+bool LevelSceneUI::IsSignOpenToday() {
+    if (SignOpenRule) return SignOpenRule();
+    return DataManager::Get().GetDBKey("DB_Sgin_" + profile::Util::GetNowTime_Day(), 0) == 0;
+}
+
 LevelSceneUI::LevelSceneUI() {
     action = this;
     bLevelOpenBtn = false;
@@ -256,9 +261,7 @@ void LevelSceneUI::RefreshTimers() {
     }
     // The daily dots follow the clock: a new day brings back the sign-in's, a lock that ran
     // out the video gift's.
-    SignHongdian->SetVisible(
-        SignOpenToday ? SignOpenToday()
-                      : dm.GetDBKey("DB_GGQianDaoBooL" + profile::Util::GetNowTime_Day(), 0) != 1);
+    SignHongdian->SetVisible(IsSignOpenToday());
     const bool giftLocked = UserManager::GetAdNeedTime() > 0;
     giftDot_->SetVisible(!giftLocked);
     const bool locked = wheelAt > now;

@@ -20,9 +20,9 @@ class LevelSceneUI : public engine::SceneObject {
   public:
     static inline LevelSceneUI* action = nullptr;
     static inline bool bLevelOpenBtn = false;  // the side menu is open
-    // Whether today's sign-in can still be claimed (its red dot), told by the sign-in's rules;
-    // unset, today's claimed flag decides.
-    static inline std::function<bool()> SignOpenToday;
+    // The rule that says whether today's sign-in can still be claimed, installed by the
+    // sign-in's own rules; unset, today's paid flag decides.
+    static inline std::function<bool()> SignOpenRule;
 
     // A second toggle of the side menu within this many game seconds is ignored.
     static constexpr double kMenuDebounceSeconds = 0.5;
@@ -44,6 +44,9 @@ class LevelSceneUI : public engine::SceneObject {
 
     // True when one of the three daily challenges has reached its target.
     static bool IsCompleteTask();
+    // Whether today's sign-in can still be claimed: its red dot and its place in the automatic
+    // panel sequence.
+    static bool IsSignOpenToday();
 
     engine::Node& GoldText() const { return *goldText_; }
     engine::Node& LivesText() const { return *livesText_; }

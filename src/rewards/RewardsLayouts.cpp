@@ -14,7 +14,7 @@ void RegisterRewardsLayouts() {
     Panels::Register<SignPanel>(kSignPanelPath);
     Panels::Register<AwardCataloguePanel>(kAwardCataloguePanelPath);
     InstallShopFreeGift();
-    map::LevelSceneUI::SignOpenToday = [] {
+    map::LevelSceneUI::SignOpenRule = [] {
         return SignIn::CanClaimOn(profile::Util::GetNowTime_Day());
     };
 }

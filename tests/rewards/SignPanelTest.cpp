@@ -75,6 +75,8 @@ TEST_F(SignPanelTest, AClockSetBackOffersNothingToClaim) {
     clock->SetLocal({2026, 12, 24, 10, 0, 0});
     Seconds(1.0);
     EXPECT_FALSE(Screen().SignDot().Visible());
+    DataManager::Get().profile.IsSignTan = true;
+    EXPECT_TRUE(map::AutoPanelSequence(false).empty());  // nothing to claim: not by itself
     SignPanel& panel = OpenSign();
     EXPECT_FALSE(panel.ClaimButtonShown());
     EXPECT_EQ(panel.LitDay(), 0);
