@@ -21,7 +21,7 @@
 #include "map/MapLayouts.h"
 #include "profile/InitGame.h"
 #include "profile/ProfileFile.h"
-#include "rewards/RewardsLayouts.h"
+#include "rewards/RewardLayouts.h"
 #include "shell/HouseAdHost.h"
 #include "shell/SceneManager.h"
 #include "shell/ShellLayouts.h"
@@ -201,7 +201,7 @@ void GameApp::Boot() {
     if (!options_.headless) boot.locale = MakeSdlLocale();
     RegisterShellLayouts(boot);
     map::RegisterMapLayouts();
-    rewards::RegisterRewardsLayouts();
+    rewards::RegisterRewardLayouts();
     runtime_->Spawn<HouseAdHost>(ads);
     SceneManager::Instance().LoadScene("BootScene");
 }

@@ -56,6 +56,7 @@ class LevelSceneUI : public engine::SceneObject {
     engine::Node& GiftDot() const { return *giftDot_; }
     engine::Node& ChallengeDot() const { return *ChallengeBtn_; }
     engine::Node& LotteryTimer() const { return *LotterTimeText; }
+    engine::Node& LotteryDot() const { return *LotterUIHongdian; }
     BtnAnimationBase& LotteryButton() const { return *LotterUIBtn; }
     BtnAnimationBase& ChallengeButton() const { return *ChallengeBtn; }
     BtnAnimationBase& MyLevelButton() const { return *SetMapTopBtn; }
@@ -81,6 +82,7 @@ class LevelSceneUI : public engine::SceneObject {
     engine::Node* ChallengeBtn_ = nullptr;
     engine::Node* LotterTimeText = nullptr;
     engine::Node* lotteryLock_ = nullptr;
+    engine::Node* LotterUIHongdian = nullptr;
     BtnAnimationBase* addStar = nullptr;  // buys lives
     BtnAnimationBase* LotterUIBtn = nullptr;
     BtnAnimationBase* ChallengeBtn = nullptr;

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "RewardsFixture.h"
+#include "DailyGiftsFixture.h"
 #include "engine/Log.h"
 #include "profile/UserManager.h"
 #include "rewards/AwardCatalogue.h"
@@ -12,9 +12,9 @@ using profile::UserManager;
 using rewards::AwardCatalogue;
 using rewards::AwardCataloguePanel;
 
-class AwardCatalogueTest : public RewardsTest {
+class AwardCatalogueTest : public DailyGiftsTest {
   protected:
-    void SetUp() override { StartRewards(); }
+    void SetUp() override { StartDailyGifts(); }
     void Wait(int seconds) { clock->AdvanceMillis(int64_t{seconds} * 1000); }
     int Stored() { return DataManager::Get().GetDBKey("db_AwardCatalogueNumber", -1); }
 };

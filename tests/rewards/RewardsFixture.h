@@ -1,86 +1,58 @@
-// Shared set-up of the rewards' tests: the map's fixture (its screen shows the red dots and runs
-// the automatic sequence) with the real sign-in and catalogue panels, small reward tables of our
-// own, the desktop video service and a clock set on 2026-12-25 at 10:00.
+// Shared set-up of the rewards' rule tests: a fresh DataManager on an in-memory profile, a test
+// clock, the run's challenge counter wired as the game wires it, and small tables of our own.
 #pragma once
+
+#include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 
-#include "../map/MapFixture.h"
+#include "core/DataManager.h"
 #include "core/DataTable.h"
-#include "profile/Util.h"
-#include "rewards/AwardCataloguePanel.h"
-#include "rewards/RewardsLayouts.h"
-#include "rewards/SignPanel.h"
-#include "shell/BuyGoldPanel.h"
-#include "shell/HouseAdService.h"
-#include "shell/ServicesState.h"
-#include "shell/ShellLayouts.h"
+#include "engine/Clock.h"
+#include "engine/Log.h"
+#include "profile/InitGame.h"
+#include "rewards/ChallengeCounters.h"
 
 namespace bonbon::testing {
 
-inline constexpr const char* kRewardsPanelTable = R"({"infoList": [
-  {"panelTypeString": "Play", "path": "Test/Recording"},
-  {"panelTypeString": "Sign", "path": "UIPanel/SignPanel"},
-  {"panelTypeString": "AwardCatalogue", "path": "UIPanel/AwardCataloguePanel"},
-  {"panelTypeString": "BuyGold", "path": "UIPanel/BuyGoldPanel"}
-]})";
+// Eight prizes: gold 20, spoon 1, gold 50, shuffle 1, a life, brush 1, half an hour of
+// infinite lives, gold 200; weights by draw counter.
+inline constexpr const char* kWheelTable =
+    "wheel\nkey,icon,inumber,imax0,imax1,imax2,imax3,imax4,\n"
+    "1,6,20,30,25,20,20,20,\n2,1,1,15,15,15,15,15,\n3,6,50,10,15,15,15,15,\n"
+    "4,2,1,15,15,15,15,15,\n5,7,1,15,12,12,10,10,\n6,3,1,8,10,10,10,10,\n"
+    "7,8,1,5,5,8,10,10,\n8,6,200,2,3,5,5,5,\n";
 
-// Day n gives 10 x n gold; day 7 gold, two spoons and a life.
-inline constexpr const char* kSignTable =
-    "sign-in,\nkey,icon,inumber1,\n1,6,10,\n2,6,20,\n3,6,30,\n4,6,40,\n5,6,50,\n6,6,60,\n"
-    "7,6|1|7,70|2|1,\n";
-
-// Gift k gives 10 x k gold and locks for 100 x k seconds; gift 9 locks for 90 minutes.
-inline std::string GiftTable() {
-    std::string rows = "gifts,\nkey,icon,inumber1,spaceTime,\n";
-    for (int k = 1; k <= 9; ++k)
-        rows += std::to_string(k) + ",6," + std::to_string(10 * k) + "," +
-                std::to_string(k == 9 ? 5400 : 100 * k) + ",\n";
-    return rows;
-}
-
-class RewardsTest : public MapTest {
+class RewardsTest : public ::testing::Test {
   protected:
-    void StartRewards(int passed = 30) {
-        StartMap(passed, false, kRewardsPanelTable, "test-data-rewards");
-        auto& tables = DataManager::Get().tables;
-        tables.dDataSign = ParseTable(kSignTable, "Data/Sign");
-        tables.dDataAwardCatalogue = ParseTable(GiftTable(), "Data/AwardCatalogue");
-        ResetServices();
-        auto house = std::make_unique<HouseAdService>();
-        ads = house.get();
-        Services().ads = std::move(house);
-        Services().AttachVideos();
-        LayoutRegistry<BasePanel>::Register<BuyGoldPanel>(kBuyGoldPanelPath);
-        rewards::RegisterRewardsLayouts();
-        // As the transition into the map leaves it: the map's videos pay there only.
-        Shell().flags.ChangeSceneType = EnumSceneType::LevelScene;
+    void SetUp() override {
+        DataManager::Reset(".", 7);
+        profile::InitGame::Destroy();
+        profile::InitGame::SetBalanceValues();
+        engine::ResetLogOnce();
+        clock = std::make_shared<engine::TestClock>(engine::CivilTime{2026, 12, 25, 10, 0, 0});
+        dm().profile.clock = clock;
+        dm().profile.SetChallenge = [](std::string_view title, int amount) {
+            rewards::SetChallenge(title, amount);
+        };
+        dm().tables.dDataZhuanpan = ParseTable(kWheelTable, "Data/zhuanpan");
     }
-    // The map open and settled, with no panel open or waiting.
-    void OpenQuietMap() {
-        OpenMap();
-        Seconds(1.0);
-        ui().ClearUI();
+    void TearDown() override { profile::InitGame::Destroy(); }
+
+    DataManager& dm() { return DataManager::Get(); }
+    int Key(const std::string& key) { return dm().GetDBKey(key, 0); }
+    void Challenges(const std::string& rows) {
+        dm().tables.dDataChallenge = ParseTable(
+            "challenges\nkey,titlekey,number,reward1,reward2,\n" + rows, "Data/Challenge");
     }
-    // Opens the panel of `kind` and lets it slide in; returns it as `P`.
-    template <class P>
-    P& OpenRewardPanel(UIPanelType kind) {
-        ui().OpenPanel(kind);
-        Seconds(1.0);
-        EXPECT_NE(P::panel, nullptr);
-        return *P::panel;
-    }
-    int Gold() { return DataManager::Get().GetDBKey("db_gold", 0); }
-    std::string Today() { return profile::Util::GetNowTime_Day(); }
-    void NextDay(int days = 1) { clock->AdvanceMillis(int64_t{days} * 86400 * 1000); }
-    void WatchToEnd() {
-        while (ads->ActiveVideo() != nullptr && !ads->ActiveVideo()->Finished())
-            ads->Step();
-        ads->CloseVideo();
+    void Hold(int id1, int id2 = 0, int id3 = 0) {
+        dm().SaveDBKey("DB_ChallengeID1", id1);
+        dm().SaveDBKey("DB_ChallengeID2", id2);
+        dm().SaveDBKey("DB_ChallengeID3", id3);
     }
 
-    HouseAdService* ads = nullptr;
+    std::shared_ptr<engine::TestClock> clock;
 };
 
 }  // namespace bonbon::testing

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "RewardsFixture.h"
+#include "DailyGiftsFixture.h"
 #include "engine/Log.h"
 #include "rewards/SignIn.h"
 
@@ -10,9 +10,9 @@ namespace {
 using rewards::SignIn;
 using rewards::SignReward;
 
-class SignInTest : public RewardsTest {
+class SignInTest : public DailyGiftsTest {
   protected:
-    void SetUp() override { StartRewards(); }
+    void SetUp() override { StartDailyGifts(); }
     SignIn::Calendar Open() { return SignIn::Open(Today(), profile::Util::GetLast_Day()); }
     // Opens the calendar and claims the day it offers.
     std::vector<SignReward> OpenAndClaim() { return SignIn::Claim(Open().dayToClaim, Today()); }

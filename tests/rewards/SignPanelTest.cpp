@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "RewardsFixture.h"
+#include "DailyGiftsFixture.h"
 #include "engine/Log.h"
 #include "map/AutoPanelSequence.h"
 
@@ -9,10 +9,10 @@ namespace {
 
 using rewards::SignPanel;
 
-class SignPanelTest : public RewardsTest {
+class SignPanelTest : public DailyGiftsTest {
   protected:
     void SetUp() override {
-        StartRewards();
+        StartDailyGifts();
         OpenQuietMap();
     }
     SignPanel& OpenSign() { return OpenRewardPanel<SignPanel>(UIPanelType::Sign); }
@@ -88,8 +88,8 @@ TEST_F(SignPanelTest, AClockSetBackOffersNothingToClaim) {
 
 // The sequence with the real sign-in panel: the panel opens by itself before the new level's
 // pre-level panel, without a "cannot be created" line.
-TEST_F(RewardsTest, TheMapOpensTheSignInFirstAfterAFirstWinOfLevelTen) {
-    StartRewards(10);
+TEST_F(DailyGiftsTest, TheMapOpensTheSignInFirstAfterAFirstWinOfLevelTen) {
+    StartDailyGifts(10);
     auto& dm = DataManager::Get();
     dm.profile.OpenNewLevel = true;
     dm.profile.IsSignTan = true;
