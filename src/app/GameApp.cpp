@@ -21,6 +21,7 @@
 #include "map/MapLayouts.h"
 #include "profile/InitGame.h"
 #include "profile/ProfileFile.h"
+#include "rewards/RewardLayouts.h"
 #include "shell/HouseAdHost.h"
 #include "shell/SceneManager.h"
 #include "shell/ShellLayouts.h"
@@ -200,6 +201,7 @@ void GameApp::Boot() {
     if (!options_.headless) boot.locale = MakeSdlLocale();
     RegisterShellLayouts(boot);
     map::RegisterMapLayouts();
+    rewards::RegisterRewardLayouts();
     runtime_->Spawn<HouseAdHost>(ads);
     SceneManager::Instance().LoadScene("BootScene");
 }

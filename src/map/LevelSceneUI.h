@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "engine/Node.h"
@@ -22,6 +23,9 @@ class LevelSceneUI : public engine::SceneObject {
   public:
     static inline LevelSceneUI* action = nullptr;
     static inline bool bLevelOpenBtn = false;  // the side menu is open
+    // The rule that says whether today's sign-in can still be claimed, installed by the
+    // sign-in's own rules; unset, today's paid flag decides.
+    static inline std::function<bool()> SignOpenRule;
 
     // A second toggle of the side menu within this many game seconds is ignored.
     static constexpr double kMenuDebounceSeconds = 0.5;
@@ -43,19 +47,29 @@ class LevelSceneUI : public engine::SceneObject {
     // Shows the free-gift button when its lock has run out, else its locked twin with the
     // countdown, which turns it back once the lock is over.
     void LoadAdNeedTime();
-    // The free-gift button: starts a video when one is ready, else does nothing.
+    // The free-gift button: starts a video when one is ready and the lock is over, else does
+    // nothing.
     void OpenAdFree();
+    // The award catalogue's next gift for the free-gift video (wired by the game, since the
+    // catalogue sits above the map): true when it paid, which it does only once the lock is
+    // over. Unset, the video pays nothing.
+    static inline std::function<bool()> GiveFreeGift;
 
     // True when one of the three daily challenges has reached its target.
     static bool IsCompleteTask();
+    // Whether today's sign-in can still be claimed: its red dot and its place in the automatic
+    // panel sequence.
+    static bool IsSignOpenToday();
 
     engine::Node& GoldText() const { return *goldText_; }
     engine::Node& LivesText() const { return *livesText_; }
     engine::Node& LivesTimer() const { return *livesTimer_; }
     engine::Node& StarText() const { return *BangStar; }
     engine::Node& SignDot() const { return *SignHongdian; }
+    engine::Node& GiftDot() const { return *giftDot_; }
     engine::Node& ChallengeDot() const { return *ChallengeBtn_; }
     engine::Node& LotteryTimer() const { return *LotterTimeText; }
+    engine::Node& LotteryDot() const { return *LotterUIHongdian; }
     BtnAnimationBase& LotteryButton() const { return *LotterUIBtn; }
     BtnAnimationBase& ChallengeButton() const { return *ChallengeBtn; }
     BtnAnimationBase& MyLevelButton() const { return *SetMapTopBtn; }
@@ -72,7 +86,7 @@ class LevelSceneUI : public engine::SceneObject {
     BtnAnimationBase& IconButton(engine::Node& parent, std::string name, std::string icon,
                                  engine::Vec2 position, std::function<void()> action);
     engine::Node& Dot(BtnAnimationBase& button);
-    // Counts down the lives and the wheel lock once a second.
+    // Counts down the lives and the wheel lock and shows the daily dots, once a second.
     void RefreshTimers();
     void HandleBackKey();
     void BuildFreeGift(engine::Node& root);
@@ -82,6 +96,8 @@ class LevelSceneUI : public engine::SceneObject {
     void CountFreeGiftDown();
     // Every `delayTime` seconds: the button takes taps when videos can pay and the lock is over.
     void RefreshFreeGift();
+    // The end of a free-gift video this screen started: the next gift, the new lock.
+    void OnFreeGiftVideo();
     // Slides the side menu in or out.
     void SlideMenu(bool open);
 
@@ -90,9 +106,11 @@ class LevelSceneUI : public engine::SceneObject {
     engine::Node* livesTimer_ = nullptr;
     engine::Node* BangStar = nullptr;
     engine::Node* SignHongdian = nullptr;
+    engine::Node* giftDot_ = nullptr;  // a video gift may be watched
     engine::Node* ChallengeBtn_ = nullptr;
     engine::Node* LotterTimeText = nullptr;
     engine::Node* lotteryLock_ = nullptr;
+    engine::Node* LotterUIHongdian = nullptr;
     BtnAnimationBase* addStar = nullptr;  // buys lives
     BtnAnimationBase* LotterUIBtn = nullptr;
     BtnAnimationBase* ChallengeBtn = nullptr;
@@ -102,13 +120,13 @@ class LevelSceneUI : public engine::SceneObject {
     BtnAnimationBase* freebtn = nullptr;   // the free-gift video button
     BtnAnimationBase* freeBtn1 = nullptr;  // its locked twin
     engine::Node* timetext = nullptr;      // the lock's countdown
-    std::string sTime;
     int iNowGold = 0;
     bool iTimeOut = true;        // the free-gift lock is over
     double hasVideoTime = -5.0;  // game time of the last free-gift button refresh
     double delayTime = 1.0;      // seconds between two refreshes
     VideoScreen video_{"AdFree"};
     bool giftCounting_ = false;   // the locked twin shows the countdown
+    bool watching_ = false;       // the video now playing was started by the free-gift button
     int64_t shownSecond_ = -1;    // the clock second the timers last showed
     double lastToggle_ = -1.0e9;  // game time of the last side-menu toggle
 };

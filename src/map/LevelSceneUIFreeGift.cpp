@@ -1,15 +1,16 @@
 // The map screen's free-gift video button: open while the award catalogue's lock is over, else
 // its locked twin counts the lock down once a clock second (with the header's other timers, so
-// a running lock keeps the window only in its slow steps) and opens it again at the end. The video
-// it starts pays through the dispatcher ("AdFree"), which checks at completion that the lock is
-// still over, gives the next gift and restarts the lock; the map then shows the new lock.
+// a running lock keeps the window only in its slow steps) and opens it again at the end. Only a
+// video this button started pays (the dispatcher pays the outstanding request, placement
+// "AdFree"), through GiveFreeGift, which gives the award catalogue's next gift only when the lock
+// is over at the video's end and restarts the lock; the map then shows the new lock.
 #include "engine/Runtime.h"
 #include "engine/Ui.h"
 #include "map/LevelSceneUI.h"
-#include "map/MapController.h"
 #include "profile/LivesText.h"
 #include "profile/UserManager.h"
 #include "shell/ServicesState.h"
+#include "shell/SoundController.h"
 
 namespace bonbon::map {
 namespace {
@@ -32,12 +33,6 @@ void LevelSceneUI::BuildFreeGift(engine::Node& root) {
     lock.SetPosition({32, 30});
     timetext = &engine::CreateLabel(this, &root, {"", 28.0f, kTimerText});
     timetext->SetPosition({at.x, at.y + kGiftIcon * 0.62f});
-    Services().pay->SetHandler("AdFree", [] {
-        if (LevelSceneUI* screen = LevelSceneUI::action) {
-            screen->LoadAdNeedTime();
-            screen->RefreshUI();
-        }
-    });
     freeBtn1->GetNode().SetVisible(false);
     LoadAdNeedTime();
 }
@@ -81,12 +76,28 @@ void LevelSceneUI::RefreshFreeGift() {
 }
 
 void LevelSceneUI::OpenAdFree() {
-    // The lock may have started again since the button opened (the shop's video).
+    // The lock may have started again since the button opened (the catalogue's or the shop's
+    // video).
     if (profile::UserManager::GetAdNeedTime() > 0) {
         LoadAdNeedTime();
         return;
     }
-    video_.ShowVideo();
+    // The catalogue panel takes this placement over while it is open: the handler is set anew
+    // for each video started here.
+    Services().pay->SetHandler(video_.Placement(), [] {
+        if (LevelSceneUI* screen = LevelSceneUI::action) screen->OnFreeGiftVideo();
+    });
+    if (video_.ShowVideo()) watching_ = true;
+}
+
+void LevelSceneUI::OnFreeGiftVideo() {
+    if (!watching_) return;
+    watching_ = false;
+    if (GiveFreeGift && GiveFreeGift()) {
+        if (auto* sound = SoundController::Sound) sound->playNow("reward");
+    }
+    LoadAdNeedTime();
+    RefreshUI();
 }
 
 }  // namespace bonbon::map

@@ -8,8 +8,6 @@
 #include "engine/Runtime.h"
 #include "engine/Ui.h"
 #include "map/AutoPanelSequence.h"
-#include "map/LevelSceneUI.h"
-#include "profile/ItemRewards.h"
 #include "profile/ProfileAccess.h"
 #include "profile/UserManager.h"
 #include "shell/BtnAnimationBase.h"
@@ -55,12 +53,6 @@ void OpenPreLevel() {
     }
     // Where no pre-level panel is registered (the map's own tests), the level starts at once.
     SceneManager::Instance().ChangeScene(EnumSceneType::GameScene);
-}
-
-void MapController::SendReward(int id, int amount) {
-    if (SoundController::Sound) SoundController::Sound->playNow("reward");
-    profile::SendRewardItem(id, amount);
-    if (LevelSceneUI::action) LevelSceneUI::action->RefreshUI();
 }
 
 MapController::MapController() : layout_(DataManager::Get().tables.dDataMapBtnConf) {

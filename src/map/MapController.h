@@ -37,10 +37,6 @@ class MapController : public engine::SceneObject {
     ~MapController() override;
     void Update() override;
 
-    // Pays a reward item (id, amount) with the sound "reward" and shows the new gold and lives
-    // in the header; an id that names nothing pays nothing.
-    static void SendReward(int id, int amount);
-
     // Tap on level `level`'s button (MapBtn.SelectLevel): opens its pre-level panel, or does
     // nothing while the map moves or for a level beyond the next one. True when it opened.
     bool SelectLevel(int level);

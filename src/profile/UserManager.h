@@ -114,14 +114,17 @@ struct UserManager {
     // transaction. False, and nothing changed, without such an item.
     static bool UseLifeItem(int n);
 
-    // --- video gifts (the award catalogue's lock; in UserManagerGifts.cpp) ----------------------
-    // Seconds until the next video gift may be watched ("db_AdPointTime" - now; 0 or less: it
-    // may be watched now). A lock longer than the last gift's own cooling time (the clock was
-    // set back) is pulled back to it and stored, so it runs out instead of following the clock.
+    // --- award-catalogue video lock (UserManagerAdTime.cpp) -----------------------------------
+    // Seconds until the next video gift may be watched; 0 or less: it may be watched now. A lock
+    // reaching further than the cooling time of the last gift given (the clock was set back) is
+    // pulled back to that time from now and stored, so it runs out instead of following the clock.
     static int GetAdNeedTime();
-    // Starts the lock after a gift: now + "spaceTime" of the gift last given (a profile that has
-    // given none stores gift 1).
+    // Starts the lock after a gift: the cooling time of the last gift given (gift 1 while none
+    // was) from now.
     static void SetAdCoolingTime();
+    // The seconds gift `number` (1..9) locks the videos for: its row's "spaceTime" in the
+    // "AwardCatalogue" table; for a missing row or number, the longest of the table.
+    static int AdCoolingSeconds(int number);
 
     // --- progress -----------------------------------------------------------------------------
     static constexpr int kLevelMax = 663;  // the last level
