@@ -38,6 +38,8 @@ class WinScreenRules {
     // The completion event of a video: pays the bonus only for the video this screen started and
     // only while the level's once-only key is unset (set before paying, with the gold).
     bool OnVideoCompleted();
+    // The video ended without completing (closed, failed): the button may be used again.
+    void OnVideoAbandoned() { videoPlaying_ = false; }
     bool VideoPaid() const { return videoPaid_; }
 
     enum class Destination { None, Map, NextLevel };
