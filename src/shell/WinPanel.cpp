@@ -97,7 +97,6 @@ void WinPanel::InitUI() {
     Services().pay->SetHandler("winPlay", [this] { ResAdForWinUI(); });
     if (auto* music = MusicController::Music) music->BG_Stop();
     Play("ui_win");
-    SetKeepAwake(true);
 }
 
 engine::Routine WinPanel::WinStar() {
@@ -169,10 +168,18 @@ void WinPanel::OpenNextBtn() {
 }
 
 void WinPanel::RefreshFreeButton() {
-    hasVideoTime = GetRuntime().Time();
-    // A video closed before its end leaves the button free for another try.
-    if (video_.indexads == 0) rules_->OnVideoAbandoned();
+    ForgetAbandonedVideo();
     freeBtn_->SetInteractable(rules_->VideoButtonUsable(Services().ads != nullptr));
+}
+
+void WinPanel::ForgetAbandonedVideo() {
+    // The dispatcher clears the flag of a video that ended unpaid (closed, failed): the button
+    // may start another.
+    if (video_.indexads == 0) rules_->OnVideoAbandoned();
+}
+
+void WinPanel::OnResume() {
+    if (rules_ && freeBtn_->GetNode().Visible()) RefreshFreeButton();
 }
 
 void WinPanel::OnUpdate() {
@@ -183,15 +190,14 @@ void WinPanel::OnUpdate() {
         starsStarted_ = true;
         StartRoutine(WinStar());
     }
-    if (!freeBtn_->GetNode().Visible()) return;
-    if (GetRuntime().Time() - hasVideoTime >= delayTime) RefreshFreeButton();
 }
 
 void WinPanel::OpenAdForWinUI() {
     if (!rules_ || Exiting() || !Services().videos->IsReady()) return;
+    ForgetAbandonedVideo();
+    // A tap while this screen's video plays starts nothing.
     if (!rules_->StartVideo(true)) return;
     if (!video_.ShowVideo()) rules_->OnVideoAbandoned();
-    freeBtn_->SetInteractable(false);
 }
 
 void WinPanel::ResAdForWinUI() {

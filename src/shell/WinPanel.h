@@ -42,12 +42,15 @@ class WinPanel final : public BasePanel {
     void Bind() override;
     void InitUI() override;
     void OnUpdate() override;
+    void OnResume() override;
 
   private:
     engine::Routine WinStar();
     void LandStar(int i);
     void OpenNextBtn();
+    // The video button usable while the level's bonus is untaken and no video of it plays.
     void RefreshFreeButton();
+    void ForgetAbandonedVideo();
     // One coin from `from` (panel units) to the gold label; `landed` runs on arrival.
     void FlyCoin(engine::Vec2 from, std::function<void()> landed);
     void ResAdForWinUI();
@@ -69,9 +72,7 @@ class WinPanel final : public BasePanel {
     VideoScreen video_{"winPlay"};
     bool starsStarted_ = false;
     int starsLanded_ = 0;
-    int goldShown_ = 0;        // the star gold the label counts up to, coin by coin
-    double hasVideoTime = -5;  // game time of the video button's last refresh
-    static constexpr double delayTime = 0.5;
+    int goldShown_ = 0;  // the star gold the label counts up to, coin by coin
 };
 
 }  // namespace bonbon
