@@ -16,7 +16,6 @@ namespace bonbon {
 class WinScreenRules {
   public:
     static constexpr int kVideoGold = 5;
-    static constexpr int64_t kInterstitialSeconds = 120;
 
     // `level` (below 1 read as 1) and the stars earned (clamped to 0..3).
     WinScreenRules(int level, int stars);
@@ -54,7 +53,6 @@ class WinScreenRules {
 
   private:
     bool Leave();
-    void InterstitialCheck(int64_t now) const;
 
     int level_;
     int stars_;

@@ -6,6 +6,7 @@
 #include "board/LevelManager.h"
 #include "core/DataManager.h"
 #include "engine/Runtime.h"
+#include "play/InterstitialPacing.h"
 #include "play/PassLevel.h"
 #include "profile/UserManager.h"
 #include "profile/Util.h"
@@ -105,7 +106,7 @@ void LosePanel::InitUI() {
     ShowButtons();
     // Paid at once for the free restart, else by the completed video this panel started.
     Services().pay->SetHandler("LosePanel", [this] {
-        if (choices_) Go(choices_->OnRestartPaid());
+        if (choices_) Go(choices_->OnRestartPaid(), false);
     });
 }
 
@@ -178,11 +179,11 @@ int LosePanel::HeartsShown() const {
 }
 
 void LosePanel::OnRetryt_Button() {
-    if (choices_ && !Exiting()) Go(choices_->Retry());
+    if (choices_ && !Exiting()) Go(choices_->Retry(), true);
 }
 
 void LosePanel::OnS_CloseButton() {
-    if (choices_ && !Exiting()) Go(choices_->Close());
+    if (choices_ && !Exiting()) Go(choices_->Close(), true);
 }
 
 void LosePanel::OnRestreBtn() {
@@ -200,8 +201,9 @@ void LosePanel::OnRestreBtn() {
     }
 }
 
-void LosePanel::Go(std::optional<LoseChoices::Leave> leave) {
+void LosePanel::Go(std::optional<LoseChoices::Leave> leave, bool pacing) {
     if (!leave || !RunOnce("leave")) return;
+    if (pacing) PlayWinInterstitial(profile::Util::GetNowTime());
     DataManager& dm = DataManager::Get();
     dm.board.iSelectNowLv = leave->level;
     LevelManager::Get().iLevelIndex = leave->level;

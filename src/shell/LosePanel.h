@@ -48,7 +48,9 @@ class LosePanel final : public BasePanel {
     void ShowObjectives();
     void LoadStar();
     void ShowButtons();
-    void Go(std::optional<LoseChoices::Leave> leave);
+    // Leaves as `leave` says (nothing when the choice was refused); retry and close keep the
+    // interstitial pacing record (`pacing`), the direct restart does not.
+    void Go(std::optional<LoseChoices::Leave> leave, bool pacing);
 
     std::optional<LoseChoices> choices_;
     engine::Node* title_ = nullptr;

@@ -84,7 +84,8 @@ TEST_F(LosePanelTest, TheLivesRowBreaksTheHeartThisAttemptCost) {
 }
 
 // Retry restarts levels 1 and 2 at once and sends later ones to the map with the replay request;
-// Close does the latter for every level. Whatever is pressed next changes nothing.
+// Close does the latter for every level; both keep the interstitial pacing record. Whatever is
+// pressed next changes nothing.
 TEST_F(LosePanelTest, EachWayOutLeadsWhereItShouldOnce) {
     struct Case {
         const char* name;
@@ -97,6 +98,8 @@ TEST_F(LosePanelTest, EachWayOutLeadsWhereItShouldOnce) {
                          Case{"close 1", 1, true, EnumSceneType::LevelScene}}) {
         SCOPED_TRACE(c.name);
         DataManager::Get().map.bReplay = false;
+        DataManager::Get().profile.iNowPassLevelID = 20;
+        DataManager::Get().SaveDBKey("DB_PayWinInterstitialLastTime", 0);
         LosePanel* panel = Lose(c.level);
         ASSERT_NE(panel, nullptr);
         if (c.close) {
@@ -107,6 +110,7 @@ TEST_F(LosePanelTest, EachWayOutLeadsWhereItShouldOnce) {
         EXPECT_EQ(Shell().flags.ChangeSceneType, c.scene);
         const bool toMap = c.scene == EnumSceneType::LevelScene;
         EXPECT_EQ(DataManager::Get().map.bReplay, toMap);
+        EXPECT_EQ(DataManager::Get().GetDBKey("DB_PayWinInterstitialLastTime", 0), Now());
         if (toMap) {
             EXPECT_EQ(DataManager::Get().map.iReplay, c.level);
         }
@@ -123,6 +127,7 @@ TEST_F(LosePanelTest, EachWayOutLeadsWhereItShouldOnce) {
 // videos can be had and restarts after one watched to the end. Without videos only the plain
 // retry is left.
 TEST_F(LosePanelTest, TheDirectRestartIsFreeOnceThenCostsAVideo) {
+    DataManager::Get().profile.iNowPassLevelID = 20;
     LosePanel* panel = Lose(9);
     ASSERT_NE(panel, nullptr);
     EXPECT_TRUE(panel->RestartButton().GetNode().Visible());
@@ -132,6 +137,7 @@ TEST_F(LosePanelTest, TheDirectRestartIsFreeOnceThenCostsAVideo) {
     EXPECT_EQ(Shell().flags.ChangeSceneType, EnumSceneType::GameScene);
     EXPECT_EQ(DataManager::Get().GetDBKey("DB_ReteryTime", 0), 1);
     EXPECT_EQ(DataManager::Get().board.iSelectNowLv, 9);
+    EXPECT_EQ(DataManager::Get().GetDBKey("DB_PayWinInterstitialLastTime", 0), 0);
     CloseAll();
 
     panel = Lose(9);
