@@ -158,8 +158,14 @@ void LosePanel::LoadStar() {
             .AppendInterval(0.3)
             .AppendMove(at + engine::Vec2{0, 40}, 0.5, engine::Ease::InQuad)
             .SetOwner(this);
-        GetRuntime().Tweens().Sequence(broken).AppendInterval(0.3).AppendFade(0.0f, 0.5).SetOwner(
-            this);
+        engine::Handle<engine::Node> handle = broken.GetHandle();
+        GetRuntime()
+            .Tweens()
+            .Sequence(broken)
+            .AppendInterval(0.3)
+            .AppendFade(0.0f, 0.5)
+            .SetOwner(this)
+            .OnComplete([this, handle] { GetRuntime().Nodes().Destroy(handle); });
     });
 }
 

@@ -72,6 +72,8 @@ TEST_F(LosePanelTest, TheLivesRowBreaksTheHeartThisAttemptCost) {
         EXPECT_EQ(panel->HeartsShown(), c.before);
         Seconds(1.0);
         EXPECT_EQ(panel->HeartsShown(), c.after);
+        Seconds(1.0);
+        EXPECT_TRUE(runtime->IsQuiet());  // nothing left moving: the window may rest
         EXPECT_EQ(UserManager::getPower(), c.lives);
         EXPECT_EQ(ShownText(&panel->ScoreText()), "2500");
         CloseAll();

@@ -66,7 +66,8 @@ class WinPanelTest : public ShellTest {
 };
 
 // First won with one star, then with three: the stars shown are the ones earned, the score is the
-// attempt's, and each star earned for the first time brings one coin that counts up the label.
+// attempt's, and each star earned for the first time brings one coin that counts up the label;
+// then the screen keeps still.
 TEST_F(WinPanelTest, ShowsTheStarsScoreAndTheStarGoldCountingUp) {
     struct Case {
         int stars;
@@ -85,6 +86,8 @@ TEST_F(WinPanelTest, ShowsTheStarsScoreAndTheStarGoldCountingUp) {
         EXPECT_EQ(UserManager::getGold(), gold);
         EXPECT_TRUE(screen->NextButton().GetNode().Visible());
         EXPECT_TRUE(screen->ExitButton().GetNode().Visible());
+        // Once everything has landed only the buttons breathe: the window may rest.
+        EXPECT_TRUE(runtime->IsQuiet());
         ui().ClosePanel(false, true);
         Seconds(1.0);
     }
