@@ -192,14 +192,22 @@ TEST_F(AttemptEnd, AWonAttemptShowsWhatTheProfileStoresAndNextGoesToTheMap) {
     EXPECT_EQ(Stored("db_gold"), gold + stars);
 }
 
-// One life left: the lost attempt keeps it, the lose panel shows what was not met and the heart
-// breaking, retry goes through the map to the level's pre-level panel, which now refuses to start
-// and offers the refill.
-TEST_F(AttemptEnd, ALostAttemptKeepsItsLifeAndRetryComesBackToThePreLevelPanel) {
-    DataManager::Get().SaveDBKey("DB_LoveCount", 1);
-    DataManager::Get().SaveDBKey("DB_FullLoveTime", Now() + 4 * 1800);
+struct LostAttempt {
+    const char* name;
+    int lives;  // before the attempt
+};
+
+class LostAttempts : public AttemptEnd, public ::testing::WithParamInterface<LostAttempt> {};
+
+// The lost attempt keeps the life it staked and the timer runs; the lose panel shows what was not
+// met and that heart breaking; retry goes through the map to the level's pre-level panel, which
+// starts again while a life is left and otherwise refuses and offers the refill.
+TEST_P(LostAttempts, KeepTheirLifeAndRetryComesBackToThePreLevelPanel) {
+    const int lives = GetParam().lives;
+    DataManager::Get().SaveDBKey("DB_LoveCount", lives);
+    DataManager::Get().SaveDBKey("DB_FullLoveTime", lives >= 5 ? 0 : Now() + (5 - lives) * 1800);
     StartFromThePreLevelPanel(kLoseLevel);
-    EXPECT_EQ(Stored("DB_LoveCount"), 0);
+    EXPECT_EQ(Stored("DB_LoveCount"), lives - 1);
 
     PlayAMove();
     ASSERT_TRUE(StepUntil([] { return LoseBuyStepPanel::panel != nullptr; }));
@@ -214,10 +222,10 @@ TEST_F(AttemptEnd, ALostAttemptKeepsItsLifeAndRetryComesBackToThePreLevelPanel) 
     EXPECT_EQ(panel.OpenObjectives()[0].first, "A");
     EXPECT_EQ(panel.OpenObjectives()[0].second, PassLevel::action->AllTargetBubbles[0].value);
     EXPECT_EQ(ShownText(&panel.ScoreText()), std::to_string(LevelManager::Get().LevelScore));
-    EXPECT_EQ(panel.HeartsShown(), 1);
+    EXPECT_EQ(panel.HeartsShown(), lives);
     app_->Step(90);
-    EXPECT_EQ(panel.HeartsShown(), 0);
-    EXPECT_EQ(Stored("DB_LoveCount"), 0);
+    EXPECT_EQ(panel.HeartsShown(), lives - 1);
+    EXPECT_EQ(Stored("DB_LoveCount"), lives - 1);
     EXPECT_GT(Stored("DB_FullLoveTime"), Now());  // the timer runs
     EXPECT_EQ(Stored("DB_LevelScore_6"), 0);
     EXPECT_EQ(Stored("FB_LevelLose6"), 1);
@@ -230,11 +238,20 @@ TEST_F(AttemptEnd, ALostAttemptKeepsItsLifeAndRetryComesBackToThePreLevelPanel) 
     EXPECT_EQ(DataManager::Get().board.iSelectNowLv, kLoseLevel);
     app_->Step(60);
     PlayPanel::panel->OnStartButton();
-    app_->Step(60);
-    ASSERT_NE(UI::Instance().TopPanel(), nullptr);
-    EXPECT_EQ(UI::Instance().TopPanel()->GetUIPanelType(), UIPanelType::BuyLives);
-    EXPECT_EQ(SceneManager::Instance().CurrentSceneName(), "LevelScene");
+    app_->Step(300);
+    if (lives > 1) {
+        EXPECT_EQ(SceneManager::Instance().CurrentSceneName(), "GameScene");
+        EXPECT_EQ(Stored("DB_LoveCount"), lives - 2);
+    } else {
+        ASSERT_NE(UI::Instance().TopPanel(), nullptr);
+        EXPECT_EQ(UI::Instance().TopPanel()->GetUIPanelType(), UIPanelType::BuyLives);
+        EXPECT_EQ(SceneManager::Instance().CurrentSceneName(), "LevelScene");
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(App, LostAttempts,
+                         ::testing::Values(LostAttempt{"FullLives", 5}, LostAttempt{"LastLife", 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace bonbon::testing
