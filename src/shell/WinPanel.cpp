@@ -60,6 +60,8 @@ void WinPanel::Bind() {
         AddImage(nullptr, "Pictures/ui/star_empty", {size, size}, StarAt(i));
         stars_[static_cast<size_t>(i)] =
             &AddImage(nullptr, "Pictures/ui/star", {size, size}, StarAt(i));
+        // It lands from five times its size: rasterised once, at its largest settled scale.
+        stars_[static_cast<size_t>(i)]->SetPicture("Pictures/ui/star", {size, size}, 1.1f);
         stars_[static_cast<size_t>(i)]->SetVisible(false);
     }
     scoreLabel_ = &AddLabel(nullptr, {"", 32.0f, kPanelInk}, {0, -85}, 480, 1);
@@ -144,6 +146,7 @@ void WinPanel::LandStar(int i) {
 
 void WinPanel::FlyCoin(engine::Vec2 from, std::function<void()> landed) {
     engine::Node& coin = AddImage(nullptr, "Pictures/ui/coin", {56, 56}, from);
+    coin.SetPicture("Pictures/ui/coin", {56, 56}, 1.0f);  // grows to 1: rasterised once
     coin.SetScale(0.5f);
     engine::Handle<engine::Node> handle = coin.GetHandle();
     GetRuntime()

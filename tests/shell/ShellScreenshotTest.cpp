@@ -187,7 +187,9 @@ TEST_F(ShellScreenshotTest, WinScreenAndLosePanelInEveryLanguage) {
         level.iStarResult = 2;
         level.LevelScore = 48620;
         ui().OpenPanel(UIPanelType::Win);
-        Seconds(4.0);
+        Seconds(1.25);  // the second star landing, the first one's coin on its way
+        EXPECT_TRUE(Shot(std::string("win_screen_landing_") + locale)) << locale;
+        Seconds(2.75);
         EXPECT_TRUE(Shot(std::string("win_screen_") + locale)) << locale;
         ui().ClosePanel(false, true);
         Seconds(1.0);
