@@ -29,6 +29,7 @@ constexpr float kHeartsY = 110.0f;
 constexpr float kButtonsY = 290.0f;
 constexpr engine::Vec2 kGoalBox{92, 114};
 constexpr float kHeartSize = 70.0f;
+constexpr engine::Vec2 kRestreImage{64, 64};
 
 int SelectedLevel() {
     return std::max(DataManager::Get().board.iSelectNowLv, 1);
@@ -56,12 +57,11 @@ void LosePanel::Bind() {
     score_ = &AddLabel(nullptr, {"0", 52.0f, kPanelInk}, {0, 5}, 480, 1);
     for (int i = 0; i < 5; ++i) {
         // Each heart stands on its empty slot, so the row reads as lives out of five.
+        const engine::Vec2 at{(static_cast<float>(i) - 2.0f) * 84.0f, kHeartsY};
         slots_[static_cast<size_t>(i)] =
-            &AddImage(nullptr, "Pictures/ui/heart_empty", {kHeartSize, kHeartSize},
-                      {(static_cast<float>(i) - 2.0f) * 84.0f, kHeartsY});
+            &AddImage(nullptr, "Pictures/ui/heart_empty", {kHeartSize, kHeartSize}, at);
         star_[static_cast<size_t>(i)] =
-            &AddImage(nullptr, "Pictures/ui/heart", {kHeartSize, kHeartSize},
-                      {(static_cast<float>(i) - 2.0f) * 84.0f, kHeartsY});
+            &AddImage(nullptr, "Pictures/ui/heart", {kHeartSize, kHeartSize}, at);
     }
     loveicon_ = &AddImage(nullptr, "Pictures/ui/heart_infinite", {110, 96}, {0, kHeartsY});
     retry_ = &AddButton(nullptr, "Retryt_Button", "Pictures/ui/btn_green", {340, 116},
@@ -69,7 +69,7 @@ void LosePanel::Bind() {
     retryText_ = &AddCaption(*retry_, 46.0f, 300);
     restart_ = &AddButton(nullptr, "RestreBtn", "Pictures/ui/btn_orange", {296, 116},
                           {-126, kButtonsY}, [this] { OnRestreBtn(); });
-    AddImage(&restart_->GetNode(), "Pictures/ui/gift", {64, 64}, {-104, -4});
+    restreImage_ = &AddImage(&restart_->GetNode(), "Pictures/ui/gift", kRestreImage, {-104, -4});
     restreText_ = &AddCaption(*restart_, 32.0f, 200);
     restreText_->SetPosition({30, 0});
     retry2_ = &AddButton(nullptr, "Retryt_Button2", "Pictures/ui/btn_green", {230, 116},
@@ -176,7 +176,10 @@ void LosePanel::ShowButtons() {
     restart_->GetNode().SetVisible(restart);
     retry2_->GetNode().SetVisible(restart);
     retry_->GetNode().SetVisible(!restart);
-    finger_->SetVisible(neverRestarted || kFreeRestartBuild);
+    const bool free = neverRestarted || kFreeRestartBuild;
+    finger_->SetVisible(free);
+    // The gift box while the restart is free, the video it costs afterwards.
+    restreImage_->SetPicture(free ? "Pictures/ui/gift" : "Pictures/ui/video", kRestreImage);
 }
 
 int LosePanel::HeartsShown() const {

@@ -60,6 +60,7 @@ class LosePanel final : public BasePanel {
     std::array<engine::Node*, 5> star_{};   // the hearts, index 0 to 4
     std::array<engine::Node*, 5> slots_{};  // the empty place under each
     engine::Node* loveicon_ = nullptr;
+    engine::Node* restreImage_ = nullptr;  // the restart's price: gift box (free) or video
     engine::Node* finger_ = nullptr;
     engine::Node* retryText_ = nullptr;
     engine::Node* retry2Text_ = nullptr;

@@ -169,7 +169,7 @@ TEST_F(ShellScreenshotTest, ExtraMovesOfferInEveryLanguage) {
 
 // The end of an attempt over level 12's board: the win screen with two of three stars landed,
 // their gold counted and the video button, and the lose panel with the open goal, three lives
-// left after the fourth has broken and the direct restart still free.
+// left after the fourth has broken and the direct restart free, then paid by a video.
 TEST_F(ShellScreenshotTest, WinScreenAndLosePanelInEveryLanguage) {
     for (const char* locale : kEveryLocale) {
         StartShipped(locale);
@@ -196,6 +196,13 @@ TEST_F(ShellScreenshotTest, WinScreenAndLosePanelInEveryLanguage) {
         ui().OpenPanel(UIPanelType::Lose);
         Seconds(2.5);
         EXPECT_TRUE(Shot(std::string("lose_panel_") + locale)) << locale;
+        // Once the free restart is used, it costs a video.
+        ui().ClosePanel(false, true);
+        Seconds(1.0);
+        dm.SaveDBKey("DB_ReteryTime", 1);
+        ui().OpenPanel(UIPanelType::Lose);
+        Seconds(2.5);
+        EXPECT_TRUE(Shot(std::string("lose_panel_video_") + locale)) << locale;
         ResetServices();
     }
 }
