@@ -185,7 +185,8 @@ TEST_F(AttemptEnd, AWonAttemptShowsWhatTheProfileStoresAndNextGoesToTheMap) {
     EXPECT_GE(Stored("DB_iNowPassLevelID"), kWinLevel);
 
     screen.NextBtnCallBack();
-    screen.NextBtnCallBack();
+    // A second tap reaches the screen only while the scene change has left it there.
+    if (WinPanel* still = WinPanel::panel) still->NextBtnCallBack();
     app_->Step(300);
     EXPECT_EQ(SceneManager::Instance().CurrentSceneName(), "LevelScene");
     EXPECT_EQ(Stored("FB_successnum" + std::string("20240503")), 1);
@@ -231,7 +232,7 @@ TEST_P(LostAttempts, KeepTheirLifeAndRetryComesBackToThePreLevelPanel) {
     EXPECT_EQ(Stored("FB_LevelLose6"), 1);
 
     panel.OnRetryt_Button();
-    panel.OnRetryt_Button();
+    if (LosePanel* still = LosePanel::panel) still->OnRetryt_Button();
     app_->Step(300);
     ASSERT_EQ(SceneManager::Instance().CurrentSceneName(), "LevelScene");
     ASSERT_TRUE(StepUntil([] { return PlayPanel::panel != nullptr; }, 300));

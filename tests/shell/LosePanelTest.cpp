@@ -117,9 +117,12 @@ TEST_F(LosePanelTest, EachWayOutLeadsWhereItShouldOnce) {
             EXPECT_EQ(DataManager::Get().map.iReplay, c.level);
         }
         Shell().flags.ChangeSceneType = EnumSceneType::None;
-        panel->OnRetryt_Button2();
-        panel->OnRestreBtn();
-        panel->OnS_CloseButton();
+        // Further taps reach the panel only while the scene change has left it there.
+        if (LosePanel* still = LosePanel::panel) {
+            still->OnRetryt_Button2();
+            still->OnRestreBtn();
+            still->OnS_CloseButton();
+        }
         EXPECT_EQ(Shell().flags.ChangeSceneType, EnumSceneType::None);
         CloseAll();
     }

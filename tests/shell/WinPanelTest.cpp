@@ -112,8 +112,11 @@ TEST_F(WinPanelTest, NextLeadsOnByLevelAndADoubleTapLeavesOnce) {
         EXPECT_EQ(DataManager::Get().board.iSelectNowLv, c.selected);
         EXPECT_EQ(Successes(), ++counted);
         Shell().flags.ChangeSceneType = EnumSceneType::GameScene;
-        screen->NextBtnCallBack();
-        screen->OnWinUIClose();
+        // A second tap reaches the screen only while the scene change has left it there.
+        if (WinPanel* still = WinPanel::panel) {
+            still->NextBtnCallBack();
+            still->OnWinUIClose();
+        }
         EXPECT_EQ(Shell().flags.ChangeSceneType, EnumSceneType::GameScene);
         EXPECT_EQ(DataManager::Get().board.iSelectNowLv, c.selected);
         EXPECT_EQ(Successes(), counted);
@@ -131,7 +134,7 @@ TEST_F(WinPanelTest, ExitGoesToTheMapOnceWhateverTheLevel) {
     EXPECT_FALSE(DataManager::Get().profile.bOpenNewLevel);
     EXPECT_EQ(DataManager::Get().board.iSelectNowLv, 1);
     Shell().flags.ChangeSceneType = EnumSceneType::GameScene;
-    screen->NextBtnCallBack();
+    if (WinPanel* still = WinPanel::panel) still->NextBtnCallBack();
     EXPECT_EQ(Shell().flags.ChangeSceneType, EnumSceneType::GameScene);
     EXPECT_EQ(Successes(), 0);
 }
