@@ -182,6 +182,12 @@ void LosePanel::ShowButtons() {
     restreImage_->SetPicture(free ? "Pictures/ui/gift" : "Pictures/ui/video", kRestreImage);
 }
 
+void LosePanel::OnUpdate() {
+    // The hand points at the free restart until the player first touches the panel.
+    if (finger_->Visible() && InputOn() && GetRuntime().GetInput().Pressed())
+        finger_->SetVisible(false);
+}
+
 int LosePanel::HeartsShown() const {
     return static_cast<int>(std::count_if(star_.begin(), star_.end(),
                                           [](const engine::Node* h) { return h->Visible(); }));

@@ -37,12 +37,14 @@ class LosePanel final : public BasePanel {
     // Hearts still standing in the lives row (the breaking one counts until it has broken).
     int HeartsShown() const;
     bool InfiniteShown() const { return loveicon_->Visible(); }
+    bool FingerShown() const { return finger_->Visible(); }
     // The objectives shown as not met: their keys and what each still wants.
     const std::vector<std::pair<std::string, int>>& OpenObjectives() const { return open_; }
 
   protected:
     void Bind() override;
     void InitUI() override;
+    void OnUpdate() override;
 
   private:
     void ShowObjectives();

@@ -128,9 +128,9 @@ TEST_F(LosePanelTest, EachWayOutLeadsWhereItShouldOnce) {
     }
 }
 
-// The direct restart is free the first time (the hand points at it); later it shows only while
-// videos can be had and restarts after one watched to the end. Without videos only the plain
-// retry is left.
+// The direct restart is free the first time (the hand points at it until the panel is touched);
+// later it shows only while videos can be had and restarts after one watched to the end. Without
+// videos only the plain retry is left.
 TEST_F(LosePanelTest, TheDirectRestartIsFreeOnceThenCostsAVideo) {
     DataManager::Get().profile.iNowPassLevelID = 20;
     LosePanel* panel = Lose(9);
@@ -138,6 +138,12 @@ TEST_F(LosePanelTest, TheDirectRestartIsFreeOnceThenCostsAVideo) {
     EXPECT_TRUE(panel->RestartButton().GetNode().Visible());
     EXPECT_TRUE(panel->RetryButton2().GetNode().Visible());
     EXPECT_FALSE(panel->RetryButton().GetNode().Visible());
+    EXPECT_TRUE(panel->FingerShown());
+    runtime->GetInput().Press({360, 160});  // a touch on the panel puts the hand away
+    Steps(1);
+    runtime->GetInput().Release({360, 160});
+    Steps(1);
+    EXPECT_FALSE(panel->FingerShown());
     panel->OnRestreBtn();
     EXPECT_EQ(Shell().flags.ChangeSceneType, EnumSceneType::GameScene);
     EXPECT_EQ(DataManager::Get().GetDBKey("DB_ReteryTime", 0), 1);
