@@ -9,7 +9,7 @@
 #include "board/BoardHooks.h"
 #include "board/CandyObj.h"
 #include "board/CandySpawner.h"
-#include "board/DropController.h"
+#include "board/GameLogicDriver.h"
 #include "board/LevelManager.h"
 #include "board/RemoveControlle.h"
 #include "board/TopSpawner.h"
@@ -26,7 +26,7 @@
 namespace bonbon {
 namespace {
 
-constexpr double kLookSeconds = 0.05;  // between the attack's looks at the board
+constexpr int kQuietSteps = 4;  // steps of rest before the boss strikes
 
 // Turns the piece at the cell into a resting piece of `key`, in place.
 void TurnInto(int row, int col, const std::string& key) {
@@ -37,6 +37,8 @@ void TurnInto(int row, int col, const std::string& key) {
     if (CandyObj* turned = CandySpawner::spawn->createCandyByRowAndCol(row, col, key)) {
         turned->candy.isProtect = false;  // the boss's piece plays like any other
     }
+    // The matcher and the move search read the cell again.
+    RemoveControlle::NoteChangedAt(row, col);
 }
 
 }  // namespace
@@ -69,16 +71,15 @@ void PassLevel::MoveSettled() {
 }
 
 engine::Routine PassLevel::WolfSkill() {
-    // The belts' turn may still be moving pieces: the boss waits for the board to rest.
+    // The belts' turn or an effect may still be changing the board: the boss waits until it
+    // has rested for a whole beat, as the player's next move would.
     SettleWatch watch("boss attack");
-    auto quiet = [this] {
-        const DropController* drop = DropController::Controlle;
-        const bool transfer = drop != nullptr && (drop->nowUserTransfer || drop->isUserTransfer);
-        return isCanUseSkill(true) && flyCount <= 0 && !transfer && !isRestChange;
-    };
-    while (!quiet()) {
-        co_await engine::WaitSeconds(kLookSeconds);
-        const SettleWatch::Signature seen{isCanUseSkill(true), isRestChange, flyCount, 0};
+    for (int quiet = 0; quiet < kQuietSteps;) {
+        co_await engine::WaitFrames(1);
+        const bool rest = BoardAtRest() && flyCount <= 0 && !isRestChange;
+        quiet = rest ? quiet + 1 : 0;
+        const SettleWatch::Signature seen{rest, isRestChange, flyCount,
+                                          LevelManager::Get().iNowMove};
         if (isWinFlag() || watch.Stuck(GetRuntime().Time(), seen)) {
             isWolfAttacking = false;
             co_return;

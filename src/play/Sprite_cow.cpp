@@ -37,6 +37,7 @@ void Sprite_cow::Show(const std::string& clip) {
 }
 
 void Sprite_cow::PlayStatic() {
+    EndReaction();
     Show(kStatic);
     engine::Animator* animator = animator_.Get();
     const engine::Clip* clip = clips_.Find(kStatic);
@@ -46,16 +47,22 @@ void Sprite_cow::PlayStatic() {
 void Sprite_cow::PlayOnce(const std::string& name, std::function<void()> onEnd) {
     engine::Animator* animator = animator_.Get();
     const engine::Clip* clip = clips_.Find(name);
+    // A reaction cut short by another has ended all the same: whoever waits on it goes on.
+    EndReaction();
     if (animator == nullptr || clip == nullptr) {
         engine::Log("creature " + kind_ + ": no clip '" + name + "'; the reaction is skipped");
         if (onEnd) onEnd();
         return;
     }
+    reactionEnd_ = std::move(onEnd);
     Show(name);
-    animator->Play(*clip, [this, onEnd = std::move(onEnd)] {
-        PlayStatic();
-        if (onEnd) onEnd();
-    });
+    animator->Play(*clip, [this] { PlayStatic(); });
+}
+
+void Sprite_cow::EndReaction() {
+    std::function<void()> ended = std::move(reactionEnd_);
+    reactionEnd_ = nullptr;
+    if (ended) ended();
 }
 
 void Sprite_cow::PlayLoseAn(bool bcontinue, LevelsType kind) {

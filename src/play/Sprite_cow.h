@@ -33,7 +33,8 @@ class Sprite_cow : public engine::SceneObject {
     Sprite_cow(std::string kind, engine::Vec2 at, float size, int order);
 
     // Plays `clip` once (a one-shot) and then "static" again; `onEnd` is told when the one-shot
-    // ends. A clip the data does not have is logged and ends at once.
+    // ends or another clip cuts it short. A clip the data does not have is logged and ends at
+    // once.
     void PlayOnce(const std::string& clip, std::function<void()> onEnd = {});
     // Loops "static".
     void PlayStatic();
@@ -52,6 +53,8 @@ class Sprite_cow : public engine::SceneObject {
 
   private:
     void Show(const std::string& clip);
+    // Tells the waiter of the reaction playing, if any, that it has ended.
+    void EndReaction();
 
     std::string kind_;
     engine::Vec2 size_;
@@ -59,6 +62,7 @@ class Sprite_cow : public engine::SceneObject {
     engine::Handle<engine::Node> node_;
     engine::Handle<engine::Animator> animator_;
     std::string current_;
+    std::function<void()> reactionEnd_;  // the waiter of the one-shot playing
 };
 
 }  // namespace bonbon
