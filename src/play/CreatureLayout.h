@@ -23,7 +23,7 @@ inline constexpr engine::Vec2 kWolfFrameSize{540.0f, 130.0f};
 inline constexpr engine::Vec2 kAnimalFirstCentre{655.0f, 78.0f};
 inline constexpr float kAnimalSize = 84.0f;
 inline constexpr float kAnimalPitch = 90.0f;
-inline constexpr int kAnimalsShown = 3;
+inline constexpr int kAnimalsShown = 2;  // clear of the longest title
 
 // The board's top is lowered by this much on a level of `kind` (the creature band, or nothing).
 inline constexpr float CreatureBandFor(LevelsType kind) {

@@ -256,6 +256,23 @@ TEST_F(BossLevelTest, FiguresReactToALostAttemptAndReturnToStatic) {
     }
 }
 
+// The attack waits on the boss's clips: one cut short (the boss beaten meanwhile) must still let
+// the attack go on.
+TEST_F(BossLevelTest, AReactionCutShortStillEndsItsWaiter) {
+    Start(BossLevel(5, 0, Json::object(), Json::object()));
+    Sprite_cow* boss = level_->Sprite_boss.Get();
+    ASSERT_NE(boss, nullptr);
+    int ended = 0;
+    boss->PlayOnce(Sprite_cow::kAngry, [&] { ++ended; });
+    Steps(5);
+    EXPECT_EQ(ended, 0);
+    boss->PlayOnce(Sprite_cow::kSad);
+    EXPECT_EQ(ended, 1);
+    Steps(200);
+    EXPECT_EQ(ended, 1);
+    EXPECT_EQ(boss->CurrentAnimation(), Sprite_cow::kStatic);
+}
+
 TEST_F(BossLevelTest, AnimalsAreDecorativeAndCheerAWin) {
     Json level = PlayLevel(kBoard5x5, Json::array({Json{{"A", 1}}}));
     level["Objective"]["targetPeople"] = {{"1", "owl"}, {"2", "hippo"}};
