@@ -86,8 +86,10 @@ engine::Routine PassLevel::WolfSkill() {
         }
     }
     isWolfSkill = true;
+    BoardHooks::Current().PlaySound("boss_angry", 0);
     co_await PlayAndWait(Sprite_boss, Sprite_cow::kAngry);
     co_await PlayAndWait(Sprite_boss, Sprite_cow::kReady);
+    BoardHooks::Current().PlaySound("boss_strike", 0);
     const GameTables& tables = DataManager::Get().tables;
     for (const LevelObject& skill : LevelManager::Get().ObjWolfSkill) {
         const bool piece = tables.dDataGameObj.Has(skill.key);
