@@ -64,7 +64,7 @@ class PassLevel : public engine::SceneObject {
     // The jelly on the board changed to `num` pieces: every "GD" box shows what is left once the
     // jelly icons still flying have landed; every box met that way wins.
     void refreshTarget(int num);
-    // Every box is met (no boxes: true).
+    // Every box is met (no boxes: true); on a boss level, the boss has no hit points left.
     bool CheckPass() const;
     // Sets the floor boxes to the number of cells still to cover; wins at 0 or less.
     void CountFloor();
@@ -229,7 +229,7 @@ class PassLevel : public engine::SceneObject {
     engine::Vec2 BoardCentre() const;
     void InitTarget();
     void EndFlyNew(size_t box, const std::string& key);
-    // Every box's value is below 1.
+    // Every box's value is below 1; on a boss level, the boss has no hit points left.
     bool AllMet() const;
 
     engine::Node* iconParent_ = nullptr;  // the pieces' parent
