@@ -28,6 +28,7 @@ constexpr float kRightX = engine::kScreenWidth - 68.0f;
 constexpr engine::Color kWhiteText{255, 255, 255, 255};
 constexpr engine::Color kDarkText{90, 40, 120, 255};
 constexpr int64_t kLongestWheelLock = 300;  // seconds between two free spins
+constexpr int kWheelVideoDraws = 3;         // the day's draws bought with a video
 
 void Open(UIPanelType kind) {
     UI::Instance().OpenPanel(kind);
@@ -136,6 +137,7 @@ void LevelSceneUI::BuildFeatureButtons(engine::Node& root) {
     lotteryLock_ =
         &engine::CreateImage(this, &LotterUIBtn->GetNode(), "Pictures/map/lock", {44, 44});
     lotteryLock_->SetPosition({32, 30});
+    LotterUIHongdian = &Dot(*LotterUIBtn);
     LotterTimeText = &engine::CreateLabel(this, &LotterUIBtn->GetNode(), {"", 28.0f, kDarkText});
     LotterTimeText->SetPosition({0, kIcon * 0.62f});
     ChallengeBtn = &IconButton(root, "ChallengeBtn", "icon_challenge", {kLeftX, 450}, [] {
@@ -256,6 +258,12 @@ void LevelSceneUI::RefreshTimers() {
         profile::SaveTimestamp("DB_Lottey_NextTime", wheelAt);
     }
     const bool locked = wheelAt > now;
+    // The dot says a draw is waiting: one of the day's video draws, or a draw paid for (or a
+    // prize chosen) and not yet finished.
+    const bool drawWaiting =
+        dm.GetDBKey("DB_Lottey_ChargesPaid", 0) == 1 || dm.GetDBKey("DB_Lottey_PendingID", 0) > 0 ||
+        dm.GetDBKey("DB_Lottey_DayNumber" + profile::Util::GetNowTime_Day(), 0) < kWheelVideoDraws;
+    LotterUIHongdian->SetVisible(!locked && drawWaiting);
     LotterTimeText->SetVisible(locked);
     lotteryLock_->SetVisible(locked);
     LotterUIBtn->SetInteractable(!locked);

@@ -48,6 +48,7 @@ class LevelSceneUI : public engine::SceneObject {
     engine::Node& SignDot() const { return *SignHongdian; }
     engine::Node& ChallengeDot() const { return *ChallengeBtn_; }
     engine::Node& LotteryTimer() const { return *LotterTimeText; }
+    engine::Node& LotteryDot() const { return *LotterUIHongdian; }
     BtnAnimationBase& LotteryButton() const { return *LotterUIBtn; }
     BtnAnimationBase& ChallengeButton() const { return *ChallengeBtn; }
     BtnAnimationBase& MyLevelButton() const { return *SetMapTopBtn; }
@@ -72,6 +73,7 @@ class LevelSceneUI : public engine::SceneObject {
     engine::Node* ChallengeBtn_ = nullptr;
     engine::Node* LotterTimeText = nullptr;
     engine::Node* lotteryLock_ = nullptr;
+    engine::Node* LotterUIHongdian = nullptr;
     BtnAnimationBase* addStar = nullptr;  // buys lives
     BtnAnimationBase* LotterUIBtn = nullptr;
     BtnAnimationBase* ChallengeBtn = nullptr;

@@ -72,6 +72,8 @@ constexpr ProfileKey kMasterKeys[] = {
     {"DB_Lottey_DayNumber{day}", Int, "0", "wheel", "wheel draws made that day"},
     {"DB_Lottey_ChargesPaid", Int, "0", "wheel", "1 while a paid-for draw is started, not stopped"},
     {"DB_Lottey_NextTime", Int, "0", "wheel, map", "timestamp when the wheel can spin again"},
+    {"DB_Lottey_PendingID", Int, "0", "wheel", "item id of a prize chosen by a stop, not yet paid"},
+    {"DB_Lottey_PendingCount", Int, "0", "wheel", "amount of that prize"},
     {"DB_ZhuanpanClickCount{day}", Int, "0", "wheel", "wheel draw counter of the day (1..5)"},
     {"DB_ZhuanpanOldData{day}", String, "", "wheel", "wheel draw list of the day"},
     {"DB_ZhuanpansResultList{day}", String, "", "wheel", "wheel result list of the day"},

@@ -1,6 +1,6 @@
 // The board's calls out that the run's wiring answers: the end of a move's cascade reaches the
-// sound player through the board's hooks; a boss level asks for the boss tune once its attempt
-// has set up.
+// sound player through the board's hooks; the board's and the economy's counted events reach the
+// daily challenges' one counter; a boss level asks for the boss tune once its attempt has set up.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,7 +10,9 @@
 #include "app/GameWiring.h"
 #include "board/BoardHooks.h"
 #include "core/DataManager.h"
+#include "core/DataTable.h"
 #include "engine/Runtime.h"
+#include "profile/UserManager.h"
 #include "shell/MusicController.h"
 #include "shell/SoundController.h"
 
@@ -36,14 +38,31 @@ TEST(GameWiring, SettledMoveEndsItsCascadeSound) {
     BoardHooks::Install(nullptr);
 }
 
+TEST(GameWiring, CountedEventsReachTheHeldChallenges) {
+    DataManager::Reset(BONBON_DATA_DIR, 3);
+    auto& dm = DataManager::Get();
+    dm.tables.dDataChallenge = ParseTable(
+        "challenges\nkey,titlekey,number,\n5,usegb,3,\n16,skill,10,\n", "Data/Challenge");
+    dm.SaveDBKey("DB_ChallengeID1", 5);
+    dm.SaveDBKey("DB_ChallengeID2", 16);
+    WireGame();
+    BoardHooks::Current().SetChallenge("skill", 2);  // a special candy set off, twice
+    profile::UserManager::addGold(30);
+    profile::UserManager::delGold(10);                                              // gold spent
+    EXPECT_TRUE(profile::UserManager::buySkill(0, 1, Put_SkillType::skill_spoon));  // a free grant
+    EXPECT_EQ(dm.GetDBKey("16Challengeskill", 0), 2);
+    EXPECT_EQ(dm.GetDBKey("5Challengeusegb", 0), 1);
+    BoardHooks::Install(nullptr);
+}
+
 TEST(GameWiring, BossLevelKeepsItsKindForTheBossTune) {
     struct Attempt : testing::PlayTest {
         using PlayTest::Start;
         void TestBody() override {}
     };
     for (int kind : {1, 2, 3}) {
-        testing::Json level =
-            testing::PlayLevel({"@ @ @", "@ @ @", "@ @ @"}, testing::Json::array({{{"A", 2}}}), kind);
+        testing::Json level = testing::PlayLevel({"@ @ @", "@ @ @", "@ @ @"},
+                                                 testing::Json::array({{{"A", 2}}}), kind);
         if (kind == 3) {
             level["Objective"]["wolfHp"] = 10;
             level["Objective"]["wolfbout"] = 0;
