@@ -3,7 +3,6 @@
 // drains towards them and the level is won when they reach 0; every wolfbout-th settled move
 // the boss strikes back, turning plain candies into its own pieces or covering them.
 #include <cmath>
-#include <memory>
 #include <string>
 
 #include "board/BoardHooks.h"

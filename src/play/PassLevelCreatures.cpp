@@ -3,6 +3,8 @@
 // level. They are decorative: play is the same without them. They react when the moves run out
 // (the lose hand-off waits for their idle pose before the lose panel opens) and the animals
 // cheer a win. Every call tests its figure first; a figure that is gone is skipped.
+#include <iterator>
+#include <memory>
 #include <string>
 
 #include "board/LevelManager.h"
