@@ -256,6 +256,32 @@ TEST_F(BossLevelTest, FiguresReactToALostAttemptAndReturnToStatic) {
     }
 }
 
+// Out of moves, the boss laughs for a second before the offer opens; a level without a boss
+// opens it without that wait.
+TEST_F(BossLevelTest, OutOfMovesTheBossLaughsASecondBeforeTheOffer) {
+    int opened[2] = {-1, -1};
+    for (int boss = 0; boss < 2; ++boss) {
+        Start(boss == 1 ? BossLevel(5, 0, Json::object(), Json::object(), 1)
+                        : PlayLevel(kBoard5x5, Json::array({Json{{"A", 50}}}), 1, 1));
+        int step = 0;
+        level_->openLoseBuyStep = [&](PassLevel&) { opened[boss] = step; };
+        LevelManager::Get().iNowMove = 0;
+        level_->OpenResultUI();
+        std::string midway;  // the boss's clip half a second into its wait
+        for (; step < 600 && opened[boss] < 0; ++step) {
+            runtime_->Step();
+            if (boss == 1 && step == opened[0] + 30) {
+                midway = Figure(level_->Sprite_boss)->CurrentAnimation();
+            }
+        }
+        ASSERT_GE(opened[boss], 0) << boss;
+        if (boss == 1) {
+            EXPECT_EQ(midway, Sprite_cow::kHappy);
+        }
+    }
+    EXPECT_EQ(opened[1] - opened[0], 60) << "one second of 60 steps";
+}
+
 // The attack waits on the boss's clips: one cut short (the boss beaten meanwhile) must still let
 // the attack go on.
 TEST_F(BossLevelTest, AReactionCutShortStillEndsItsWaiter) {
