@@ -3,7 +3,7 @@
 data/Pictures/creature/: the boss (a friendly wolf), the creature (a cow) and the animals to
 rescue, one picture per pose of the clips they play ("static", "angry", "ready", "sad",
 "happy"; the animals only need "static", "sad" and "happy"), and the boss display's frame and
-hit-point bar.
+hit-point bar, and the creature level's meadow.
 
 Every figure is a head-and-shoulders bust on a 200x200 view box with a transparent background,
 drawn with thick outlines and large features so it reads at phone size (about 84 to 150 px).
@@ -221,6 +221,27 @@ def frame():
             ' fill-opacity="0.15"/>\n</svg>\n')
 
 
+def meadow():
+    """The creature level's band: a meadow with a fence and flowers, the cow standing at its left."""
+    flowers = "".join(
+        f'<circle cx="{x}" cy="{y}" r="7" fill="{c}" stroke="{INK}" stroke-width="2"/>'
+        f'<circle cx="{x}" cy="{y}" r="2.5" fill="#ffe14a"/>'
+        for x, y, c in ((190, 96, "#ff7fa5"), (260, 104, "#ffffff"), (330, 92, "#b58cff"),
+                        (410, 102, "#ff7fa5"), (480, 94, "#ffffff")))
+    posts = "".join(f'<rect x="{x}" y="40" width="12" height="52" rx="4" fill="#e8b877"'
+                    f' stroke="{INK}" stroke-width="3"/>' for x in range(150, 520, 60))
+    return ('<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 540 130" width="540"'
+            ' height="130">\n<rect x="4" y="4" width="532" height="122" rx="36" fill="#bfe8ff"'
+            ' stroke="#fdf3ff" stroke-width="6"/>'
+            '<circle cx="470" cy="36" r="18" fill="#fff3a0"/>'
+            '<path d="M8 84 Q140 60 270 80 Q400 100 532 76 L532 90 Q532 122 500 122 L40 122'
+            ' Q8 122 8 90 Z" fill="#8fd46a" stroke="#5aa83c" stroke-width="3"/>'
+            + posts +
+            '<rect x="140" y="52" width="390" height="9" rx="4" fill="#e8b877"'
+            f' stroke="{INK}" stroke-width="2"/>'
+            + flowers + "\n</svg>\n")
+
+
 def hp_bar():
     return ('<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 470 44" width="470"'
             ' height="44">\n<rect x="2" y="2" width="466" height="40" rx="20" fill="#3b2452"'
@@ -249,6 +270,7 @@ def main():
         for pose in poses:
             write(f"{kind}_{pose}", figure(kind, pose))
     write("wolf_frame", frame())
+    write("meadow", meadow())
     write("hp_bar", hp_bar())
     write("hp_fill", hp_fill())
 

@@ -11,14 +11,16 @@
 
 namespace bonbon {
 
+inline constexpr int kCreatureLayer = 40;  // the game HUD's sorting layer: they stand in it
 inline constexpr float kCreatureBandHeight = 150.0f;  // under the HUD strip (which ends at 364)
 inline constexpr engine::Vec2 kCreatureCentre{100.0f, 440.0f};
 inline constexpr float kCreatureSize = 150.0f;
 // The boss's hit-point bar, right of the figure.
 inline constexpr engine::Vec2 kWolfBarCentre{440.0f, 452.0f};
 inline constexpr engine::Vec2 kWolfBarSize{470.0f, 44.0f};
-inline constexpr engine::Vec2 kWolfFrameCentre{430.0f, 440.0f};
-inline constexpr engine::Vec2 kWolfFrameSize{540.0f, 130.0f};
+// The panel right of the figure: the boss's frame, or the creature's meadow.
+inline constexpr engine::Vec2 kCreaturePanelCentre{430.0f, 440.0f};
+inline constexpr engine::Vec2 kCreaturePanelSize{540.0f, 130.0f};
 // The animals, right to left from the title bar's right corner.
 inline constexpr engine::Vec2 kAnimalFirstCentre{655.0f, 78.0f};
 inline constexpr float kAnimalSize = 84.0f;

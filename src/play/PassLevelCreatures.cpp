@@ -41,6 +41,12 @@ void PassLevel::SetUpCreatures() {
     if (level.levelTpye == LevelsType::WOLF) {
         wolfui = runtime.Spawn<WolfUI>().GetHandle<WolfUI>();
     }
+    if (level.levelTpye == LevelsType::TIGER) {
+        engine::Node& meadow = CreateNode(nullptr, engine::Space::Ui);
+        meadow.SetPicture("Pictures/creature/meadow", kCreaturePanelSize);
+        meadow.SetPosition(kCreaturePanelCentre);
+        meadow.SetSorting(kCreatureLayer, kFigureOrder - 1);
+    }
     if (level.levelTpye != LevelsType::COMMON) return;
     const auto& people = level.ObjTargetPeople;
     if (people.size() > static_cast<size_t>(kAnimalsShown)) {

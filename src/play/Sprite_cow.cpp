@@ -3,12 +3,12 @@
 #include "core/DataManager.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"
+#include "play/CreatureLayout.h"
 
 namespace bonbon {
 namespace {
 
 constexpr const char* kClipsResource = "Data/CreatureClips";
-constexpr int kHudLayer = 40;  // the game HUD's layer: the figures stand in it
 
 }  // namespace
 
@@ -23,7 +23,7 @@ Sprite_cow::Sprite_cow(std::string kind, engine::Vec2 at, float size, int order)
     engine::Node& node = CreateNode(nullptr, engine::Space::Ui);
     node.name = "Sprite_cow " + kind_;
     node.SetPosition(at);
-    node.SetSorting(kHudLayer, order);
+    node.SetSorting(kCreatureLayer, order);
     node_ = node.GetHandle();
     animator_ = GetRuntime().Animations().Create(node, this);
     PlayStatic();

@@ -11,7 +11,6 @@
 namespace bonbon {
 namespace {
 
-constexpr int kHudLayer = 40;  // the game HUD's layer
 constexpr float kFillInset = 7.0f;
 constexpr double kDrainSeconds = 0.03;
 constexpr engine::Color kText{255, 255, 255, 255};
@@ -25,11 +24,11 @@ WolfUI::WolfUI() {
     root.name = "WolfUI";
     auto place = [&](engine::Node& node, engine::Vec2 at, int order) -> engine::Node& {
         node.SetPosition(at);
-        node.SetSorting(kHudLayer, order);
+        node.SetSorting(kCreatureLayer, order);
         return node;
     };
-    place(engine::CreateImage(this, &root, "Pictures/creature/wolf_frame", kWolfFrameSize),
-          kWolfFrameCentre, 1);
+    place(engine::CreateImage(this, &root, "Pictures/creature/wolf_frame", kCreaturePanelSize),
+          kCreaturePanelCentre, 1);
     bloodImage = place(engine::CreateImage(this, &root, "Pictures/creature/hp_bar", kWolfBarSize),
                        kWolfBarCentre, 2)
                      .GetHandle();
