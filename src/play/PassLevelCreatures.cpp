@@ -39,7 +39,8 @@ void PassLevel::SetUpCreatures() {
                           .GetHandle<Sprite_cow>();
     }
     if (level.levelTpye == LevelsType::WOLF) {
-        wolfui = runtime.Spawn<WolfUI>().GetHandle<WolfUI>();
+        wolfui = runtime.Spawn<WolfUI>(AllTargetBubbles.empty()).GetHandle<WolfUI>();
+        SetWolfHp(wolfHp);  // the hits left show from the start
     }
     if (level.levelTpye == LevelsType::TIGER) {
         engine::Node& meadow = CreateNode(nullptr, engine::Space::Ui);

@@ -17,7 +17,7 @@ constexpr engine::Color kText{255, 255, 255, 255};
 
 }  // namespace
 
-WolfUI::WolfUI() {
+WolfUI::WolfUI(bool hitsByCandies) {
     action = this;
     static_fBlood.clear();
     engine::Node& root = CreateNode(nullptr, engine::Space::Ui);
@@ -38,6 +38,20 @@ WolfUI::WolfUI() {
                     .GetHandle();
     txtwolfBlood =
         place(engine::CreateLabel(this, &root, {"", 30.0f, kText}), kWolfBarCentre, 4).GetHandle();
+    if (hitsByCandies) {
+        // The six plain candies over the bar: any of them hits the boss.
+        const char* colours[] = {"A", "B", "C", "D", "E", "F"};
+        for (int i = 0; i < 6; ++i) {
+            const engine::Vec2 at{kWolfBarCentre.x - 170.0f + 44.0f * static_cast<float>(i),
+                                  kWolfBarCentre.y - 46.0f};
+            place(engine::CreateImage(this, &root, std::string("Pictures/candy/") + colours[i],
+                                      {38, 38}),
+                  at, 5 + i);
+        }
+        hitsLeft_ = place(engine::CreateLabel(this, &root, {"", 30.0f, kText}),
+                          {kWolfBarCentre.x + 150.0f, kWolfBarCentre.y - 46.0f}, 11)
+                        .GetHandle();
+    }
     isUpdateSwtich = false;
     ShowFill(1.0f, "100%");
     StartRoutine(Drain());
@@ -50,6 +64,13 @@ WolfUI::~WolfUI() {
 void WolfUI::SetBlood(int power, float fBlood) {
     f_Now_blood = power >= 1 ? std::clamp(fBlood, 0.0f, 1.0f) : 0.0f;
     static_fBlood = WolfBloodText(f_Now_blood);
+    ShowHitsLeft(power);
+}
+
+void WolfUI::ShowHitsLeft(int hits) {
+    if (engine::Node* label = hitsLeft_.Get()) {
+        label->SetTextString("\u00d7 " + std::to_string(std::max(hits, 0)));
+    }
 }
 
 void WolfUI::ShowFill(float fill, const std::string& text) {

@@ -4,7 +4,8 @@
 // 0.01 every 0.03 s and never below that share. Once it has drained to empty it shows "0%",
 // tells the controller that the boss is beaten and removes itself. Registers in `action` while
 // it lives. The boss figure is a Sprite_cow of its own; the boss's objective boxes are the
-// HUD's boxes.
+// HUD's boxes. A boss without boxes, worn down by plain candies, shows the candies and the hits
+// still to deal over its bar instead.
 #pragma once
 
 #include <string>
@@ -21,7 +22,8 @@ class WolfUI : public engine::SceneObject {
     static inline WolfUI* action = nullptr;
     static inline std::string static_fBlood;  // the percentage shown while draining
 
-    WolfUI();
+    // `hitsByCandies`: the boss has no objective boxes (the candy row and the hits left show).
+    explicit WolfUI(bool hitsByCandies);
     ~WolfUI() override;
 
     // The share of hit points to drain to: `fBlood` while `power` (hit points left, rounded up)
@@ -36,11 +38,13 @@ class WolfUI : public engine::SceneObject {
 
   private:
     engine::Routine Drain();
+    void ShowHitsLeft(int hits);
     void ShowFill(float fill, const std::string& text);
 
     engine::Handle<engine::Node> wolfBlood;     // the fill
     engine::Handle<engine::Node> txtwolfBlood;  // the percentage
     engine::Handle<engine::Node> bloodImage;    // the bar's trough
+    engine::Handle<engine::Node> hitsLeft_;     // "x 115" beside the candy row, or none
 };
 
 }  // namespace bonbon
