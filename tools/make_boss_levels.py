@@ -5,16 +5,18 @@
 In every stretch of 25 levels from level 21 on (21-45, 46-70, ...) one level becomes a creature
 level (kind 2: its targets stay, a cow looks on) and one a boss level (kind 3: the old targets
 become the boss's objectives, at most four; every other boss has none and is worn down by plain
-candies instead, one hit point each). Levels 1 to 20 stay as they are. A floor level (kind 4)
-or a level laid out by hand picked this way passes its turn to the next generated common level. The boss strikes back every
-`wolfbout`-th move with chocolate and, later on, locks; both grow along the map.
+candies instead, five hit points for each move of its budget). Levels 1 to 20 stay as they
+are. A floor level (kind 4) or a level laid out by hand picked this way passes its turn to the
+next generated common level. The boss strikes back every `wolfbout`-th move with chocolate and,
+later on, locks; both grow along the map.
 
 Both files of a level (lvN and the "_1" variant the loader may choose) are rewritten the same
 way. Running the script again gives the same files (a boss worn down by candies keeps no
 targets, and needs none to be written again). Check the result with
   python3 tools/check_levels.py $(python3 tools/make_boss_levels.py --list)
 
-Run from anywhere: python3 tools/make_boss_levels.py [--list]
+Run from anywhere, after tools/level_generator.py whenever that writes the set anew:
+  python3 tools/make_boss_levels.py [--list]
 """
 
 import argparse
