@@ -61,11 +61,15 @@ bool LevelSceneUI::IsCompleteTask() {
     return false;
 }
 
+bool LevelSceneUI::IsSignOpenToday() {
+    if (SignOpenRule) return SignOpenRule();
+    return DataManager::Get().GetDBKey("DB_Sgin_" + profile::Util::GetNowTime_Day(), 0) == 0;
+}
+
 LevelSceneUI::LevelSceneUI() {
     action = this;
     bLevelOpenBtn = false;
     if (auto& ads = Services().ads) ads->HideBanner();
-    sTime = profile::Util::GetNowTime_Day();
     engine::Node& root = CreateNode(nullptr, engine::Space::Ui);
     BuildHeader(root);
     BuildFeatureButtons(root);
@@ -129,7 +133,6 @@ void LevelSceneUI::BuildFeatureButtons(engine::Node& root) {
         Open(UIPanelType::Sign);
     });
     SignHongdian = &Dot(sign);
-    SignHongdian->SetVisible(dm.GetDBKey("DB_GGQianDaoBooL" + sTime, 0) != 1);
     LotterUIBtn = &IconButton(root, "LotterUIBtn", "icon_wheel", {kLeftX, 330}, [] {
         PlayButtonSound();
         Open(UIPanelType::Lottery);
@@ -147,10 +150,11 @@ void LevelSceneUI::BuildFeatureButtons(engine::Node& root) {
     ChallengeBtn_ = &Dot(*ChallengeBtn);
     ChallengeBtn->GetNode().SetVisible(dm.GetDBKey("DB_ChallengeOpen", 0) == 1);
     ResChallenge();
-    IconButton(root, "AwardCatalogueBtn", "icon_gift", {kRightX, 210}, [] {
+    BtnAnimationBase& gift = IconButton(root, "AwardCatalogueBtn", "icon_gift", {kRightX, 210}, [] {
         PlayButtonSound();
         Open(UIPanelType::AwardCatalogue);
     });
+    giftDot_ = &Dot(gift);
     IconButton(root, "ShopBtn", "icon_shop", {kRightX, 330}, [] {
         PlayButtonSound();
         Open(UIPanelType::BuyGold);
@@ -257,6 +261,11 @@ void LevelSceneUI::RefreshTimers() {
         wheelAt = now + kLongestWheelLock;
         profile::SaveTimestamp("DB_Lottey_NextTime", wheelAt);
     }
+    // The daily dots follow the clock: a new day brings back the sign-in's, a lock that ran
+    // out the video gift's.
+    SignHongdian->SetVisible(IsSignOpenToday());
+    const bool giftLocked = UserManager::GetAdNeedTime() > 0;
+    giftDot_->SetVisible(!giftLocked);
     const bool locked = wheelAt > now;
     // The dot says a draw is waiting: one of the day's video draws, or a draw paid for (or a
     // prize chosen) and not yet finished.
@@ -270,7 +279,7 @@ void LevelSceneUI::RefreshTimers() {
     if (locked)
         LotterTimeText->SetTextString(profile::FormatLifeTime(static_cast<int>(wheelAt - now)));
     // Only a running countdown keeps the window stepping (in slow batches).
-    SetKeepAwake(nextLife > 0 || infinite > 0 || locked);
+    SetKeepAwake(nextLife > 0 || infinite > 0 || locked || giftLocked);
 }
 
 void LevelSceneUI::SETMAP() {

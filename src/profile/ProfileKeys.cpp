@@ -68,6 +68,7 @@ constexpr ProfileKey kMasterKeys[] = {
     {"DB_OpenBtn1", Int, "0", "map", "time value of the last toggle of the side menu"},
     {"DB_GGQianDaoBooL{day}", Int, "0", "sign-in", "1 when the sign-in reward was taken that day"},
     {"DB_GGQianDaoCount", Int, "0", "sign-in", "days of the current sign-in run claimed (0..6)"},
+    {"DB_GGQianDaoLastDay", String, "", "sign-in", "day of the last sign-in claim; a claim needs a later day"},
     {"DB_Sgin_{day}", Int, "0", "sign-in, map", "1 once that day's sign-in reward was paid"},
     {"DB_Lottey_DayNumber{day}", Int, "0", "wheel", "wheel draws made that day"},
     {"DB_Lottey_ChargesPaid", Int, "0", "wheel", "1 while a paid-for draw is started, not stopped"},

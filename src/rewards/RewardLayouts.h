@@ -1,5 +1,7 @@
-// Registers the daily features' panels (the lottery wheel, the daily challenges) with the shell
-// under their layout paths. Called by the app at boot after the map's layouts.
+// Registers the daily features' panels (the lottery wheel, the daily challenges, the sign-in, the
+// video gifts) with the shell under their layout paths, pays the shop's free-gold videos and
+// tells the map screen when today's sign-in is open (its red dot). Called by the app at boot,
+// after the services are wired and the map's layouts registered.
 #pragma once
 
 namespace bonbon::rewards {
