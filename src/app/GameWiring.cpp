@@ -7,9 +7,12 @@
 #include "board/LevelManager.h"
 #include "core/DataManager.h"
 #include "core/LevelsType.h"
+#include "engine/Runtime.h"
+#include "guide/Guide.h"
 #include "play/CalcScore.h"
 #include "play/PassLevel.h"
 #include "profile/UserManager.h"
+#include "shell/GameScene.h"
 #include "shell/MusicController.h"
 #include "shell/SoundController.h"
 
@@ -56,6 +59,12 @@ void WireGame() {
         SoundController::iCombonTime = 1;
     };
     MusicController::IsBossLevel = [] { return LevelManager::Get().levelTpye == LevelsType::WOLF; };
+    // A level's tutorial starts when its intro closes, once per level.
+    GameScene::onIntroClosed = [] {
+        const LevelManager& level = LevelManager::Get();
+        if (!Guide::StartsFor(level.iLevelIndex, level.isOpenGuide)) return;
+        engine::Runtime::Current().Spawn<Guide>().StartGuide();
+    };
     LevelManager::OnDelPower = [](int count) {
         profile::UserManager::BeginAttempt(DataManager::Get().board.iSelectNowLv, count);
     };

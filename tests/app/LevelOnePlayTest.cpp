@@ -19,6 +19,7 @@
 #include "board/LevelManager.h"
 #include "board/MoveSearch.h"
 #include "core/DataManager.h"
+#include "guide/GuideUI.h"
 #include "shell/SceneManager.h"
 #include "shell/ServicesState.h"
 #include "shell/TermsPromptPanel.h"
@@ -45,6 +46,7 @@ class LevelOne : public ::testing::Test {
         ASSERT_NE(TermsPromptPanel::panel, nullptr);
         TermsPromptPanel::panel->OnS_AcceptButton();
         ASSERT_TRUE(ToRest());
+        SkipTutorial();
     }
     void TearDown() override {
         app_.reset();
@@ -59,6 +61,14 @@ class LevelOne : public ::testing::Test {
             if (quiet >= GameLogicDriver::kQuietSteps) return true;
         }
         return false;
+    }
+    // These tests play the level as the player does after the tutorial: skipped with its button.
+    void SkipTutorial() {
+        if (GuideUI::action == nullptr) return;
+        GuideUI::action->SkipGuid();
+        app_->Step(30);
+        ASSERT_EQ(GuideUI::action, nullptr);
+        ASSERT_TRUE(ToRest());
     }
     engine::Vec2 ScreenOf(const CandyObj& piece) {
         return app_->Runtime().GetCamera().WorldToScreen(piece.GetNode()->Transform().position);
@@ -77,6 +87,7 @@ class LevelOne : public ::testing::Test {
         app_->Step(300);
         ASSERT_EQ(SceneManager::Instance().CurrentSceneName(), "GameScene");
         ASSERT_TRUE(ToRest());
+        SkipTutorial();
     }
     // Screen pixels of one cell.
     float CellPixels() { return kCandySzie * app_->Runtime().GetCamera().pixelsPerUnit; }
