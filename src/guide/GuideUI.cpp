@@ -24,6 +24,19 @@ constexpr engine::Vec2 kHandTip{14.0f, 38.0f};  // from the fingertip to the pic
 constexpr double kHandSeconds = 1.5;
 constexpr engine::Color kBubbleInk{74, 42, 22, 255};
 
+// A piece at the screen's edge reaches past it: the window's pixel rounding would otherwise
+// leave a light line along the edge.
+engine::Box PastTheEdges(engine::Box box) {
+    constexpr float kPast = 8.0f;
+    float left = box.center.x - box.size.x / 2, right = box.center.x + box.size.x / 2;
+    float top = box.center.y - box.size.y / 2, bottom = box.center.y + box.size.y / 2;
+    if (left <= 0.0f) left -= kPast;
+    if (top <= 0.0f) top -= kPast;
+    if (right >= engine::kScreenWidth) right += kPast;
+    if (bottom >= engine::kScreenHeight) bottom += kPast;
+    return {{(left + right) / 2, (top + bottom) / 2}, {right - left, bottom - top}};
+}
+
 engine::Node& Label(engine::SceneObject& owner, engine::Node& parent, float size,
                     engine::Color colour, int layer) {
     engine::Node& label = engine::CreateLabel(&owner, &parent, {"", size, colour});
@@ -109,9 +122,9 @@ void GuideUI::ClearMask() {
 
 void GuideUI::ShowMask(const std::vector<engine::Box>& holes) {
     ClearMask();
-    for (const engine::Box& box :
-         MaskAround(holes, {engine::kScreenWidth, engine::kScreenHeight})) {
-        engine::Node& piece = engine::CreateImage(this, root_, "Pictures/ui/mask", box.size);
+    for (engine::Box box : MaskAround(holes, {engine::kScreenWidth, engine::kScreenHeight})) {
+        box = PastTheEdges(box);
+        engine::Node& piece = engine::CreateImage(this, root_, "Pictures/guide/mask", box.size);
         piece.SetPosition(box.center);
         piece.SetSorting(kMaskLayer, 0);
         // The dimmed part swallows taps: the buttons under it wait for the tutorial.
