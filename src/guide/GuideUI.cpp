@@ -6,6 +6,7 @@
 #include "shell/BtnAnimationBase.h"
 #include "shell/SceneChrome.h"
 #include "shell/ShellState.h"
+#include "shell/TextLayout.h"
 
 namespace bonbon {
 namespace {
@@ -18,7 +19,7 @@ constexpr float kButtonRoom = 84.0f;  // the bubble grows by this with a button 
 constexpr engine::Vec2 kButtonSize{220.0f, 72.0f};
 // Top right, clear of the header's back arrow and title and of the board.
 constexpr engine::Vec2 kSkipOwnPlace{630.0f, 210.0f};
-constexpr engine::Vec2 kSkipSize{150.0f, 60.0f};
+constexpr engine::Vec2 kSkipSize{170.0f, 60.0f};
 constexpr engine::Vec2 kHandSize{96.0f, 96.0f};
 constexpr engine::Vec2 kHandTip{14.0f, 38.0f};  // from the fingertip to the picture's centre
 constexpr double kHandSeconds = 1.5;
@@ -70,8 +71,11 @@ GuideUI::GuideUI(std::function<void()> onNext, std::function<void()> onSkip)
     auto& skip = CreateTextButton(*root_, "S_GuideSkip", "Pictures/guide/btn_skip", kSkipSize, {},
                                   "", [this] { SkipGuid(); });
     skip.GetNode().SetSorting(kButtonLayer, 0);
-    Label(skip, skip.GetNode(), 28.0f, engine::kWhite, kButtonLayer)
-        .SetTextString(Shell().language.Text("Guide_Skip"));
+    // "Skip" is one short word in every language, but one long enough to need a smaller size.
+    const std::string skipText = Shell().language.Text("Guide_Skip");
+    Label(skip, skip.GetNode(), FitTextSize(skipText, 28.0f, kSkipSize.x - 28.0f), engine::kWhite,
+          kButtonLayer)
+        .SetTextString(skipText);
     skip_ = skip.GetHandle<BtnAnimationBase>();
 
     engine::Node& hand = engine::CreateImage(this, root_, "Pictures/guide/hand", kHandSize);
