@@ -1,5 +1,7 @@
 #include "guide/GuideUI.h"
 
+#include <cmath>
+
 #include "engine/Runtime.h"
 #include "engine/Ui.h"
 #include "guide/GuideMask.h"
@@ -25,16 +27,19 @@ constexpr engine::Vec2 kHandTip{14.0f, 38.0f};  // from the fingertip to the pic
 constexpr double kHandSeconds = 1.5;
 constexpr engine::Color kBubbleInk{74, 42, 22, 255};
 
-// A piece at the screen's edge reaches past it: the window's pixel rounding would otherwise
-// leave a light line along the edge.
-engine::Box PastTheEdges(engine::Box box) {
+// A piece at the screen's edge reaches past it, and every edge lies on a whole window pixel
+// (`pixels` per logical pixel): neighbouring pieces then meet without a light or dark seam,
+// which the window's rounding of each picture's place and size would otherwise leave.
+engine::Box OnWholePixels(engine::Box box, float pixels) {
     constexpr float kPast = 8.0f;
+    auto snap = [pixels](float v) { return std::round(v * pixels) / pixels; };
     float left = box.center.x - box.size.x / 2, right = box.center.x + box.size.x / 2;
     float top = box.center.y - box.size.y / 2, bottom = box.center.y + box.size.y / 2;
     if (left <= 0.0f) left -= kPast;
     if (top <= 0.0f) top -= kPast;
     if (right >= engine::kScreenWidth) right += kPast;
     if (bottom >= engine::kScreenHeight) bottom += kPast;
+    left = snap(left), right = snap(right), top = snap(top), bottom = snap(bottom);
     return {{(left + right) / 2, (top + bottom) / 2}, {right - left, bottom - top}};
 }
 
@@ -127,7 +132,7 @@ void GuideUI::ClearMask() {
 void GuideUI::ShowMask(const std::vector<engine::Box>& holes) {
     ClearMask();
     for (engine::Box box : MaskAround(holes, {engine::kScreenWidth, engine::kScreenHeight})) {
-        box = PastTheEdges(box);
+        box = OnWholePixels(box, GetRuntime().PixelScale());
         engine::Node& piece = engine::CreateImage(this, root_, "Pictures/guide/mask", box.size);
         piece.SetPosition(box.center);
         piece.SetSorting(kMaskLayer, 0);
@@ -212,6 +217,15 @@ engine::Routine GuideUI::HandLoop() {
             .SetOwner(this);
         co_await engine::WaitSeconds{kHandSeconds};
     }
+}
+
+std::vector<engine::Box> GuideUI::MaskPieces() const {
+    std::vector<engine::Box> pieces;
+    for (const auto& handle : maskPieces_) {
+        if (const engine::Node* piece = handle.Get())
+            pieces.push_back({piece->Position(), piece->GetPicture()->size});
+    }
+    return pieces;
 }
 
 bool GuideUI::BubbleShown() const {

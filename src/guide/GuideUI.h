@@ -54,6 +54,7 @@ class GuideUI : public engine::SceneObject {
     bool bClickBtn = false;  // the next button has appeared (or was pressed)
     // What the window shows, for tests and pictures.
     bool MaskShown() const { return !maskPieces_.empty(); }
+    std::vector<engine::Box> MaskPieces() const;
     bool BubbleShown() const;
     bool NextShown() const;
     bool SkipShown() const;

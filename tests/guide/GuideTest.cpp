@@ -3,6 +3,8 @@
 // read, each closing the tutorial with play going on.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "board/CandyObj.h"
 #include "board/CandySpawner.h"
 #include "board/GameLogicDriver.h"
@@ -110,6 +112,25 @@ TEST_F(GuideTest, ScriptSteppedThroughGuidedSwapNextAndEnd) {
     // Play goes on, and after five still seconds the hint shows again.
     Seconds(6.0);
     EXPECT_TRUE(AnyHintShown());
+}
+
+// At a window scale that puts logical pixels between window pixels, the mask's pieces still
+// meet on whole window pixels, so no seam shows between them.
+TEST_F(GuideTest, MaskPiecesMeetOnWholeWindowPixels) {
+    Script(kThreeSteps);
+    constexpr float kScale = 405.0f / 720.0f;
+    runtime_->SetPixelScale(kScale);
+    StartLevel();
+    Seconds(1.0);
+    ASSERT_NE(GuideUI::action, nullptr);
+    const std::vector<engine::Box> pieces = GuideUI::action->MaskPieces();
+    ASSERT_GT(pieces.size(), 4u);
+    for (const engine::Box& piece : pieces) {
+        for (float edge : {piece.center.x - piece.size.x / 2, piece.center.x + piece.size.x / 2,
+                           piece.center.y - piece.size.y / 2, piece.center.y + piece.size.y / 2}) {
+            EXPECT_NEAR(edge * kScale, std::round(edge * kScale), 0.01f) << edge;
+        }
+    }
 }
 
 TEST_F(GuideTest, SkipInTheMiddleOfAWaitStopsTheStep) {
