@@ -403,7 +403,7 @@ TUTORIALS = {
          ("end", "Guide_End")],
 }
 
-MAX_LIT = 12  # cells lit by one step, in file order
+MAX_LIT = 18  # cells lit by one step, in file order
 
 # Where the screen shows the board (the game screen's layout): between the HUD and the banner.
 BOARD_TOP, BOARD_BOTTOM, MAX_CELL, MARGIN = 370.0, 1164.0, 88.0, 24.0
