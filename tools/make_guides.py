@@ -397,13 +397,16 @@ TUTORIALS = {
     34: [("focus", "Guide_ChangingCandy", lambda f: f["obj"][0].endswith("_B")),
          ("end", "Guide_End")],
     35: [("focus", "Guide_Belt", lambda f: f["transfer"][0] != "N"), ("end", "Guide_End")],
-    36: [("focus", "Guide_IceCream", lambda f: f["ice"][0] != "X"),
+    36: [("focus", "Guide_IceCream", lambda f: f["ice"][0] != "X", "ice"),
          ("focus", "Guide_Sand", barrier_key("SAND", "CO2")), ("end", "Guide_End")],
     37: [("focus", "Guide_Chute", lambda f: f["transfer"][0].startswith("C")),
          ("end", "Guide_End")],
 }
 
 MAX_LIT = 18  # cells lit by one step, in file order
+# The cells a large piece covers from its anchor (rows down, columns right, top row first).
+ICE_EXTENT = {"IC2V": (2, 1), "IC2H": (1, 2), "IC4": (2, 2), "IC6V": (3, 2), "IC6H": (2, 3),
+              "IC8V": (4, 2), "IC8H": (2, 4), "IC12": (3, 4)}
 
 # Where the screen shows the board (the game screen's layout): between the HUD and the banner.
 BOARD_TOP, BOARD_BOTTOM, MAX_CELL, MARGIN = 370.0, 1164.0, 88.0, 24.0
@@ -430,7 +433,9 @@ def cell_screen_y(level, r):
     return (BOARD_TOP + BOARD_BOTTOM) / 2 - cell * h / 2 + cell * (r + 0.5)
 
 
-def lit_marks(level, test):
+def lit_marks(level, test, grow=None):
+    """Marks of the cells `test` picks (with "ice", every cell of the large piece anchored
+    there) and the rows lit."""
     size = level["board"]["visibleSize"]
     w, h = size["width"], size["height"]
     marks = [["0"] * w for _ in range(h)]
@@ -438,10 +443,29 @@ def lit_marks(level, test):
     for r in range(h):
         for c in range(w):
             f = fields(level, r, c)
-            if f["sub"][0] != "N" and test(f) and len(lit) < MAX_LIT:
-                marks[r][c] = "1"
-                lit.append(r)
+            if f["sub"][0] == "N" or not test(f):
+                continue
+            rows, cols = ICE_EXTENT.get(f["ice"][0], (1, 1)) if grow == "ice" else (1, 1)
+            for rr in range(r, min(r + rows, h)):
+                for cc in range(c, min(c + cols, w)):
+                    if marks[rr][cc] == "0" and len(lit) < MAX_LIT:
+                        marks[rr][cc] = "1"
+                        lit.append(rr)
     return marks, lit
+
+
+def bubble_place(level, lit):
+    """The bubble's place: the half of the screen that hides fewer lit cells (on a tie, the
+    half away from the middle of them)."""
+    low_centre, high_centre = 640 - BUBBLE_LOW, 640 - (BUBBLE_HIGH + 80)
+    half = 274 / 2
+    ys = [cell_screen_y(level, r) for r in lit]
+    hidden_low = sum(1 for y in ys if abs(y - low_centre) < half)
+    hidden_high = sum(1 for y in ys if abs(y - high_centre) < half)
+    if hidden_low != hidden_high:
+        return BUBBLE_LOW if hidden_low < hidden_high else BUBBLE_HIGH + 80
+    mean = sum(ys) / len(ys)
+    return BUBBLE_LOW if mean < (BOARD_TOP + BOARD_BOTTOM) / 2 else BUBBLE_HIGH + 80
 
 
 def swap_marks(number, level, a, b):
@@ -490,7 +514,7 @@ def script(number, level):
             marks = swap_marks(number, level, entry[2], entry[3])
             lit = [r for r, row in enumerate(marks) if "2" in row]
         elif kind == "focus":
-            marks, lit = lit_marks(level, entry[2])
+            marks, lit = lit_marks(level, entry[2], entry[3] if len(entry) > 3 else None)
             if not lit:
                 sys.exit(f"level {number}: step {i} lights no cell")
         else:
@@ -498,8 +522,7 @@ def script(number, level):
         if kind in ("task", "moves"):
             place = BUBBLE_HIGH
         elif lit:
-            mean = sum(cell_screen_y(level, r) for r in lit) / len(lit)
-            place = BUBBLE_LOW if mean < (BOARD_TOP + BOARD_BOTTOM) / 2 else BUBBLE_HIGH + 80
+            place = bubble_place(level, lit)
         else:
             place = 0
         steps[f"Setp{i}"] = step(kind, text, marks, place)
