@@ -57,6 +57,10 @@ Guide::~Guide() {
     }
 }
 
+void Guide::OnDestroy() {
+    if (GuideUI::action != nullptr) GuideUI::action->Destroy();
+}
+
 bool Guide::StartsFor(int level, bool isOpenGuide) {
     return isOpenGuide && DataManager::Get().GetDBKey(DoneKey(level), 0) == 0;
 }

@@ -62,6 +62,10 @@ class Guide : public engine::SceneObject, public GuideGate {
     // element SpecialUI names), as the window shows it; for tests and pictures.
     std::vector<engine::Box> Holes(bool withPieces) const;
 
+  protected:
+    // The window's buttons call back into the controller: the window goes with it.
+    void OnDestroy() override;
+
   private:
     engine::Routine StepRoutine();
     // Reads step iSetp; false (and the tutorial closed) when the script cannot be read.

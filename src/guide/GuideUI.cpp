@@ -62,7 +62,7 @@ GuideUI::GuideUI(std::function<void()> onNext, std::function<void()> onSkip)
     bubble.SetSorting(kBubbleLayer, 0);
     bubble_ = bubble.GetHandle();
     engine::Node& text = Label(*this, bubble, 34.0f, kBubbleInk, kBubbleLayer);
-    bubbleText_node_ = text.GetHandle();
+    bubbleLabel_ = text.GetHandle();
 
     auto& next = CreateTextButton(*root_, "S_GuideNext", "Pictures/ui/btn_green", kButtonSize, {},
                                   "", [this] { ClickNext(); });
@@ -76,7 +76,7 @@ GuideUI::GuideUI(std::function<void()> onNext, std::function<void()> onSkip)
     auto& skip = CreateTextButton(*root_, "S_GuideSkip", "Pictures/guide/btn_skip", kSkipSize, {},
                                   "", [this] { SkipGuid(); });
     skip.GetNode().SetSorting(kButtonLayer, 0);
-    // "Skip" is one short word in every language, but one long enough to need a smaller size.
+    // "Skip" is one word in every language; the German one needs a smaller size to fit.
     const std::string skipText = Shell().language.Text("Guide_Skip");
     Label(skip, skip.GetNode(), FitTextSize(skipText, 28.0f, kSkipSize.x - 28.0f), engine::kWhite,
           kButtonLayer)
@@ -144,7 +144,7 @@ void GuideUI::ShowMask(const std::vector<engine::Box>& holes) {
 
 void GuideUI::ShowBubble(const std::string& text, bool withButton, engine::Vec2 place) {
     engine::Node* bubble = bubble_.Get();
-    engine::Node* label = bubbleText_node_.Get();
+    engine::Node* label = bubbleLabel_.Get();
     if (bubble == nullptr || label == nullptr) return;
     bubbleText_ = text;
     bubbleWithButton_ = withButton;

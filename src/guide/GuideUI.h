@@ -79,7 +79,7 @@ class GuideUI : public engine::SceneObject {
     engine::Node* root_ = nullptr;
     std::vector<engine::Handle<engine::Node>> maskPieces_;
     engine::Handle<engine::Node> bubble_;  // GuideObj: the bubble picture
-    engine::Handle<engine::Node> bubbleText_node_;
+    engine::Handle<engine::Node> bubbleLabel_;
     engine::Handle<engine::Node> hand_;
     engine::Handle<BtnAnimationBase> next_;  // BtnObj
     engine::Handle<engine::Node> nextOff_;   // BtnObjF: its look before it may be pressed
