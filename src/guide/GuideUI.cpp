@@ -1,6 +1,7 @@
 #include "guide/GuideUI.h"
 
 #include <cmath>
+#include <utility>
 
 #include "engine/Runtime.h"
 #include "engine/Ui.h"
@@ -29,18 +30,27 @@ constexpr engine::Color kBubbleInk{74, 42, 22, 255};
 
 // A piece at the screen's edge reaches past it, and every edge lies on a whole window pixel
 // (`pixels` per logical pixel): neighbouring pieces then meet without a light or dark seam,
-// which the window's rounding of each picture's place and size would otherwise leave.
+// which the window's rounding of each picture's place and size would otherwise leave. The
+// window truncates a stretched picture's place and size to whole pixels, so place and size are
+// nudged a little past their pixel, as the window does for its own pixel-exact copies.
 engine::Box OnWholePixels(engine::Box box, float pixels) {
     constexpr float kPast = 8.0f;
-    auto snap = [pixels](float v) { return std::round(v * pixels) / pixels; };
+    constexpr float kNudge = 1.0f / 64.0f;  // window pixels
     float left = box.center.x - box.size.x / 2, right = box.center.x + box.size.x / 2;
     float top = box.center.y - box.size.y / 2, bottom = box.center.y + box.size.y / 2;
     if (left <= 0.0f) left -= kPast;
     if (top <= 0.0f) top -= kPast;
     if (right >= engine::kScreenWidth) right += kPast;
     if (bottom >= engine::kScreenHeight) bottom += kPast;
-    left = snap(left), right = snap(right), top = snap(top), bottom = snap(bottom);
-    return {{(left + right) / 2, (top + bottom) / 2}, {right - left, bottom - top}};
+    // One axis: the start and the span in logical pixels of the whole-pixel edges.
+    auto axis = [pixels](float from, float to) {
+        const float first = std::round(from * pixels), last = std::round(to * pixels);
+        const float start = (first + (first < 0.0f ? -kNudge : kNudge)) / pixels;
+        return std::pair{start, (last - first + kNudge) / pixels};
+    };
+    const auto [x, width] = axis(left, right);
+    const auto [y, height] = axis(top, bottom);
+    return {{x + width / 2, y + height / 2}, {width, height}};
 }
 
 engine::Node& Label(engine::SceneObject& owner, engine::Node& parent, float size,
@@ -129,8 +139,14 @@ void GuideUI::ClearMask() {
     maskPieces_.clear();
 }
 
+void GuideUI::Update() {
+    if (!maskPieces_.empty() && GetRuntime().PixelScale() != maskScale_) ShowMask(holes_);
+}
+
 void GuideUI::ShowMask(const std::vector<engine::Box>& holes) {
     ClearMask();
+    holes_ = holes;
+    maskScale_ = GetRuntime().PixelScale();
     for (engine::Box box : MaskAround(holes, {engine::kScreenWidth, engine::kScreenHeight})) {
         box = OnWholePixels(box, GetRuntime().PixelScale());
         engine::Node& piece = engine::CreateImage(this, root_, "Pictures/guide/mask", box.size);

@@ -30,6 +30,8 @@ class GuideUI : public engine::SceneObject {
     GuideUI(std::function<void()> onNext, std::function<void()> onSkip);
     ~GuideUI() override;
 
+    // Lays the mask out again when the window's pixel scale has changed (a resized window).
+    void Update() override;
     // Hides the bubble, the buttons, the mask and the hand (between steps).
     void Inithide();
     // Dims the screen except `holes` (logical pixels).
@@ -78,6 +80,8 @@ class GuideUI : public engine::SceneObject {
     std::function<void()> onNext_, onSkip_;
     engine::Node* root_ = nullptr;
     std::vector<engine::Handle<engine::Node>> maskPieces_;
+    std::vector<engine::Box> holes_;       // of the mask shown
+    float maskScale_ = 0.0f;               // the pixel scale its pieces were laid out for
     engine::Handle<engine::Node> bubble_;  // GuideObj: the bubble picture
     engine::Handle<engine::Node> bubbleLabel_;
     engine::Handle<engine::Node> hand_;

@@ -115,7 +115,7 @@ TEST_F(GuideTest, ScriptSteppedThroughGuidedSwapNextAndEnd) {
 }
 
 // At a window scale that puts logical pixels between window pixels, the mask's pieces still
-// meet on whole window pixels, so no seam shows between them.
+// meet on whole window pixels (nudged a sixty-fourth inside), so no seam shows between them.
 TEST_F(GuideTest, MaskPiecesMeetOnWholeWindowPixels) {
     Script(kThreeSteps);
     constexpr float kScale = 405.0f / 720.0f;
@@ -128,7 +128,7 @@ TEST_F(GuideTest, MaskPiecesMeetOnWholeWindowPixels) {
     for (const engine::Box& piece : pieces) {
         for (float edge : {piece.center.x - piece.size.x / 2, piece.center.x + piece.size.x / 2,
                            piece.center.y - piece.size.y / 2, piece.center.y + piece.size.y / 2}) {
-            EXPECT_NEAR(edge * kScale, std::round(edge * kScale), 0.01f) << edge;
+            EXPECT_NEAR(edge * kScale, std::round(edge * kScale), 0.05f) << edge;
         }
     }
 }
