@@ -11,7 +11,6 @@
 
 #include "app/DesktopServices.h"
 #include "app/GameWiring.h"
-#include "map/MapLayouts.h"
 #include "app/SimCommand.h"
 #include "board/LevelManager.h"
 #include "core/DataManager.h"
@@ -19,8 +18,10 @@
 #include "engine/TextNumber.h"
 #include "engine/sdl/SdlAudio.h"
 #include "engine/sdl/SdlWindow.h"
+#include "map/MapLayouts.h"
 #include "profile/InitGame.h"
 #include "profile/ProfileFile.h"
+#include "rewards/RewardLayouts.h"
 #include "shell/HouseAdHost.h"
 #include "shell/SceneManager.h"
 #include "shell/ShellLayouts.h"
@@ -200,6 +201,7 @@ void GameApp::Boot() {
     if (!options_.headless) boot.locale = MakeSdlLocale();
     RegisterShellLayouts(boot);
     map::RegisterMapLayouts();
+    rewards::RegisterRewardLayouts();
     runtime_->Spawn<HouseAdHost>(ads);
     SceneManager::Instance().LoadScene("BootScene");
 }
