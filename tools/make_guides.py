@@ -9,7 +9,8 @@ it: the level after the one whose win unlocks it). Steps:
   swap   the guided swap of a level whose start colours are fixed (levels 1 and 2): the two
          cells marked 2 and the rest of the line they make marked 1; checked to make a line
   focus  a plain step with a next button lighting the cells a test picks in the level file
-  task / moves   a plain step lighting the first objective box / the moves display
+  task / moves / boss   a plain step lighting the first objective box / the moves display /
+         the boss display
   end    the last step ("done")
 Cells are marked on the file the loader reads for the level (levels 26 to 100 have two files,
 which are the same); the bubble goes to the half of the screen away from the lit cells.
@@ -323,6 +324,27 @@ TEXTS = {
                    "Le sable et les cookies à étages demandent plusieurs coups.",
                    "砂と重なったクッキーは何回か当てないと消えないよ。",
                    "Sand und mehrschichtige Kekse brauchen mehrere Treffer."),
+    "Guide_Boss": ("首领来了！你收集的每个目标都会削减它的体力。",
+                   "A boss! Every goal you collect drains its health bar.",
+                   "首領來了！你收集的每個目標都會削減牠的體力。",
+                   "보스예요! 목표를 모을 때마다 체력 막대가 줄어요.",
+                   "Un boss ! Chaque objectif récolté vide sa barre de vie.",
+                   "ボスだ！目標を集めるたびに体力ゲージが減るよ。",
+                   "Ein Boss! Jedes gesammelte Ziel leert seinen Lebensbalken."),
+    "Guide_BossCandies": ("这个首领没有目标：每消除一颗普通糖果就打它一下。",
+                          "This boss has no goals: every plain candy you clear hits it once.",
+                          "這個首領沒有目標：每消除一顆普通糖果就打牠一下。",
+                          "이 보스는 목표가 없어요: 일반 사탕을 없앨 때마다 한 번씩 맞아요.",
+                          "Ce boss n'a pas d'objectif : chaque bonbon normal détruit le frappe une fois.",
+                          "このボスには目標がないよ。ふつうのキャンディを消すたびに1回当たるよ。",
+                          "Dieser Boss hat keine Ziele: Jedes normale Bonbon, das du räumst, trifft ihn einmal."),
+    "Guide_BossStrike": ("每隔几步，首领会反击，把一些糖果变成巧克力。",
+                         "Every few moves the boss strikes back and turns candies into chocolate.",
+                         "每隔幾步，首領會反擊，把一些糖果變成巧克力。",
+                         "몇 번 이동할 때마다 보스가 반격해 사탕을 초콜릿으로 바꿔요.",
+                         "Tous les quelques coups, le boss riposte et change des bonbons en chocolat.",
+                         "数手ごとにボスが反撃して、キャンディをチョコに変えるよ。",
+                         "Alle paar Züge schlägt der Boss zurück und macht Bonbons zu Schokolade."),
     "Guide_Chute": ("糖果会沿着弯道传送带转弯前进。",
                     "Candies follow the belt around its corners.",
                     "糖果會沿著彎道傳送帶轉彎前進。",
@@ -401,6 +423,9 @@ TUTORIALS = {
          ("focus", "Guide_Sand", barrier_key("SAND", "CO2")), ("end", "Guide_End")],
     37: [("focus", "Guide_Chute", lambda f: f["transfer"][0].startswith("C")),
          ("end", "Guide_End")],
+    # The first boss level, and the first boss worn down by plain candies.
+    40: [("boss", "Guide_Boss"), ("note", "Guide_BossStrike"), ("end", "Guide_End")],
+    60: [("boss", "Guide_BossCandies"), ("end", "Guide_End")],
 }
 
 MAX_LIT = 18  # cells lit by one step, in file order
@@ -499,7 +524,8 @@ def swap_marks(number, level, a, b):
 
 def step(kind, text, marks=None, place=0):
     s = {"BtnText": "" if kind == "swap" else "Guide_Next", "sText": text, "sTextPosX": 0,
-         "sTextPosY": place, "SpecialUI": {"task": "TASK", "moves": "TASKCOUNT", "end": "END"}.get(kind, ""),
+         "sTextPosY": place,
+         "SpecialUI": {"task": "TASK", "moves": "TASKCOUNT", "boss": "WOLFUI", "end": "END"}.get(kind, ""),
          "isguideCandyContr": 1 if kind == "swap" else 0}
     if marks is not None:
         s["guideCandy"] = marks
@@ -521,6 +547,8 @@ def script(number, level):
             marks, lit = None, []
         if kind in ("task", "moves"):
             place = BUBBLE_HIGH
+        elif kind == "boss":
+            place = BUBBLE_LOW  # the boss display stands above the board
         elif lit:
             place = bubble_place(level, lit)
         else:

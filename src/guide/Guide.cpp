@@ -12,8 +12,10 @@
 #include "engine/Runtime.h"
 #include "engine/TextNumber.h"
 #include "guide/GuideUI.h"
+#include "play/CreatureLayout.h"
 #include "play/HudLayout.h"
 #include "play/PassLevel.h"
+#include "play/WolfUI.h"
 #include "shell/ShellState.h"
 
 namespace bonbon {
@@ -178,6 +180,8 @@ std::vector<engine::Box> Guide::Holes(bool withPieces) const {
         holes.push_back({BoxScreenCentre(0, level->AllTargetBubbles.size()), kBoxSize});
     } else if (step_.SpecialUI == "TASKCOUNT") {
         holes.push_back({kMovesCentre, kMovesSize});
+    } else if (step_.SpecialUI == "WOLFUI" && WolfUI::action != nullptr) {
+        holes.push_back({kCreaturePanelCentre, kCreaturePanelSize});
     }
     return holes;
 }
