@@ -56,8 +56,11 @@ void PassLevel::Update() {
     SetMovesView(LevelManager::Get().iNowMove, 0);
     LoadPassLevellData();
     InitTarget();
-    // There is no intro panel yet: it closes at once, and the attempt starts with the boxes.
-    DataManager::Get().board.isLevelStart = true;
+    if (openIntro) {
+        openIntro(*this);
+    } else {
+        DataManager::Get().board.isLevelStart = true;
+    }
     StartRoutine(CandyTipUpdate());
 }
 

@@ -8,10 +8,11 @@
 #include "shell/LayoutRegistry.h"
 #include "shell/LevelErrorPanel.h"
 #include "shell/LoadingScene.h"
+#include "shell/LoseBuyStepPanel.h"
 #include "shell/PausePanel.h"
 #include "shell/PlayPanel.h"
-#include "shell/LoseBuyStepPanel.h"
 #include "shell/ReadBuyPanel.h"
+#include "shell/ReadyGoPanel.h"
 #include "shell/SceneManager.h"
 #include "shell/SelectLanguagePanel.h"
 #include "shell/SettingPanel.h"
@@ -46,6 +47,7 @@ void RegisterShellLayouts(BootOptions boot) {
     Panels::Register<PlayPanel>(kPlayPanelPath);
     Panels::Register<PausePanel>(kPausePanelPath);
     Panels::Register<LoseBuyStepPanel>(kLoseBuyStepPanelPath);
+    Panels::Register<ReadyGoPanel>(kReadyGoPanelPath);
 
     auto& scenes = SceneManager::Instance();
     scenes.InitSceneInfo();

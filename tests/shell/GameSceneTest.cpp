@@ -210,8 +210,9 @@ int SpecialsOnBoard(std::initializer_list<SkillType> kinds) {
     return found;
 }
 
-// The three pre-level boosters on their time line: the moves at 4 s, the colour bomb after 4.1 s
-// and its flight, the striped candy after 6.1 s and its flight; each spent once, when it lands,
+// The three pre-level boosters on their time line: the moves' banner at 4 s and the moves on the
+// counter once it and the star's flight are over (6.3 s), the colour bomb after 4.1 s and its
+// flight, the striped candy after 6.1 s and its flight; each spent once, in the step it lands,
 // and pause and boosters held back meanwhile. A chosen booster the player no longer owns places
 // nothing.
 TEST_F(GameSceneTest, PreLevelBoostersArriveOnTheirTimesAndAreSpentOnce) {
@@ -244,15 +245,19 @@ TEST_F(GameSceneTest, PreLevelBoostersArriveOnTheirTimesAndAreSpentOnce) {
         ASSERT_NE(SkillLevel::action, nullptr);
         EXPECT_FALSE(SkillLevel::action->bskill_spoon);
         EXPECT_EQ(LevelManager::Get().iNowMove, moves);
-        Seconds(0.4);  // 4.2 s
-        EXPECT_EQ(LevelManager::Get().iNowMove, moves + (owned ? 5 : 0));
-        EXPECT_EQ(UserManager::getSkill(Put_SkillType::play1), 0);
+        Seconds(0.4);                                                           // 4.2 s
         EXPECT_EQ(UserManager::getSkill(Put_SkillType::play3), owned ? 1 : 0);  // still flying
         Seconds(0.8);                                                           // 5.0 s
         EXPECT_EQ(SpecialsOnBoard(bombs), owned ? 1 : 0);
         EXPECT_EQ(UserManager::getSkill(Put_SkillType::play3), 0);
         EXPECT_EQ(SpecialsOnBoard(stripes), 0);
-        Seconds(2.0);  // 7.0 s
+        Seconds(1.2);  // 6.2 s: the star carrying the moves is still on its way
+        EXPECT_EQ(LevelManager::Get().iNowMove, moves);
+        EXPECT_EQ(UserManager::getSkill(Put_SkillType::play1), owned ? 1 : 0);
+        Seconds(0.2);  // 6.4 s
+        EXPECT_EQ(LevelManager::Get().iNowMove, moves + (owned ? 5 : 0));
+        EXPECT_EQ(UserManager::getSkill(Put_SkillType::play1), 0);
+        Seconds(0.6);  // 7.0 s
         EXPECT_EQ(SpecialsOnBoard(stripes), owned ? 1 : 0);
         EXPECT_EQ(UserManager::getSkill(Put_SkillType::play2), 0);
         Seconds(5.0);
