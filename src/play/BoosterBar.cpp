@@ -61,6 +61,7 @@ BoosterBar::BoosterBar(float bottom, std::function<std::string(int)> remarkText,
     : stock_(std::move(inventory)),
       remarkText_(std::move(remarkText)),
       pressSeconds_(pressSeconds) {
+    action = this;
     if (SkillLevel::action != nullptr) SkillLevel::action->SetInventory(stock_);
 
     engine::Node& root = CreateNode(nullptr, engine::Space::Ui);
@@ -120,6 +121,10 @@ BoosterBar::BoosterBar(float bottom, std::function<std::string(int)> remarkText,
     remark.SetSorting(kRemarkLayer, 1);
     remark.SetVisible(false);
     remark_ = remark.GetHandle();
+}
+
+BoosterBar::~BoosterBar() {
+    if (action == this) action = nullptr;
 }
 
 bool BoosterBar::ShowsLocked(Put_SkillType kind) const {

@@ -28,12 +28,14 @@ namespace bonbon {
 class BoosterBar : public engine::SceneObject {
   public:
     static constexpr float kHeight = 112.0f;  // logical pixels, above `bottom`
+    static inline BoosterBar* action = nullptr;
 
     // The bar ends at `bottom` (logical pixels from the top of the screen). `remarkText` gives
     // the explanation of booster kind n (the language's "SKILLREMARK" n); a press on the open
     // booster's button closes it after `pressSeconds`; `inventory` is what the player owns.
     BoosterBar(float bottom, std::function<std::string(int)> remarkText, double pressSeconds,
                std::shared_ptr<BoosterInventory> inventory);
+    ~BoosterBar() override;
 
     // Keys 1 to 5, the counts and the aiming overlay.
     void Update() override;
