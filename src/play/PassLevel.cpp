@@ -61,7 +61,8 @@ void PassLevel::Update() {
     } else {
         DataManager::Get().board.isLevelStart = true;
     }
-    StartRoutine(CandyTipUpdate());
+    // It only counts stillness: a board at rest need not step at the full rate for it.
+    StartAmbientRoutine(CandyTipUpdate());
 }
 
 void PassLevel::LoadPassLevellData() {
