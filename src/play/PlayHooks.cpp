@@ -134,6 +134,14 @@ void PlayHooks::KillOneCandy() {
     CalcScore::KillOneCandy();
 }
 
+bool PlayHooks::isWolfSkill() {
+    return level_.isWolfSkill;
+}
+
+void PlayHooks::MoveSettled() {
+    level_.MoveSettled();
+}
+
 void PlayHooks::SwapAccepted(int movesLeft, double viewDelay) {
     CalcScore::ResetCombo();
     level_.ResetNowbCheckTipTime();

@@ -58,6 +58,9 @@ class PlayHooks : public BoardHooks {
     // What holds the input outside level play (an open panel) is the earlier hooks' to say.
     bool InputHeld() override { return previous_->InputHeld(); }
     void SwapAccepted(int movesLeft, double viewDelay) override;
+    // The boss's attack holds the board while it plays, and may follow a settled move.
+    bool isWolfSkill() override;
+    void MoveSettled() override;
 
   private:
     PassLevel& level_;

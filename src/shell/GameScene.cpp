@@ -8,6 +8,7 @@
 #include "engine/Runtime.h"
 #include "engine/Ui.h"
 #include "play/BoosterBar.h"
+#include "play/CreatureLayout.h"
 #include "play/GameHud.h"
 #include "play/PassLevel.h"
 #include "play/PreLevelBoosterView.h"
@@ -16,6 +17,8 @@
 #include "shell/BuySkillPanel.h"
 #include "shell/HouseAdHost.h"
 #include "shell/LevelErrorPanel.h"
+#include "shell/LoseBuyStepPanel.h"
+#include "shell/LosePanel.h"
 #include "shell/PanelInputGate.h"
 #include "shell/ProfileBoosterInventory.h"
 #include "shell/ReadyGoPanel.h"
@@ -24,6 +27,7 @@
 #include "shell/ServicesState.h"
 #include "shell/ShellState.h"
 #include "shell/UI.h"
+#include "shell/WinPanel.h"
 
 namespace bonbon {
 
@@ -63,6 +67,10 @@ GameScene::GameScene() {
                 UI::Instance().OpenPanel(UIPanelType::LoseBuyStep);
             };
             attempt.openIntro = [](PassLevel&) { UI::Instance().OpenPanel(UIPanelType::ReadyGo); };
+            // The end of the attempt: the win screen once the won-level sequence is over, the
+            // lose panel (on top of a declined offer) once it is lost.
+            attempt.onWinScreen = [] { UI::Instance().OpenPanel(UIPanelType::Win); };
+            attempt.onLose = [] { UI::Instance().OpenPanel(UIPanelType::Lose); };
             attempt.Update();
             GetRuntime().Spawn<GameHud>(Shell().language.Text("Game_Interface_Moves")).Update();
             // Zoom so the board fills the width below the HUD (cells at most kMaxCellPixels),
@@ -70,8 +78,10 @@ GameScene::GameScene() {
             const float width = static_cast<float>(level.GribVisibleSize.width);
             const float height = static_cast<float>(level.GribVisibleSize.height);
             // The board stops above the booster bar, which stands on the house banner at the
-            // foot of the screen.
-            constexpr float kBoardTop = 370.0f, kMargin = 24.0f;
+            // foot of the screen, and leaves room under the HUD for the creature of a creature
+            // or boss level.
+            const float kBoardTop = 370.0f + CreatureBandFor(level.levelTpye);
+            constexpr float kMargin = 24.0f;
             constexpr float kBoardBottom = HouseAdHost::kBannerTop - BoosterBar::kHeight - 4.0f;
             constexpr float kMaxCellPixels = 88.0f;
             auto& camera = GetRuntime().GetCamera();
@@ -127,6 +137,15 @@ void GameScene::Update() {
     if (!boardReady_) {
         BackToMap();
         return;
+    }
+    // The end of an attempt is answered only by its own buttons: the back key on the win screen
+    // is its Exit, and it leaves the offer and the lose panel open.
+    if (const BasePanel* top = UI::Instance().TopPanel()) {
+        if (top == WinPanel::panel) {
+            WinPanel::panel->OnS_CloseButton();
+            return;
+        }
+        if (top == LosePanel::panel || top == LoseBuyStepPanel::panel) return;
     }
     UI::Instance().ClosePanelOrElse([this] { Pause(); });
 }

@@ -9,6 +9,7 @@
 #include "shell/LevelErrorPanel.h"
 #include "shell/LoadingScene.h"
 #include "shell/LoseBuyStepPanel.h"
+#include "shell/LosePanel.h"
 #include "shell/PausePanel.h"
 #include "shell/PlayPanel.h"
 #include "shell/ReadBuyPanel.h"
@@ -18,6 +19,7 @@
 #include "shell/SettingPanel.h"
 #include "shell/TermsPromptPanel.h"
 #include "shell/TextPanelBase.h"
+#include "shell/WinPanel.h"
 
 namespace bonbon {
 namespace {
@@ -48,6 +50,8 @@ void RegisterShellLayouts(BootOptions boot) {
     Panels::Register<PausePanel>(kPausePanelPath);
     Panels::Register<LoseBuyStepPanel>(kLoseBuyStepPanelPath);
     Panels::Register<ReadyGoPanel>(kReadyGoPanelPath);
+    Panels::Register<WinPanel>(kWinPanelPath);
+    Panels::Register<LosePanel>(kLosePanelPath);
 
     auto& scenes = SceneManager::Instance();
     scenes.InitSceneInfo();
