@@ -175,10 +175,11 @@ void BoosterBar::Click(Put_SkillType kind) {
         });
         return;
     }
-    // The board must be ready and the pre-level boosters placed; one must be owned, else the
-    // purchase is offered.
+    // The board must be ready, the pre-level boosters placed and no tutorial showing; one must
+    // be owned, else the purchase is offered.
     const DataManager& dm = DataManager::Get();
-    if (dm.board.bSkillIng || dm.preLevel.bplayGameSkill || !BoardReady()) return;
+    if (dm.board.bSkillIng || dm.preLevel.bplayGameSkill || dm.board.isGuideOpen || !BoardReady())
+        return;
     if (boosters->Inventory().Count(kind) < 1) {
         if (onBuy) onBuy(kind);
         return;

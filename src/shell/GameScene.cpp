@@ -109,6 +109,8 @@ GameScene::GameScene() {
             GetRuntime().Spawn<PreLevelBoosterView>(&board,
                                                     Shell().language.Text("Game_Interface_Moves"));
             GetRuntime().Spawn<PreLevelBoosters>();
+            // There is no intro panel yet: it has closed with the controller's set-up above.
+            if (onIntroClosed) onIntroClosed();
         } else {
             problemKey = "LevelError_Deal";
         }
@@ -156,9 +158,9 @@ void GameScene::Pause() {
         return;
     }
     // Not over another panel, and not once the level is won: the win sequence has the screen.
-    // Nor while the pre-level boosters are being placed.
+    // Nor while the pre-level boosters are being placed or the tutorial shows.
     if (UI::Instance().GetUICount() > 0 || PassLevel::isWinFlag() ||
-        DataManager::Get().preLevel.bplayGameSkill)
+        DataManager::Get().preLevel.bplayGameSkill || DataManager::Get().board.isGuideOpen)
         return;
     UI::Instance().OpenPanel(UIPanelType::Pause);
 }
