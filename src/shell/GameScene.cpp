@@ -109,8 +109,6 @@ GameScene::GameScene() {
             GetRuntime().Spawn<PreLevelBoosterView>(&board,
                                                     Shell().language.Text("Game_Interface_Moves"));
             GetRuntime().Spawn<PreLevelBoosters>();
-            // There is no intro panel yet: it has closed with the controller's set-up above.
-            if (onIntroClosed) onIntroClosed();
         } else {
             problemKey = "LevelError_Deal";
         }
