@@ -3,7 +3,8 @@
 # returning player's profile, lets it settle on the map, then reads the process's CPU time
 # (utime+stime from /proc) over a quiet window and its resident memory (VmRSS). With `game` as
 # the third argument it measures the game screen at rest instead: a new player who has accepted
-# the terms, with the music switched off, left alone in level 1 (the hint blinks every 5 s).
+# the terms and done level 1's tutorial, with the music switched off, left alone in level 1 (the
+# hint blinks every 5 s).
 # Usage: DISPLAY=:99 tools/measure_idle.sh [build-dir] [seconds] [map|game]
 set -eu
 build=${1:-build}
@@ -21,8 +22,9 @@ for key in sys.argv[2:]:
 c.commit()' "$profile" "$@"
 }
 if [ "$screen" = game ]; then
-    # Terms accepted and music off before the first start, which sends a new player to play.
-    set_keys DB_Anewuser MusicSwitch
+    # Terms accepted, tutorial done and music off before the first start, which sends a new
+    # player to play.
+    set_keys DB_Anewuser MusicSwitch DB_GuideDone_1
 else
     # The first start sends a new player to play; the next ones open the map.
     SDL_AUDIODRIVER=dummy "$build/bonbon" --frames 300 --profile "$profile" 2>/dev/null
