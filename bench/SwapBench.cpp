@@ -29,6 +29,9 @@ void PlaySwapsToRest(benchmark::State& state, const std::string& levelText) {
         return;
     }
     GameLogicDriver& driver = board.driver;
+    // As the sim does: a board whose cascade never ends (large boards can set off one) stops the
+    // run with a message rather than timing for ever.
+    driver.budget = GameLogicDriver::kStepBudget;
     int64_t accepted = 0;
     for (auto _ : state) {
         const auto move = CheckStalemate();
@@ -39,7 +42,10 @@ void PlaySwapsToRest(benchmark::State& state, const std::string& levelText) {
         for (const auto& [cell, dir] : *move) {
             if (dir != OrientationType::NONE) accepted += driver.PlaySwap(cell.row, cell.col, dir);
         }
-        driver.RunToRest();
+        if (!driver.RunToRest()) {
+            state.SkipWithError("the board found no rest after a swap");
+            return;
+        }
     }
     state.counters["swaps_per_s"] =
         benchmark::Counter(static_cast<double>(accepted), benchmark::Counter::kIsRate);
