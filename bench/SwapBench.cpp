@@ -1,7 +1,7 @@
 // Accepted swaps resolved to rest per second, headless: each iteration plays the move search's
 // first legal swap through the real input and runs the game until the board is at rest again
 // (after-move actions and belt step included). On square boards of five colours (side 9, 16,
-// 32, 64: the cost per swap must grow no faster than the cells), and on the shipped level 38
+// 32, 48, 64: the cost per swap must grow no faster than the cells), and on the shipped level 38
 // (crates, jelly, a chain and a belt) with a budget and a target that never end it. Run: build/bench/bonbon_bench --benchmark_filter=Swap
 #include <benchmark/benchmark.h>
 
@@ -61,6 +61,7 @@ BENCHMARK(BM_SwapResolvedToRest)
     ->Arg(9)
     ->Arg(16)
     ->Arg(32)
+    ->Arg(48)
     ->Arg(64)
     ->Unit(benchmark::kMicrosecond);
 
