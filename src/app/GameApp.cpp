@@ -11,7 +11,6 @@
 
 #include "app/DesktopServices.h"
 #include "app/GameWiring.h"
-#include "map/MapLayouts.h"
 #include "app/SimCommand.h"
 #include "board/LevelManager.h"
 #include "core/DataManager.h"
@@ -19,8 +18,10 @@
 #include "engine/TextNumber.h"
 #include "engine/sdl/SdlAudio.h"
 #include "engine/sdl/SdlWindow.h"
+#include "map/MapLayouts.h"
 #include "profile/InitGame.h"
 #include "profile/ProfileFile.h"
+#include "rewards/RewardLayouts.h"
 #include "shell/HouseAdHost.h"
 #include "shell/SceneManager.h"
 #include "shell/ShellLayouts.h"
@@ -183,8 +184,10 @@ void GameApp::Boot() {
     runtime_.reset();
     runtime_ = std::make_unique<engine::Runtime>();
     profile::InitGame::Destroy();
-    // Headless runs replay exactly; a played game draws a new seed each start.
-    DataManager::Reset(options_.dataDir, options_.headless ? 1u : std::random_device{}());
+    // Scripted runs (a step count, headless or in a window) replay exactly and stay offline; a
+    // played game draws a new seed each start and asks the time service.
+    const bool scripted = options_.headless || options_.frames >= 0;
+    DataManager::Reset(options_.dataDir, scripted ? 1u : std::random_device{}());
     LevelManager::Reset();
     ResetShellState();
     UI::Reset();
@@ -194,11 +197,11 @@ void GameApp::Boot() {
     HouseAdService& ads = WireDesktopServices({options_.profilePath, !options_.headless});
     BootOptions boot;
     boot.profilePath = options_.profilePath;
-    // Only a played window asks the time service; scripted and headless runs stay offline.
-    boot.networkTime = !options_.headless && options_.frames < 0;
+    boot.networkTime = !scripted;
     if (!options_.headless) boot.locale = MakeSdlLocale();
     RegisterShellLayouts(boot);
     map::RegisterMapLayouts();
+    rewards::RegisterRewardLayouts();
     runtime_->Spawn<HouseAdHost>(ads);
     SceneManager::Instance().LoadScene("BootScene");
 }

@@ -19,7 +19,7 @@ namespace bonbon {
 struct AppOptions {
     std::string dataDir;      // --data DIR; empty: DefaultDataDir()
     std::string profilePath;  // --profile FILE; empty: the default profile (window) or none
-    int frames = -1;          // --frames N: run N steps and stop; -1 runs until closed
+    int frames = -1;          // --frames N: run N steps and stop (seed 1, offline); -1 runs until closed
     std::string screenshot;   // --screenshot FILE.png: what the window shows after the steps
     bool headless = false;    // --headless: no window, no audio device
     bool timing = false;      // --timing: log start-up times (ms since start) and resident memory

@@ -10,6 +10,9 @@
 #include "play/CalcScore.h"
 #include "play/PassLevel.h"
 #include "profile/UserManager.h"
+#include "profile/Util.h"
+#include "rewards/ChallengeCounters.h"
+#include "rewards/DailyChallenges.h"
 #include "shell/MusicController.h"
 #include "shell/SoundController.h"
 
@@ -56,6 +59,16 @@ void WireGame() {
         SoundController::iCombonTime = 1;
     };
     MusicController::IsBossLevel = [] { return LevelManager::Get().levelTpye == LevelsType::WOLF; };
+    // Every counted event of the game (the board's, the economy's, progress') reaches the
+    // daily challenges through this one counter.
+    auto& run = DataManager::Get().profile;
+    run.SetChallenge = [](std::string_view title, int amount) {
+        rewards::SetChallenge(title, amount);
+    };
+    run.CheckChallengeOpen = [] {
+        rewards::DailyChallenges(DataManager::Get().random)
+            .CheckChallengeOpen(profile::Util::GetNowTime_Day());
+    };
     LevelManager::OnDelPower = [](int count) {
         profile::UserManager::BeginAttempt(DataManager::Get().board.iSelectNowLv, count);
     };

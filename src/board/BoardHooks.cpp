@@ -1,5 +1,7 @@
 #include "board/BoardHooks.h"
 
+#include "core/DataManager.h"
+
 namespace bonbon {
 namespace {
 
@@ -18,6 +20,10 @@ BoardHooks& BoardHooks::Current() {
 
 void BoardHooks::Install(BoardHooks* hooks) {
     installed = hooks;
+}
+
+void BoardHooks::SetChallenge(std::string_view counter, int amount) {
+    if (auto& count = DataManager::Get().profile.SetChallenge) count(counter, amount);
 }
 
 }  // namespace bonbon

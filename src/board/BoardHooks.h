@@ -37,8 +37,9 @@ class BoardHooks {
     // The pop-up amount of a plain line of `base` points removed by the pass under way (the
     // scoring prices it by the move's cascade step).
     virtual int LineScore(int base) { return base; }
-    // A daily-challenge counter grows ("skill", ...).
-    virtual void SetChallenge(std::string_view counter, int amount) { (void)counter, (void)amount; }
+    // A daily-challenge counter grows ("skill", ...). By default it goes to the run's one
+    // challenge counter (DataManager's profile.SetChallenge), which the economy also uses.
+    virtual void SetChallenge(std::string_view counter, int amount);
 
     // --- scoring and objectives as matches and effects see them --------------------------------
     // One board pass has ended; `removed` when it removed or converted something (the cascade

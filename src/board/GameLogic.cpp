@@ -288,24 +288,7 @@ void GameLogic::killCandyLog(const std::string& key) {
     } else {
         return;
     }
-    DataManager& dm = DataManager::Get();
-    const DataTable& challenges = dm.tables.dDataChallenge;
-    for (int slot = 1; slot <= 3; ++slot) {
-        const int id = dm.GetDBKey("DB_ChallengeID" + std::to_string(slot), 0);
-        if (id == 0) continue;
-        const std::string row = std::to_string(id);
-        if (!challenges.Has(row)) {
-            engine::LogOnce("challenge slot " + row,
-                            "Challenge: no row for challenge id " + row + "; slot skipped");
-            continue;
-        }
-        if (challenges.Text(row, "titlekey") != counter) continue;
-        const auto limit = engine::TryParseInt(challenges.Text(row, "number"));
-        const std::string progressKey = row + "Challenge" + counter;
-        const int progress = dm.GetDBKey(progressKey, 0);
-        if (limit && progress < *limit) dm.SaveDBKey(progressKey, progress + 1);
-        return;
-    }
+    BoardHooks::Current().SetChallenge(counter, 1);
 }
 
 }  // namespace bonbon

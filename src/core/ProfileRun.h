@@ -46,6 +46,8 @@ struct ProfileRun {
     // The daily challenges' counter (rewards); unset until they are wired, the economy's
     // advances then go nowhere.
     std::function<void(std::string_view title, int amount)> SetChallenge;
+    // The challenges' start-up step (the day's new challenge); unset: skipped.
+    std::function<void()> CheckChallengeOpen;
 
     // Sound switches (true = on), loaded from the profile once per run.
     bool bloadSoundSetting = true;  // true until the first load

@@ -2,9 +2,9 @@
 
 #include "board/LevelManager.h"
 #include "core/DataManager.h"
+#include "map/LevelSceneUI.h"
 #include "map/MapLayout.h"
 #include "profile/UserManager.h"
-#include "profile/Util.h"
 #include "shell/UI.h"
 
 namespace bonbon::map {
@@ -32,8 +32,7 @@ std::vector<UIPanelType> AutoPanelSequence(bool isUnlockLevel) {
             kinds.push_back(UIPanelType::RateUs);
     }
     auto& profileRun = dm.profile;
-    if (profileRun.IsSignTan && passed >= 10 &&
-        dm.GetDBKey("DB_Sgin_" + profile::Util::GetNowTime_Day(), 0) == 0) {
+    if (profileRun.IsSignTan && passed >= 10 && LevelSceneUI::IsSignOpenToday()) {
         kinds.push_back(UIPanelType::Sign);
         profileRun.IsSignTan = false;
     }

@@ -28,6 +28,7 @@ constexpr float kRightX = engine::kScreenWidth - 68.0f;
 constexpr engine::Color kWhiteText{255, 255, 255, 255};
 constexpr engine::Color kDarkText{90, 40, 120, 255};
 constexpr int64_t kLongestWheelLock = 300;  // seconds between two free spins
+constexpr int kWheelVideoDraws = 3;         // the day's draws bought with a video
 
 void Open(UIPanelType kind) {
     UI::Instance().OpenPanel(kind);
@@ -60,11 +61,15 @@ bool LevelSceneUI::IsCompleteTask() {
     return false;
 }
 
+bool LevelSceneUI::IsSignOpenToday() {
+    if (SignOpenRule) return SignOpenRule();
+    return DataManager::Get().GetDBKey("DB_Sgin_" + profile::Util::GetNowTime_Day(), 0) == 0;
+}
+
 LevelSceneUI::LevelSceneUI() {
     action = this;
     bLevelOpenBtn = false;
     if (auto& ads = Services().ads) ads->HideBanner();
-    sTime = profile::Util::GetNowTime_Day();
     engine::Node& root = CreateNode(nullptr, engine::Space::Ui);
     BuildHeader(root);
     BuildFeatureButtons(root);
@@ -128,7 +133,6 @@ void LevelSceneUI::BuildFeatureButtons(engine::Node& root) {
         Open(UIPanelType::Sign);
     });
     SignHongdian = &Dot(sign);
-    SignHongdian->SetVisible(dm.GetDBKey("DB_GGQianDaoBooL" + sTime, 0) != 1);
     LotterUIBtn = &IconButton(root, "LotterUIBtn", "icon_wheel", {kLeftX, 330}, [] {
         PlayButtonSound();
         Open(UIPanelType::Lottery);
@@ -136,6 +140,7 @@ void LevelSceneUI::BuildFeatureButtons(engine::Node& root) {
     lotteryLock_ =
         &engine::CreateImage(this, &LotterUIBtn->GetNode(), "Pictures/map/lock", {44, 44});
     lotteryLock_->SetPosition({32, 30});
+    LotterUIHongdian = &Dot(*LotterUIBtn);
     LotterTimeText = &engine::CreateLabel(this, &LotterUIBtn->GetNode(), {"", 28.0f, kDarkText});
     LotterTimeText->SetPosition({0, kIcon * 0.62f});
     ChallengeBtn = &IconButton(root, "ChallengeBtn", "icon_challenge", {kLeftX, 450}, [] {
@@ -145,10 +150,11 @@ void LevelSceneUI::BuildFeatureButtons(engine::Node& root) {
     ChallengeBtn_ = &Dot(*ChallengeBtn);
     ChallengeBtn->GetNode().SetVisible(dm.GetDBKey("DB_ChallengeOpen", 0) == 1);
     ResChallenge();
-    IconButton(root, "AwardCatalogueBtn", "icon_gift", {kRightX, 210}, [] {
+    BtnAnimationBase& gift = IconButton(root, "AwardCatalogueBtn", "icon_gift", {kRightX, 210}, [] {
         PlayButtonSound();
         Open(UIPanelType::AwardCatalogue);
     });
+    giftDot_ = &Dot(gift);
     IconButton(root, "ShopBtn", "icon_shop", {kRightX, 330}, [] {
         PlayButtonSound();
         Open(UIPanelType::BuyGold);
@@ -255,14 +261,25 @@ void LevelSceneUI::RefreshTimers() {
         wheelAt = now + kLongestWheelLock;
         profile::SaveTimestamp("DB_Lottey_NextTime", wheelAt);
     }
+    // The daily dots follow the clock: a new day brings back the sign-in's, a lock that ran
+    // out the video gift's.
+    SignHongdian->SetVisible(IsSignOpenToday());
+    const bool giftLocked = UserManager::GetAdNeedTime() > 0;
+    giftDot_->SetVisible(!giftLocked);
     const bool locked = wheelAt > now;
+    // The dot says a draw is waiting: one of the day's video draws, or a draw paid for (or a
+    // prize chosen) and not yet finished.
+    const bool drawWaiting =
+        dm.GetDBKey("DB_Lottey_ChargesPaid", 0) == 1 || dm.GetDBKey("DB_Lottey_PendingID", 0) > 0 ||
+        dm.GetDBKey("DB_Lottey_DayNumber" + profile::Util::GetNowTime_Day(), 0) < kWheelVideoDraws;
+    LotterUIHongdian->SetVisible(!locked && drawWaiting);
     LotterTimeText->SetVisible(locked);
     lotteryLock_->SetVisible(locked);
     LotterUIBtn->SetInteractable(!locked);
     if (locked)
         LotterTimeText->SetTextString(profile::FormatLifeTime(static_cast<int>(wheelAt - now)));
     // Only a running countdown keeps the window stepping (in slow batches).
-    SetKeepAwake(nextLife > 0 || infinite > 0 || locked);
+    SetKeepAwake(nextLife > 0 || infinite > 0 || locked || giftLocked);
 }
 
 void LevelSceneUI::SETMAP() {

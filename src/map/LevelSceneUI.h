@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "engine/Node.h"
@@ -19,6 +20,9 @@ class LevelSceneUI : public engine::SceneObject {
   public:
     static inline LevelSceneUI* action = nullptr;
     static inline bool bLevelOpenBtn = false;  // the side menu is open
+    // The rule that says whether today's sign-in can still be claimed, installed by the
+    // sign-in's own rules; unset, today's paid flag decides.
+    static inline std::function<bool()> SignOpenRule;
 
     // A second toggle of the side menu within this many game seconds is ignored.
     static constexpr double kMenuDebounceSeconds = 0.5;
@@ -40,14 +44,19 @@ class LevelSceneUI : public engine::SceneObject {
 
     // True when one of the three daily challenges has reached its target.
     static bool IsCompleteTask();
+    // Whether today's sign-in can still be claimed: its red dot and its place in the automatic
+    // panel sequence.
+    static bool IsSignOpenToday();
 
     engine::Node& GoldText() const { return *goldText_; }
     engine::Node& LivesText() const { return *livesText_; }
     engine::Node& LivesTimer() const { return *livesTimer_; }
     engine::Node& StarText() const { return *BangStar; }
     engine::Node& SignDot() const { return *SignHongdian; }
+    engine::Node& GiftDot() const { return *giftDot_; }
     engine::Node& ChallengeDot() const { return *ChallengeBtn_; }
     engine::Node& LotteryTimer() const { return *LotterTimeText; }
+    engine::Node& LotteryDot() const { return *LotterUIHongdian; }
     BtnAnimationBase& LotteryButton() const { return *LotterUIBtn; }
     BtnAnimationBase& ChallengeButton() const { return *ChallengeBtn; }
     BtnAnimationBase& MyLevelButton() const { return *SetMapTopBtn; }
@@ -60,7 +69,7 @@ class LevelSceneUI : public engine::SceneObject {
     BtnAnimationBase& IconButton(engine::Node& parent, std::string name, std::string icon,
                                  engine::Vec2 position, std::function<void()> action);
     engine::Node& Dot(BtnAnimationBase& button);
-    // Counts down the lives and the wheel lock once a second.
+    // Counts down the lives and the wheel lock and shows the daily dots, once a second.
     void RefreshTimers();
     void HandleBackKey();
 
@@ -69,16 +78,17 @@ class LevelSceneUI : public engine::SceneObject {
     engine::Node* livesTimer_ = nullptr;
     engine::Node* BangStar = nullptr;
     engine::Node* SignHongdian = nullptr;
+    engine::Node* giftDot_ = nullptr;  // a video gift may be watched
     engine::Node* ChallengeBtn_ = nullptr;
     engine::Node* LotterTimeText = nullptr;
     engine::Node* lotteryLock_ = nullptr;
+    engine::Node* LotterUIHongdian = nullptr;
     BtnAnimationBase* addStar = nullptr;  // buys lives
     BtnAnimationBase* LotterUIBtn = nullptr;
     BtnAnimationBase* ChallengeBtn = nullptr;
     BtnAnimationBase* SetMapTopBtn = nullptr;
     BtnAnimationBase* MaskBg = nullptr;
     engine::Node* ExtendObj = nullptr;
-    std::string sTime;
     int iNowGold = 0;
     int64_t shownSecond_ = -1;    // the clock second the timers last showed
     double lastToggle_ = -1.0e9;  // game time of the last side-menu toggle

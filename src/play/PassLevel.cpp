@@ -186,6 +186,10 @@ void PassLevel::CountFloor() {
 
 void PassLevel::Lose() {
     isLoseFlag = true;
+    // The offer's decline and the countdown's end may both arrive; the panel opens once.
+    if (isLoseShown || isWinFlag()) return;
+    isLoseShown = true;
+    if (onLose) onLose();
 }
 
 void PassLevel::SetMovesView(int n, double delay) {

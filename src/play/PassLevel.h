@@ -73,8 +73,11 @@ class PassLevel : public engine::SceneObject {
 
     // The win routine: once only; the banner, then the won-level sequence (PassLevelWin.cpp).
     void Win();
-    // The lose panel of a board that can never move again: the attempt ends lost at once.
+    // The attempt ends lost (the offer declined or run out, no offer, or a board that can never
+    // move again): the lose panel opens, once per attempt.
     void Lose();
+    // Opens the lose panel (the game screen's); unset, the attempt just ends lost.
+    std::function<void()> onLose;
 
     // --- score ---------------------------------------------------------------------------
     // The score pop-up at a cell (a colour outside 1..6 draws in colour 1).
@@ -137,7 +140,8 @@ class PassLevel : public engine::SceneObject {
     bool UseShuffleBooster();
     // Shuffles that dealt the pieces anew (one that gave up dealt nothing).
     int iShuffleCount = 0;
-    bool isLoseFlag = false;  // lost before the moves ran out (a board that cannot shuffle)
+    bool isLoseFlag = false;   // lost before the moves ran out (a board that cannot shuffle)
+    bool isLoseShown = false;  // the lose panel was asked for in this attempt
 
     // --- what `bonbon sim` reads, once the board is at rest --------------------------------
     // At rest and no objective icon still flying to its box.

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/DataManager.h"
-#include "engine/Log.h"
+#include "play/InterstitialPacing.h"
 #include "profile/UserManager.h"
 #include "profile/Util.h"
 
@@ -14,9 +14,13 @@ std::string StarKey(int level, int star) {
     return "DB_GoogleRewardGBForWin" + std::to_string(level) + "Start_" + std::to_string(star);
 }
 
-std::string VideoKey(int level) { return "DB_GoogleRewardFreeeBtn" + std::to_string(level); }
+std::string VideoKey(int level) {
+    return "DB_GoogleRewardFreeeBtn" + std::to_string(level);
+}
 
-int Stored(const std::string& key) { return DataManager::Get().GetDBKey(key, 0); }
+int Stored(const std::string& key) {
+    return DataManager::Get().GetDBKey(key, 0);
+}
 
 }  // namespace
 
@@ -82,7 +86,7 @@ bool WinScreenRules::Leave() {
 WinScreenRules::Destination WinScreenRules::Next(int64_t now) {
     if (!Leave()) return Destination::None;
     DataManager& dm = DataManager::Get();
-    InterstitialCheck(now);
+    PlayWinInterstitial(now);
     const std::string day = "FB_successnum" + profile::Util::GetNowTime_Day();
     dm.SaveDBKey(day, Stored(day) + 1);
     dm.SaveDBKey("FB_Leveltype", "normal");
@@ -92,18 +96,8 @@ WinScreenRules::Destination WinScreenRules::Next(int64_t now) {
 WinScreenRules::Destination WinScreenRules::Exit(int64_t now) {
     if (!Leave()) return Destination::None;
     DataManager::Get().profile.bOpenNewLevel = false;
-    InterstitialCheck(now);
+    PlayWinInterstitial(now);
     return Destination::Map;
-}
-
-void WinScreenRules::InterstitialCheck(int64_t now) const {
-    DataManager& dm = DataManager::Get();
-    if (dm.profile.iNowPassLevelID <= 10) return;
-    const int64_t last = Stored("DB_PayWinInterstitialLastTime");
-    // A clock set back (now before the stored time) counts as the pause having passed.
-    if (last != 0 && now >= last && now - last < kInterstitialSeconds) return;
-    dm.SaveDBKey("DB_PayWinInterstitialLastTime", static_cast<int>(now));
-    engine::Log("播放插屏");
 }
 
 }  // namespace bonbon

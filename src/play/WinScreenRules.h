@@ -16,7 +16,6 @@ namespace bonbon {
 class WinScreenRules {
   public:
     static constexpr int kVideoGold = 5;
-    static constexpr int64_t kInterstitialSeconds = 120;
 
     // `level` (below 1 read as 1) and the stars earned (clamped to 0..3).
     WinScreenRules(int level, int stars);
@@ -38,6 +37,8 @@ class WinScreenRules {
     // The completion event of a video: pays the bonus only for the video this screen started and
     // only while the level's once-only key is unset (set before paying, with the gold).
     bool OnVideoCompleted();
+    // The video ended without completing (closed, failed): the button may be used again.
+    void OnVideoAbandoned() { videoPlaying_ = false; }
     bool VideoPaid() const { return videoPaid_; }
 
     enum class Destination { None, Map, NextLevel };
@@ -52,7 +53,6 @@ class WinScreenRules {
 
   private:
     bool Leave();
-    void InterstitialCheck(int64_t now) const;
 
     int level_;
     int stars_;

@@ -31,10 +31,15 @@ bool buyForID(int id, int amount) {
 }
 
 bool SendRewardItem(int id, int amount) {
-    if (PayShared(id, amount)) return true;
-    if (id != 6 || amount <= 0) return false;
+    if (!PaysAsReward(id, amount)) return false;
+    if (id != 6) return PayShared(id, amount);
     UserManager::addGold(amount);
     return true;
+}
+
+bool PaysAsReward(int id, int amount) {
+    if (amount <= 0) return false;
+    return UserManager::SkillOfItem(id).has_value() || id == 6 || id == 7 || id == 8;
 }
 
 }  // namespace bonbon::profile

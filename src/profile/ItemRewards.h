@@ -12,5 +12,8 @@ bool buyForID(int id, int amount);
 // The map's reward (MapController.SendReward) without its sound and coin flight: gold too, and
 // no life items.
 bool SendRewardItem(int id, int amount);
+// Whether SendRewardItem pays (id, amount): callers that record a reward beside its payment
+// check first, so nothing is recorded for a reward that pays nothing.
+bool PaysAsReward(int id, int amount);
 
 }  // namespace bonbon::profile

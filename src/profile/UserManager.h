@@ -114,6 +114,18 @@ struct UserManager {
     // transaction. False, and nothing changed, without such an item.
     static bool UseLifeItem(int n);
 
+    // --- award-catalogue video lock (UserManagerAdTime.cpp) -----------------------------------
+    // Seconds until the next video gift may be watched; 0 or less: it may be watched now. A lock
+    // reaching further than the cooling time of the last gift given (the clock was set back) is
+    // pulled back to that time from now and stored, so it runs out instead of following the clock.
+    static int GetAdNeedTime();
+    // Starts the lock after a gift: the cooling time of the last gift given (gift 1 while none
+    // was) from now.
+    static void SetAdCoolingTime();
+    // The seconds gift `number` (1..9) locks the videos for: its row's "spaceTime" in the
+    // "AwardCatalogue" table; for a missing row or number, the longest of the table.
+    static int AdCoolingSeconds(int number);
+
     // --- progress -----------------------------------------------------------------------------
     static constexpr int kLevelMax = 663;  // the last level
     // Records a won level (1..663; others are refused with a log line; stars are clamped to

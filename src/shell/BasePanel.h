@@ -62,6 +62,12 @@ class BasePanel : public engine::SceneObject {
     // a close button of a panel that is not on top does nothing.
     virtual void OnS_CloseButton();
 
+    // The received-items display: the pictures of reward items `ids` with their `amounts` pop
+    // up over the panel's centre and go again after a moment (BasePanelShowProp.cpp).
+    void ShowProp(const std::vector<int>& ids, const std::vector<int>& amounts);
+    // Seconds the display stays, from its first frame to its last.
+    static constexpr double kShowPropSeconds = 2.0;
+
   protected:
     virtual void Bind() {}
     virtual void InitUI() {}

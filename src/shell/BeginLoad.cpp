@@ -46,6 +46,7 @@ std::vector<BootStep> MakeBootSteps(BootOptions options) {
              }
              profile::InitGame& init = profile::InitGame::Create();
              if (networkTime) init.timeService = profile::LoadNetworkTimeSetting();
+             init.steps.CheckChallengeOpen = dm.profile.CheckChallengeOpen;
              init.Init();
          }},
         {"language",

@@ -4,7 +4,9 @@
 
 #include "core/DataManager.h"
 #include "engine/Runtime.h"
+#include "profile/LivesText.h"
 #include "profile/UserManager.h"
+#include "profile/Util.h"
 #include "shell/GoldPacks.h"
 #include "shell/ReadBuyPanel.h"
 #include "shell/ShellState.h"
@@ -20,6 +22,7 @@ constexpr engine::Vec2 kCardSize{170, 230};
 constexpr engine::Vec2 kGoldIcon{-150, -420};
 constexpr float kCardGap = 196.0f;
 constexpr float kPackY = 380.0f;
+constexpr float kFreeGoldY = 215.0f;  // between the offers and the packs
 constexpr engine::Color kGrey{150, 120, 100, 255};
 
 }  // namespace
@@ -54,6 +57,16 @@ void BuyGoldPanel::Bind() {
     }
     soldOut_ = &AddImage(nullptr, "Pictures/shop/sold_out", {360, 132}, {0, -60});
     soldOutText_ = &AddLabel(soldOut_, {"", 40.0f, {210, 70, 46, 255}}, {0, 0}, 320, 1);
+    auto& free = AddButton(nullptr, "N_FreeiMoneyBtn", "Pictures/ui/btn_green", {300, 72},
+                           {0, kFreeGoldY}, [this] { ONN_FreeiMoneyBtn(); });
+    AddImage(&free.GetNode(), "Pictures/map/icon_video", {48, 48}, {-110, -2});
+    freeText_ = &AddCaption(free, 34.0f, 200);
+    freeText_->SetPosition({24, 0});
+    engine::Node& locked = AddImage(nullptr, "Pictures/ui/btn_orange", {300, 72}, {0, kFreeGoldY});
+    locked.SetAlpha(0.6f);
+    AddImage(&locked, "Pictures/ui/timer", {44, 44}, {-110, -2});
+    timetext = &AddLabel(&locked, {"", 36.0f, engine::kWhite}, {24, 0}, 200, 1);
+    N_FreeiMoneyBtn = {&free.GetNode(), &locked};
     const auto packs = GoldPacks();
     for (size_t i = 0; i < packs.size(); ++i) {
         const float x = kCardGap * (static_cast<float>(i) - 1.0f);
@@ -73,6 +86,8 @@ void BuyGoldPanel::InitUI() {
     language.SetLanguageFont(title_, "Shop_Title");
     language.SetLanguageFont(offersTitle_, "Shop_Offers");
     language.SetLanguageFont(soldOutText_, "Shop_SoldOut");
+    language.SetLanguageFont(freeText_, "Game_freeText");
+    ShowFreeGold();
     shownGold_ = profile::UserManager::getGold();
     goldText_->SetTextString(std::to_string(shownGold_));
     ShowOffers();
@@ -154,7 +169,23 @@ void BuyGoldPanel::FlyCoins(int amount, engine::Vec2 from) {
     }
 }
 
+void BuyGoldPanel::ShowFreeGold() {
+    const int wait = profile::UserManager::GetAdNeedTime();
+    shownSecond_ = profile::Util::GetNowTime();
+    N_FreeiMoneyBtn[0]->SetVisible(wait <= 0);
+    N_FreeiMoneyBtn[1]->SetVisible(wait > 0);
+    if (wait > 0) timetext->SetTextString(profile::FormatLifeTime(wait));
+    // A running countdown keeps the window stepping.
+    SetKeepAwake(wait > 0);
+}
+
+void BuyGoldPanel::ONN_FreeiMoneyBtn() {
+    if (Exiting() || profile::UserManager::GetAdNeedTime() > 0) return;
+    video_.ShowVideo();
+}
+
 void BuyGoldPanel::OnUpdate() {
+    if (profile::Util::GetNowTime() != shownSecond_) ShowFreeGold();
     if (!countUp_) return;
     // Once every coin has landed the rest counts up a step a frame.
     if (coinsFlying_ <= 0) countUp_->Next();

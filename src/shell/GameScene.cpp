@@ -15,6 +15,8 @@
 #include "shell/BuySkillPanel.h"
 #include "shell/HouseAdHost.h"
 #include "shell/LevelErrorPanel.h"
+#include "shell/LoseBuyStepPanel.h"
+#include "shell/LosePanel.h"
 #include "shell/PanelInputGate.h"
 #include "shell/ProfileBoosterInventory.h"
 #include "shell/SceneChrome.h"
@@ -22,6 +24,7 @@
 #include "shell/ServicesState.h"
 #include "shell/ShellState.h"
 #include "shell/UI.h"
+#include "shell/WinPanel.h"
 
 namespace bonbon {
 
@@ -60,6 +63,10 @@ GameScene::GameScene() {
             attempt.openLoseBuyStep = [](PassLevel&) {
                 UI::Instance().OpenPanel(UIPanelType::LoseBuyStep);
             };
+            // The end of the attempt: the win screen once the won-level sequence is over, the
+            // lose panel (on top of a declined offer) once it is lost.
+            attempt.onWinScreen = [] { UI::Instance().OpenPanel(UIPanelType::Win); };
+            attempt.onLose = [] { UI::Instance().OpenPanel(UIPanelType::Lose); };
             attempt.Update();
             GetRuntime().Spawn<GameHud>(Shell().language.Text("Game_Interface_Moves")).Update();
             // Zoom so the board fills the width below the HUD (cells at most kMaxCellPixels),
@@ -120,6 +127,15 @@ void GameScene::Update() {
     if (!boardReady_) {
         BackToMap();
         return;
+    }
+    // The end of an attempt is answered only by its own buttons: the back key on the win screen
+    // is its Exit, and it leaves the offer and the lose panel open.
+    if (const BasePanel* top = UI::Instance().TopPanel()) {
+        if (top == WinPanel::panel) {
+            WinPanel::panel->OnS_CloseButton();
+            return;
+        }
+        if (top == LosePanel::panel || top == LoseBuyStepPanel::panel) return;
     }
     UI::Instance().ClosePanelOrElse([this] { Pause(); });
 }

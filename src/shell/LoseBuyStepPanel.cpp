@@ -49,9 +49,9 @@ void LoseBuyStepPanel::Bind() {
 
 void LoseBuyStepPanel::InitUI() {
     panel = this;
-    offer_.emplace(ExtraMovesOffer::Hooks{
-        [] { UI::Instance().OpenPanel(UIPanelType::BuyGold); }, [this] { EndLost(); },
-        [this] { UI::Instance().ClosePanelOf(*this); }});
+    offer_.emplace(ExtraMovesOffer::Hooks{[] { UI::Instance().OpenPanel(UIPanelType::BuyGold); },
+                                          [this] { EndLost(); },
+                                          [this] { UI::Instance().ClosePanelOf(*this); }});
     const auto& language = Shell().language;
     language.SetLanguageFont(title_, "BUY_MOVE_TITLE");
     language.SetLanguageFont(remark_, "BUY_MOVE_Lose2Text1");
@@ -107,7 +107,8 @@ void LoseBuyStepPanel::OnS_CloseButton() {
 }
 
 void LoseBuyStepPanel::EndLost() {
-    // No lose panel yet: the attempt ends lost where the offer stood.
+    // The lose panel opens on top; the offer stays beneath it until the scene changes (and
+    // closes only when nothing opened over it).
     if (PassLevel::action != nullptr) PassLevel::action->Lose();
     UI::Instance().ClosePanelOf(*this);
 }

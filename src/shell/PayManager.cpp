@@ -1,16 +1,12 @@
 #include "shell/PayManager.h"
 
 #include "core/DataManager.h"
-#include "core/DataTable.h"
 #include "engine/Log.h"
-#include "engine/TextNumber.h"
 #include "profile/Util.h"
 #include "shell/ShellState.h"
 
 namespace bonbon {
 namespace {
-
-constexpr std::string_view kGiftNumberKey = "db_AwardCatalogueNumber";
 
 void AddOne(const std::string& key) {
     DataManager& dm = DataManager::Get();
@@ -50,7 +46,7 @@ void PayManager::VideoCallBack(const std::string& placement) {
     }
     engine::LogDebug("VideoCallBack " + placement);
     if (placement == "buyGold") {
-        if (GiveNextAwardGift()) Run(placement);
+        Run(placement);
         return;
     }
     if (Shell().flags.ChangeSceneType == EnumSceneType::LevelScene) {
@@ -60,7 +56,7 @@ void PayManager::VideoCallBack(const std::string& placement) {
             Run(placement);
             AddOne("GGVideoCallBack" + profile::Util::getInterNetTime());
         } else if (placement == "AdFree") {
-            if (GiveNextAwardGift()) Run(placement);
+            Run(placement);
         }
         return;
     }
@@ -70,28 +66,6 @@ void PayManager::VideoCallBack(const std::string& placement) {
     } else if (placement == "BoxFree" || placement == "winPlay") {
         Run(placement);
     }
-}
-
-bool PayManager::GiveNextAwardGift() {
-    DataManager& dm = DataManager::Get();
-    const int n = dm.GetDBKey(kGiftNumberKey, 0);
-    const int m = n == 9 ? 1 : n + 1;
-    const DataTable* table = &dm.tables.dDataAwardCatalogue;
-    const std::string key = std::to_string(m);
-    if (!table->Has(key)) {
-        engine::Log("DATA ERROR Data/AwardCatalogue: no row " + key + "; no gift given");
-        return false;
-    }
-    auto id = engine::TryParseInt(table->Text(key, "icon"));
-    auto amount = engine::TryParseInt(table->Text(key, "inumber1"));
-    if (!id || !amount) {
-        engine::Log("DATA ERROR " + table->FileName() + ": row " + key +
-                    " \"icon\" or \"inumber1\" is not a number; no gift given");
-        return false;
-    }
-    dm.SaveDBKey(kGiftNumberKey, m);
-    if (SendReward) SendReward(*id, *amount);
-    return true;
 }
 
 }  // namespace bonbon

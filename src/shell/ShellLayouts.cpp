@@ -8,15 +8,17 @@
 #include "shell/LayoutRegistry.h"
 #include "shell/LevelErrorPanel.h"
 #include "shell/LoadingScene.h"
+#include "shell/LoseBuyStepPanel.h"
+#include "shell/LosePanel.h"
 #include "shell/PausePanel.h"
 #include "shell/PlayPanel.h"
-#include "shell/LoseBuyStepPanel.h"
 #include "shell/ReadBuyPanel.h"
 #include "shell/SceneManager.h"
 #include "shell/SelectLanguagePanel.h"
 #include "shell/SettingPanel.h"
 #include "shell/TermsPromptPanel.h"
 #include "shell/TextPanelBase.h"
+#include "shell/WinPanel.h"
 
 namespace bonbon {
 namespace {
@@ -46,6 +48,8 @@ void RegisterShellLayouts(BootOptions boot) {
     Panels::Register<PlayPanel>(kPlayPanelPath);
     Panels::Register<PausePanel>(kPausePanelPath);
     Panels::Register<LoseBuyStepPanel>(kLoseBuyStepPanelPath);
+    Panels::Register<WinPanel>(kWinPanelPath);
+    Panels::Register<LosePanel>(kLosePanelPath);
 
     auto& scenes = SceneManager::Instance();
     scenes.InitSceneInfo();

@@ -188,6 +188,9 @@ class BoardWindow {
         AppOptions app;
         app.dataDir = data.string();
         app.profilePath = (dir_ / "profile.db").string();
+        // A scripted run: the same deal and cascade every time, and no network time answering at
+        // a step the wall clock picks.
+        app.frames = 0;
         app_ = std::make_unique<GameApp>(app);
         app_->Boot();
         scale_ = static_cast<float>(size.width) / engine::kScreenWidth;

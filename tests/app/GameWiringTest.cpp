@@ -1,5 +1,6 @@
 // The board's calls out that the run's wiring answers: the end of a move's cascade reaches the
-// sound player through the board's hooks.
+// sound player through the board's hooks; the board's and the economy's counted events reach the
+// daily challenges' one counter.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,7 +9,9 @@
 #include "app/GameWiring.h"
 #include "board/BoardHooks.h"
 #include "core/DataManager.h"
+#include "core/DataTable.h"
 #include "engine/Runtime.h"
+#include "profile/UserManager.h"
 #include "shell/SoundController.h"
 
 namespace bonbon {
@@ -30,6 +33,23 @@ TEST(GameWiring, SettledMoveEndsItsCascadeSound) {
     runtime.RunSeconds(0.5);
     EXPECT_EQ(praised, std::vector<std::string>{"great"}) << "the step the move reached";
     SoundController::ShowEffectText = nullptr;
+    BoardHooks::Install(nullptr);
+}
+
+TEST(GameWiring, CountedEventsReachTheHeldChallenges) {
+    DataManager::Reset(BONBON_DATA_DIR, 3);
+    auto& dm = DataManager::Get();
+    dm.tables.dDataChallenge = ParseTable(
+        "challenges\nkey,titlekey,number,\n5,usegb,3,\n16,skill,10,\n", "Data/Challenge");
+    dm.SaveDBKey("DB_ChallengeID1", 5);
+    dm.SaveDBKey("DB_ChallengeID2", 16);
+    WireGame();
+    BoardHooks::Current().SetChallenge("skill", 2);  // a special candy set off, twice
+    profile::UserManager::addGold(30);
+    profile::UserManager::delGold(10);                                              // gold spent
+    EXPECT_TRUE(profile::UserManager::buySkill(0, 1, Put_SkillType::skill_spoon));  // a free grant
+    EXPECT_EQ(dm.GetDBKey("16Challengeskill", 0), 2);
+    EXPECT_EQ(dm.GetDBKey("5Challengeusegb", 0), 1);
     BoardHooks::Install(nullptr);
 }
 

@@ -8,15 +8,13 @@
 #include <filesystem>
 
 #include "../play/PlayFixture.h"
+#include "SevenBySevenShots.h"
 #include "board/GameLogicDriver.h"
 #include "board/MoveSearch.h"
-#include "engine/sdl/SdlWindow.h"
 #include "play/GameHud.h"
 
 namespace bonbon::testing {
 namespace {
-
-namespace fs = std::filesystem;
 
 bool HasNodeNamed(const engine::Runtime& runtime, const std::string& name) {
     for (const engine::Node* node : runtime.Nodes().DrawList(engine::Space::World)) {
@@ -41,19 +39,9 @@ TEST(ScoreScreenshot, PopupsOverTheBoardAndTheWonLevelBonus) {
     play.Start(level, 3);
     engine::Runtime& runtime = engine::Runtime::Current();
     runtime.Spawn<GameHud>("Moves");
-    auto& camera = runtime.GetCamera();
-    camera.pixelsPerUnit = 88.0f / kCandySzie;
-    camera.center = {kCandySzie * 3, kCandySzie * 3};
-
-    const fs::path shots = fs::path(BONBON_BINARY_DIR) / "shots";
-    fs::create_directories(shots);
-    engine::Resources pictures{BONBON_DATA_DIR};
-    engine::SdlWindow window;
-    ASSERT_TRUE(window.Open({}, pictures));
-    auto shot = [&](const char* name) {
-        window.Draw(runtime);
-        return window.Screenshot(shots / (std::string(name) + ".png"));
-    };
+    SevenBySevenShots pictures(runtime);
+    ASSERT_TRUE(pictures.Opened());
+    auto shot = [&](const char* name) { return pictures.Shot(name); };
     GameLogicDriver driver(runtime, [] { return PassLevel::action->IsSettled(); });
     ASSERT_TRUE(driver.RunToRest());
     // Moves until a pop-up is on screen, then the picture.

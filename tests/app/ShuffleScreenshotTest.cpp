@@ -7,13 +7,11 @@
 #include <filesystem>
 
 #include "../play/PlayFixture.h"
-#include "engine/sdl/SdlWindow.h"
+#include "SevenBySevenShots.h"
 #include "play/CandyShuffleParent.h"
 
 namespace bonbon::testing {
 namespace {
-
-namespace fs = std::filesystem;
 
 TEST(ShuffleScreenshot, BannerOpensOverTheBoardAndThePiecesFlyHome) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
@@ -27,19 +25,9 @@ TEST(ShuffleScreenshot, BannerOpensOverTheBoardAndThePiecesFlyHome) {
                            Json::array({Json{{"A", 30}}}));
     play.Start(level, 3);
     engine::Runtime& runtime = engine::Runtime::Current();
-    auto& camera = runtime.GetCamera();
-    camera.pixelsPerUnit = 88.0f / kCandySzie;
-    camera.center = {kCandySzie * 3, kCandySzie * 3};
-
-    const fs::path shots = fs::path(BONBON_BINARY_DIR) / "shots";
-    fs::create_directories(shots);
-    engine::Resources pictures{BONBON_DATA_DIR};
-    engine::SdlWindow window;
-    ASSERT_TRUE(window.Open({}, pictures));
-    auto shot = [&](const char* name) {
-        window.Draw(runtime);
-        return window.Screenshot(shots / (std::string(name) + ".png"));
-    };
+    SevenBySevenShots pictures(runtime);
+    ASSERT_TRUE(pictures.Opened());
+    auto shot = [&](const char* name) { return pictures.Shot(name); };
     ASSERT_TRUE(PassLevel::action->UseShuffleBooster());
     runtime.RunSeconds(0.5);  // open
     ASSERT_TRUE(CandyShuffleParent::action->Showing());

@@ -127,22 +127,24 @@ TEST_F(FlowTest, SettleRoutineReleasesTheMatcherWhenAPieceVanished) {
     EXPECT_TRUE(Matcher().isJelly);
 }
 
-TEST_F(FlowTest, ChallengeCountingSkipsBadRowsAndBadTargets) {
-    DataManager& dm = DataManager::Get();
-    dm.tables.dDataChallenge = ParseTable(
-        "challenges\nkey,titlekey,number,x\n4,killhong,x,\n5,killhong,2,\n", "Data/Challenge");
-    dm.SaveDBKey("DB_ChallengeID1", 99);  // no such row: skipped
-    dm.SaveDBKey("DB_ChallengeID2", 4);   // its target does not parse: no increase
-    dm.SaveDBKey("DB_ChallengeID3", 5);
-    engine::LogCapture log;
-    GameLogic::killCandyLog("A");
-    EXPECT_EQ(dm.GetDBKey("4Challengekillhong", 0), 0);
-    EXPECT_EQ(dm.GetDBKey("5Challengekillhong", 0), 0);
-    dm.SaveDBKey("DB_ChallengeID2", 0);
-    for (int i = 0; i < 3; ++i)
-        GameLogic::killCandyLog("A");
-    EXPECT_EQ(dm.GetDBKey("5Challengekillhong", 0), 2);  // never above its number
-    EXPECT_EQ(log.Count("no row for challenge id 99"), 1);
+// The removal log names the challenge counter of a removed piece's key and hands it to the one
+// counter (the rows, targets and slots are the challenges' to judge).
+TEST_F(FlowTest, ARemovedPieceReportsItsChallengeCounter) {
+    const std::map<std::string, int> none;
+    for (const auto& [key, counter] :
+         std::vector<std::pair<std::string, std::string>>{{"A", "killhong"},
+                                                          {"B", "killhuang"},
+                                                          {"D", "killlv"},
+                                                          {"CHO2", "killqkl"},
+                                                          {"C", ""}}) {
+        flow.challenges.clear();
+        GameLogic::killCandyLog(key);
+        if (counter.empty()) {
+            EXPECT_EQ(flow.challenges, none) << key;
+        } else {
+            EXPECT_EQ(flow.challenges, (std::map<std::string, int>{{counter, 1}})) << key;
+        }
+    }
 }
 
 }  // namespace

@@ -33,7 +33,9 @@ class MapTest : public ShellTest {
     // A profile that has passed `passed` levels with `stars(L)` stars each.
     void StartMap(int passed, bool firstWin = false, const std::string& panels = kMapPanelTable) {
         namespace fs = std::filesystem;
-        const fs::path root = fs::path(BONBON_BINARY_DIR) / "test-data-map";
+        // One folder per test program: ctest runs the programs side by side.
+        const fs::path root =
+            fs::path(BONBON_BINARY_DIR) / ("test-data-map-" BONBON_TEST_PROGRAM);
         fs::create_directories(root / "Data");
         for (const char* table :
              {"MapBtnConf.txt", "levelSelect.txt", "Language.txt", "Challenge.txt"}) {

@@ -11,6 +11,7 @@
 #include "board/LevelManager.h"
 #include "board/SkillLevel.h"
 #include "engine/Log.h"
+#include "play/PassLevel.h"
 #include "profile/UserManager.h"
 #include "shell/BuySkillPanel.h"
 #include "shell/PausePanel.h"
@@ -193,6 +194,46 @@ TEST_F(GameSceneTest, BackPausesAndRestartOpensTheSameLevelsPreLevelPanel) {
     EXPECT_EQ(Shell().flags.ChangeSceneType, EnumSceneType::LevelScene);
     EXPECT_TRUE(dm.map.bReplay);  // the map turns this into the pre-level panel of level 4
     EXPECT_EQ(dm.map.iReplay, 4);
+}
+
+// An attempt that ends lost without the offer (a board that can never move again) opens the lose
+// panel once however often it is told; the back key leaves it open. The win screen's back key is
+// its Exit, once the Exit button shows.
+TEST_F(GameSceneTest, TheEndPanelsOpenOnceAndAnswerTheBackKeyOnlyAsTheirButtons) {
+    StartShell(BONBON_DATA_DIR);
+    auto& dm = DataManager::Get();
+    dm.tables.LocalStaticLoadData(*dm.resources);
+    RegisterShellLayouts({});
+    LoadTexts("en");
+    dm.board.iSelectNowLv = 4;
+    SceneManager::Instance().LoadScene("GameScene");
+    Seconds(3.0);
+    ASSERT_NE(PassLevel::action, nullptr);
+    engine::Input& input = runtime->GetInput();
+
+    PassLevel::action->Lose();
+    PassLevel::action->Lose();
+    Seconds(1.0);
+    ASSERT_EQ(ui().GetUICount(), 1);
+    EXPECT_EQ(TopKind(), UIPanelType::Lose);
+    input.PressKey("Escape");
+    Seconds(1.0);
+    ASSERT_EQ(ui().GetUICount(), 1);
+    EXPECT_EQ(TopKind(), UIPanelType::Lose);
+    ui().ClosePanel(false, true);
+    Seconds(1.0);
+
+    ASSERT_TRUE(PassLevel::action->onWinScreen);
+    PassLevel::action->onWinScreen();
+    Seconds(0.3);
+    input.PressKey("Escape");  // before Exit shows: nothing
+    Seconds(0.1);
+    EXPECT_EQ(TopKind(), UIPanelType::Win);
+    EXPECT_NE(Shell().flags.ChangeSceneType, EnumSceneType::LevelScene);
+    Seconds(3.0);
+    input.PressKey("Escape");
+    Seconds(0.1);
+    EXPECT_EQ(Shell().flags.ChangeSceneType, EnumSceneType::LevelScene);
 }
 
 // Specials of `kinds` on the live board.

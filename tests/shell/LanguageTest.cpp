@@ -113,6 +113,7 @@ TEST_F(LanguageTest, ShippedTableHasTheKeysTheScreensAsk) {
                                      "Lottery_title3",
                                      "Lottery_Free",
                                      "Lottery_Stop",
+                                     "Lottery_Gold",
                                      "Challenge_Title",
                                      "Challenge_objtitle",
                                      "Challenge_Claim",

@@ -114,33 +114,6 @@ TEST_F(ServicesTest, PlacementsPayOnlyInTheirScene) {
     EXPECT_EQ(DataManager::Get().GetDBKey("FB_adsnum" + profile::Util::GetNowTime_Day(), 0), 5);
 }
 
-TEST_F(ServicesTest, AwardGiftsCycleAndABadRowStopsBeforeTheCounter) {
-    DataManager& dm = DataManager::Get();
-    PayManager& pay = *Services().pay;
-    std::vector<std::pair<int, int>> paid;
-    pay.SendReward = [&](int id, int amount) { paid.emplace_back(id, amount); };
-    std::string rows = "gifts,\nkey,icon,inumber1,\n";
-    for (int k = 1; k <= 9; ++k)
-        rows += std::to_string(k) + ",6," + std::to_string(k * 10) + ",\n";
-    dm.tables.dDataAwardCatalogue = ParseTable(rows, "Data/AwardCatalogue");
-    dm.SaveDBKey("db_AwardCatalogueNumber", 8);
-    EXPECT_TRUE(pay.GiveNextAwardGift());
-    EXPECT_TRUE(pay.GiveNextAwardGift());
-    EXPECT_EQ(paid, (std::vector<std::pair<int, int>>{{6, 90}, {6, 10}}));
-    EXPECT_EQ(dm.GetDBKey("db_AwardCatalogueNumber", 0), 1);
-
-    dm.tables.dDataAwardCatalogue =
-        ParseTable("gifts,\nkey,icon,inumber1,\n2,6,lots,\n", "Data/AwardCatalogue");
-    engine::LogCapture log;
-    EXPECT_FALSE(pay.GiveNextAwardGift());
-    EXPECT_EQ(dm.GetDBKey("db_AwardCatalogueNumber", 0), 1);
-    dm.SaveDBKey("db_AwardCatalogueNumber", 4);
-    EXPECT_FALSE(pay.GiveNextAwardGift());  // no row 5
-    EXPECT_EQ(dm.GetDBKey("db_AwardCatalogueNumber", 0), 4);
-    EXPECT_EQ(paid.size(), 2u);
-    EXPECT_EQ(log.Count("no gift given"), 2);
-}
-
 TEST_F(ServicesTest, OnlyAbsoluteHttpsAddressesOpen) {
     struct Opener final : UrlOpener {
         std::vector<std::string> opened;

@@ -80,7 +80,8 @@ class ShellTest : public ::testing::Test {
     void StartShell(const std::string& dataDir = "") {
         std::string root = dataDir;
         if (root.empty()) {
-            root = std::string(BONBON_BINARY_DIR) + "/test-data-shell";
+            // One folder per test program: ctest runs the programs side by side.
+            root = std::string(BONBON_BINARY_DIR) + "/test-data-shell-" BONBON_TEST_PROGRAM;
             std::filesystem::create_directories(root);
             std::ofstream(root + "/UIPanelType.json") << kTestPanelTable;
         }

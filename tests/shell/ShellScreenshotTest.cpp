@@ -18,6 +18,7 @@
 #include "shell/PlayPanel.h"
 #include "shell/ReadBuyPanel.h"
 #include "shell/SelectLanguagePanel.h"
+#include "shell/ServicesState.h"
 #include "shell/ShellLayouts.h"
 #include "shell/ShellState.h"
 #include "shell/SystemLocale.h"
@@ -102,7 +103,8 @@ TEST_F(ShellScreenshotTest, PanelsInEveryLanguage) {
     }
 }
 
-// The purchase panels (the map's test shows the header), with 75 gold and two lives, the next in 3:20.
+// The purchase panels (the map's test shows the header), with 75 gold and two lives, the next in
+// 3:20.
 TEST_F(ShellScreenshotTest, PurchasePanelsInEveryLanguage) {
     for (const char* locale : kEveryLocale) {
         StartShipped(locale);
@@ -162,6 +164,46 @@ TEST_F(ShellScreenshotTest, ExtraMovesOfferInEveryLanguage) {
         LevelManager::Get().bLose = true;
         EXPECT_TRUE(ShotOfPanel(UIPanelType::LoseBuyStep, std::string("offer_first_") + locale));
         EXPECT_TRUE(ShotOfPanel(UIPanelType::LoseBuyStep, std::string("offer_later_") + locale));
+    }
+}
+
+// The end of an attempt over level 12's board: the win screen with two of three stars landed,
+// their gold counted and the video button, and the lose panel with the open goal, three lives
+// left after the fourth has broken and the direct restart free, then paid by a video.
+TEST_F(ShellScreenshotTest, WinScreenAndLosePanelInEveryLanguage) {
+    for (const char* locale : kEveryLocale) {
+        StartShipped(locale);
+        auto& dm = DataManager::Get();
+        auto clock = std::make_shared<engine::TestClock>(engine::CivilTime{2024, 5, 3, 9, 0, 0});
+        dm.profile.clock = clock;
+        profile::InitGame::SetBalanceValues();
+        dm.SaveDBKey("DB_LoveCount", 3);
+        dm.SaveDBKey("DB_FullLoveTime", static_cast<int>(clock->UtcMillis() / 1000) + 3000);
+        Services().ads = std::make_unique<HouseAdService>();
+        dm.board.iSelectNowLv = 12;
+        SceneManager::Instance().LoadScene("GameScene");
+        Seconds(1.0);
+        LevelManager& level = LevelManager::Get();
+        level.iStarResult = 2;
+        level.LevelScore = 48620;
+        ui().OpenPanel(UIPanelType::Win);
+        Seconds(1.25);  // the second star landing, the first one's coin on its way
+        EXPECT_TRUE(Shot(std::string("win_screen_landing_") + locale)) << locale;
+        Seconds(2.75);
+        EXPECT_TRUE(Shot(std::string("win_screen_") + locale)) << locale;
+        ui().ClosePanel(false, true);
+        Seconds(1.0);
+        ui().OpenPanel(UIPanelType::Lose);
+        Seconds(2.5);
+        EXPECT_TRUE(Shot(std::string("lose_panel_") + locale)) << locale;
+        // Once the free restart is used, it costs a video.
+        ui().ClosePanel(false, true);
+        Seconds(1.0);
+        dm.SaveDBKey("DB_ReteryTime", 1);
+        ui().OpenPanel(UIPanelType::Lose);
+        Seconds(2.5);
+        EXPECT_TRUE(Shot(std::string("lose_panel_video_") + locale)) << locale;
+        ResetServices();
     }
 }
 
