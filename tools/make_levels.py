@@ -1,11 +1,11 @@
 #!/usr/bin/env python3
-"""Writes the level files, the two tutorial scripts, and checks that the levels deal.
+"""Writes the level files and checks that the levels deal (the tutorial scripts are
+tools/make_guides.py's; a level has its tutorial switched on when that script has one for it).
 
 Outputs (run from anywhere; the output is committed, edit this script instead):
   data/Data/level/lv1_1.json .. lv38_1.json   hand-made level documents (and lv26.json .. lv38.json)
   data/Data/level/lv39.json .. lv663.json      generated levels (tools/level_generator.py), and
                                                their "_1" twins up to lv100_1.json
-  data/Data/guide/lv1.json, lv2.json          tutorial scripts of levels 1 and 2
 
 Board pictures are drawn top row first, one character per cell:
   .  a cell, random colour at start
@@ -44,6 +44,7 @@ import random
 import sys
 
 import level_generator
+import make_guides
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 DATA = os.path.join(HERE, "..", "data", "Data")
@@ -51,7 +52,7 @@ DATA = os.path.join(HERE, "..", "data", "Data")
 SKILL_IDS = {"h": "1", "v": "2", "w": "3", "t": "4", "c": "7"}
 
 LEVELS = {
-    1: dict(moves=20, colours="ABDE", targets=[{"B": 10}], stars=(800, 2000, 3500), guide=True,
+    1: dict(moves=20, colours="ABDE", targets=[{"B": 10}], stars=(800, 2000, 3500),
             board=[
                 "BADBEAB",
                 "DEBAEDE",
@@ -62,7 +63,7 @@ LEVELS = {
                 "DBAADEA",
             ]),
     2: dict(moves=20, colours="ABCD", targets=[{"A": 12}, {"D": 12}], stars=(1000, 2500, 4000),
-            guide=True, board=[
+            board=[
                 "#BCADC#",
                 "ADBCABD",
                 "CABDCDA",
@@ -586,11 +587,6 @@ def level_kinds():
     kinds.update({lv: generated_kind(s) for lv, s in generated_levels().items()})
     return kinds
 
-# Tutorial: the guided swap of each tutorial level (the two cells marked 2; the other cells of
-# the line it makes are marked 1). Rows and columns count from the top-left of the picture.
-GUIDES = {1: ((3, 2), (2, 2)), 2: ((4, 4), (4, 5))}
-
-
 def overlay(layout, name, r, c):
     """The character of the optional `top`, `barrier`, `belts` or `ice` picture at (r, c), top
     row first."""
@@ -668,7 +664,7 @@ def document(number, layout):
     layers = cell_strings(layout)
     return {
         "name": number,
-        "isOpenGuide": "1" if layout.get("guide") else "0",
+        "isOpenGuide": "1" if number in make_guides.TUTORIALS else "0",
         "Objective": {
             "levelTpye": layout.get("kind", 1),
             "imove": layout["moves"],
@@ -833,41 +829,6 @@ def deal_problem(number, layout, tries=300):
     return None
 
 
-def guide_marks(number, layout, swap):
-    """Cell marks of the guided swap, top row first; exits when the swap makes no line."""
-    plan = plan_deal(layout, random.Random(0))
-    h, w = len(plan), len(plan[0])
-    (a, b) = [(h - 1 - r, c) for r, c in swap]
-    if (a, b) not in moves(plan) and (b, a) not in moves(plan):
-        sys.exit(f"level {number}: the guided swap makes no line")
-    plan[a[0]][a[1]], plan[b[0]][b[1]] = plan[b[0]][b[1]], plan[a[0]][a[1]]
-    marks = [["0"] * w for _ in range(h)]
-    for r, c, way in lines(plan):
-        k = plan[r][c]
-        dr, dc = (0, 1) if way == "row" else (1, 0)
-        while 0 <= r < h and 0 <= c < w and plan[r][c] == k:
-            marks[h - 1 - r][c] = "1"
-            r, c = r + dr, c + dc
-    for r, c in swap:
-        marks[r][c] = "2"
-    return marks
-
-
-def guide_script(number, marks):
-    n = number
-    steps = {
-        "Setp1": dict(BtnText="", sText=f"Guide_{n}_1", sTextPosX=0, sTextPosY=-380,
-                      SpecialUI="", isguideCandyContr=1, guideCandy=marks),
-        "Setp2": dict(BtnText="Guide_Next", sText=f"Guide_{n}_2", sTextPosX=0, sTextPosY=-200,
-                      SpecialUI="TASK", isguideCandyContr=0),
-        "Setp3": dict(BtnText="Guide_Next", sText=f"Guide_{n}_3", sTextPosX=0, sTextPosY=-200,
-                      SpecialUI="TASKCOUNT", isguideCandyContr=0),
-        "Setp4": dict(BtnText="Guide_Next", sText=f"Guide_{n}_4", sTextPosX=0, sTextPosY=0,
-                      SpecialUI="END", isguideCandyContr=0),
-    }
-    return {"guideListCount": len(steps), "guideList": steps}
-
-
 def first_sound_draw(number):
     """The first draw of a generated level that plays and deals well (fewer deal tries than
     the hand-made levels get: there are many, and a bad draw only costs a redraw)."""
@@ -905,7 +866,6 @@ def write_level(number, text):
 
 def main():
     os.makedirs(os.path.join(DATA, "level"), exist_ok=True)
-    os.makedirs(os.path.join(DATA, "guide"), exist_ok=True)
     for number, layout in LEVELS.items():
         problem = deal_problem(number, layout)
         if problem:
@@ -914,10 +874,6 @@ def main():
     # Generated levels are written compact: 629 of them, nobody edits them by hand.
     for number, layout in generated_levels().items():
         write_level(number, json.dumps(document(number, layout), separators=(",", ":")))
-    for number, swap in GUIDES.items():
-        marks = guide_marks(number, LEVELS[number], swap)
-        with open(os.path.join(DATA, "guide", f"lv{number}.json"), "w", newline="\n") as out:
-            out.write(dump(guide_script(number, marks)) + "\n")
 
 
 if __name__ == "__main__":

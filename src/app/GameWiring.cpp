@@ -7,12 +7,15 @@
 #include "board/LevelManager.h"
 #include "core/DataManager.h"
 #include "core/LevelsType.h"
+#include "engine/Runtime.h"
+#include "guide/Guide.h"
 #include "play/CalcScore.h"
 #include "play/PassLevel.h"
 #include "profile/UserManager.h"
 #include "profile/Util.h"
 #include "rewards/ChallengeCounters.h"
 #include "rewards/DailyChallenges.h"
+#include "shell/GameScene.h"
 #include "shell/MusicController.h"
 #include "shell/SoundController.h"
 
@@ -59,6 +62,12 @@ void WireGame() {
         SoundController::iCombonTime = 1;
     };
     MusicController::IsBossLevel = [] { return LevelManager::Get().levelTpye == LevelsType::WOLF; };
+    // A level's tutorial starts when its intro closes, once per level.
+    GameScene::onIntroClosed = [] {
+        const LevelManager& level = LevelManager::Get();
+        if (!Guide::StartsFor(level.iLevelIndex, level.isOpenGuide)) return;
+        engine::Runtime::Current().Spawn<Guide>().StartGuide();
+    };
     // Every counted event of the game (the board's, the economy's, progress') reaches the
     // daily challenges through this one counter.
     auto& run = DataManager::Get().profile;

@@ -69,6 +69,8 @@ class BoardHooks {
     virtual void StartCheckStalemate(bool bauto) { (void)bauto; }
     // The boss effect is playing: every piece counts as busy.
     virtual bool isWolfSkill() { return false; }
+    // A player's move has settled: its after-move actions (fleas, jelly, belts) are done.
+    virtual void MoveSettled() {}
     // Level play's own board-at-rest test (objective icons still flying count as not at rest).
     virtual bool isCanUseSkill(bool isCheckShake) { return (void)isCheckShake, true; }
     // Something else holds the input: a panel, a booster being aimed, a screen opening.

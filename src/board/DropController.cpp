@@ -302,7 +302,8 @@ void DropController::DiagonalFill(std::optional<unsigned> movesAtLook) {
     const int height = Height();
     // Every landing asks for this pass; most columns are full and stay so from one to the next.
     const bool stamped = CandySpawner::spawn != nullptr && GribSpawner::spawn != nullptr;
-    if (gapFree_.size() != static_cast<size_t>(width)) gapFree_.assign(static_cast<size_t>(width), {});
+    if (gapFree_.size() != static_cast<size_t>(width))
+        gapFree_.assign(static_cast<size_t>(width), {});
     for (int col = 0; col < width; ++col) {
         if (movesAtLook == crossMoves_) {
             const ColumnLook& look = columns_[static_cast<size_t>(col)];
@@ -545,6 +546,7 @@ engine::Routine DropController::UserMoveAction() {
     co_await engine::WaitSeconds{0.001};
     useTransfer();
     nowUserTransfer = false;
+    BoardHooks::Current().MoveSettled();
 }
 
 }  // namespace bonbon

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "board/BeltLine.h"
+#include "core/ItemCodes.h"
 #include "core/TextSplit.h"
 #include "engine/Log.h"
 #include "engine/TextNumber.h"
@@ -73,10 +74,6 @@ std::vector<LevelObject> IntObject(const Json& object, const std::string& where)
         out.push_back({key, AsInt(value, where + "." + engine::QuoteInput(key))});
     }
     return out;
-}
-
-bool IsPlainColour(std::string_view key) {
-    return key.size() == 1 && key[0] >= 'A' && key[0] <= 'F';
 }
 
 // A target names an item of the catalogue (a piece, blocker, multi-cell piece or cover) and

@@ -11,6 +11,11 @@ namespace bonbon {
 
 enum class ItemTable { GameObj, GameTop, GameBarrier, GameSub };
 
+// One of the six plain colours "A" to "F".
+constexpr bool IsPlainColour(std::string_view key) {
+    return key.size() == 1 && key[0] >= 'A' && key[0] <= 'F';
+}
+
 struct NamedItemCode {
     std::string_view code;
     ItemTable table;

@@ -7,7 +7,7 @@ namespace bonbon {
 enum class LevelsType {
     NONE = 0,    // never produced by the loader
     COMMON = 1,  // ordinary level; also floor levels (with the floor flag)
-    TIGER = 2,   // second objective variant
+    TIGER = 2,   // creature level: a common level with a creature figure
     WOLF = 3,    // boss level
     DIBAN = 4,   // file value of a floor level; stored as COMMON with the floor flag
 };

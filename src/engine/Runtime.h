@@ -117,6 +117,10 @@ class Runtime {
     // (answers of background work). Calls the wake hook so a blocked window loop wakes.
     void Post(std::function<void()> task);
     void SetWakeHook(std::function<void()> hook);
+    // Window pixels per logical pixel (1 without a window), told by the window as it pumps its
+    // events: pictures that tile the screen edge to edge put their edges on whole pixels with it.
+    float PixelScale() const { return pixelScale_; }
+    void SetPixelScale(float scale) { pixelScale_ = scale > 0.0f ? scale : 1.0f; }
 
   private:
     friend class SceneObject;
@@ -141,6 +145,7 @@ class Runtime {
 
     int64_t step_ = 0;
     uint64_t scene_ = 0;
+    float pixelScale_ = 1.0f;
     bool inStep_ = false;
     Runtime* previousCurrent_ = nullptr;
 

@@ -11,8 +11,8 @@
 namespace bonbon {
 namespace {
 
-constexpr int kBarLayer = 40;   // with the HUD
-constexpr int kMaskLayer = 11;  // over the pieces, under the previews
+constexpr int kBarLayer = 40;     // with the HUD
+constexpr int kMaskLayer = 11;    // over the pieces, under the previews
 constexpr int kRemarkLayer = 95;  // over the bottom banner, under panels
 constexpr float kButtonSize = 96.0f;
 // Cream rather than white: near-white light is the special effects' on the board.
@@ -102,10 +102,11 @@ void BoosterBar::Click(Put_SkillType kind) {
         });
         return;
     }
-    // The board must be ready and the pre-level boosters placed; one must be owned, else the
-    // purchase is offered.
+    // The board must be ready, the pre-level boosters placed and no tutorial showing; one must
+    // be owned, else the purchase is offered.
     const DataManager& dm = DataManager::Get();
-    if (dm.board.bSkillIng || dm.preLevel.bplayGameSkill || !BoardAtRest()) return;
+    if (dm.board.bSkillIng || dm.preLevel.bplayGameSkill || dm.board.isGuideOpen || !BoardAtRest())
+        return;
     if (boosters->Inventory().Count(kind) < 1) {
         if (onBuy) onBuy(kind);
         return;

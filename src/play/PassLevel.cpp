@@ -16,6 +16,7 @@
 #include "play/ObjectiveRules.h"
 #include "play/PlayHooks.h"
 #include "play/ScorePopup.h"
+#include "play/WolfRules.h"
 
 namespace bonbon {
 namespace {
@@ -56,6 +57,7 @@ void PassLevel::Update() {
     SetMovesView(LevelManager::Get().iNowMove, 0);
     LoadPassLevellData();
     InitTarget();
+    SetUpCreatures();
     // There is no intro panel yet: it closes at once, and the attempt starts with the boxes.
     DataManager::Get().board.isLevelStart = true;
     StartRoutine(CandyTipUpdate());
@@ -64,18 +66,26 @@ void PassLevel::Update() {
 void PassLevel::LoadPassLevellData() {
     LevelManager& level = LevelManager::Get();
     iMoveCount = 0;
-    if (level.levelTpye == LevelsType::TIGER || level.levelTpye == LevelsType::WOLF) {
-        // Creatures and bosses are not in the game yet: such a level plays, and its removals
-        // are credited, as a common one (a boss level's objectives are its boss entries).
-        engine::Log("level lv" + std::to_string(level.iLevelIndex) +
-                    ": creature and boss levels play as common levels");
-        AllTarget = level.levelTpye == LevelsType::WOLF ? level.ObjWolfTarget : level.ObjTarget;
-        level.levelTpye = LevelsType::COMMON;
+    if (level.levelTpye == LevelsType::WOLF) {
+        AllTarget = level.ObjWolfTarget;
+        if (AllTarget.size() > kWolfBoxes) {
+            engine::Log("level lv" + std::to_string(level.iLevelIndex) + ": " +
+                        std::to_string(AllTarget.size()) + " boss objectives; the first " +
+                        std::to_string(kWolfBoxes) + " are played, the rest left out");
+            AllTarget.resize(kWolfBoxes);
+        }
+        if (level.wolfHp <= 0) {
+            engine::Log("level lv" + std::to_string(level.iLevelIndex) + ": wolfHp " +
+                        std::to_string(level.wolfHp) + " is not above 0; the boss has 1");
+        }
+        wolfHpAll = WolfHpAll(level.wolfHp);
+        wolfHp = wolfHpAll;
         iAllTarget = static_cast<int>(AllTarget.size());
         return;
     }
     AllTarget = level.ObjTarget;
-    iAllTarget = level.iAllTarget;
+    iAllTarget = level.levelTpye == LevelsType::TIGER ? static_cast<int>(AllTarget.size())
+                                                      : level.iAllTarget;
 }
 
 void PassLevel::InitTarget() {
@@ -103,6 +113,8 @@ void PassLevel::RemoveTarget(engine::Vec2 pos, int row, int col, const std::stri
     if (CheckPass()) return;
     if (LevelManager::Get().bDIBAN) {
         CountFloor();
+    } else if (LevelManager::Get().levelTpye == LevelsType::WOLF && AllTargetBubbles.empty()) {
+        HitWolf(key);
     } else {
         ClearCommon(pos, row, col, key, obj);
     }
@@ -115,8 +127,6 @@ void PassLevel::ClearCommon(engine::Vec2 pos, int row, int col, const std::strin
     const std::string counted = CountedKey(key);
     const auto box = CreditedBubble(AllTargetBubbles, counted);
     if (!box) return;
-    // Creature and boss levels are credited by their creatures, not by removals.
-    if (LevelManager::Get().levelTpye != LevelsType::COMMON) return;
 
     // The icon starts where the item was (the piece's own place, or the cell's centre) and
     // flies over the screen to its box; the flight's length is measured on the board.
@@ -146,6 +156,9 @@ void PassLevel::EndFlyNew(size_t box, const std::string& key) {
     Bubble& bubble = AllTargetBubbles[box];
     bubble.SetBubbleNumber(bubble.value - 1);
     BoardHooks::Current().PlaySound(key == "CO1" ? "ui_box2" : "fly_in", 200);
+    if (LevelManager::Get().levelTpye == LevelsType::WOLF) {
+        SetWolfHp(WolfHpFromBoxes(AllTargetBubbles, wolfHpAll));
+    }
     if (AllMet()) {
         engine::LogDebug("Win~~~2");
         Win();
@@ -156,6 +169,9 @@ void PassLevel::refreshTarget(int num) {
     for (Bubble& box : AllTargetBubbles) {
         if (box.key == kJellyKey) box.SetBubbleNumber(std::max(num - jellyIconsFlying, 0));
     }
+    if (LevelManager::Get().levelTpye == LevelsType::WOLF && !AllTargetBubbles.empty()) {
+        SetWolfHp(WolfHpFromBoxes(AllTargetBubbles, wolfHpAll));
+    }
     if (!isWinFlag() && AllMet()) {
         engine::LogDebug("Win~~~3");
         Win();
@@ -163,12 +179,13 @@ void PassLevel::refreshTarget(int num) {
 }
 
 bool PassLevel::AllMet() const {
+    if (LevelManager::Get().levelTpye == LevelsType::WOLF) return wolfHp <= 0.0f;
     return std::all_of(AllTargetBubbles.begin(), AllTargetBubbles.end(),
                        [](const Bubble& b) { return b.value < 1; });
 }
 
 bool PassLevel::CheckPass() const {
-    if (LevelManager::Get().levelTpye == LevelsType::WOLF) return LevelManager::Get().wolfHp <= 0;
+    if (LevelManager::Get().levelTpye == LevelsType::WOLF) return wolfHp <= 0.0f;
     return std::all_of(AllTargetBubbles.begin(), AllTargetBubbles.end(),
                        [](const Bubble& b) { return b.value <= 0; });
 }
@@ -212,7 +229,8 @@ bool PassLevel::IsSettled() const {
     // A shuffle that ended the attempt keeps its flag set: the board is as settled as it gets.
     // A won attempt is settled once its won-level sequence has reached the win screen.
     if (isWinFlag()) return isWinSequenceOver;
-    return flyCount <= 0 && isCanUseSkill(true) && (!isRestChange || isLoseFlag);
+    return flyCount <= 0 && isCanUseSkill(true) && (!isRestChange || isLoseFlag) &&
+           !isWolfAttacking;
 }
 
 std::string PassLevel::ResultText() const {

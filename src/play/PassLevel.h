@@ -12,7 +12,9 @@
 // (PassLevelWin.cpp) and the out-of-moves check with its hand-off to the extra-moves offer
 // (PassLevelOutOfMoves.cpp). The rules of which box a removal credits live in ObjectiveRules,
 // the floor count in FloorCount, the shuffle's board rules in BoardShuffle, the score's in
-// CalcScore and ScoreRules.
+// CalcScore and ScoreRules. The creatures of a level (its boss, creature or animals) and the
+// boss's hit points and attack are its too (PassLevelCreatures.cpp, PassLevelBoss.cpp), their
+// numbers in WolfRules.
 #pragma once
 
 #include <functional>
@@ -22,8 +24,10 @@
 
 #include "board/BoardShuffle.h"
 #include "board/LevelData.h"
+#include "core/OrientationType.h"
 #include "core/SkillType.h"
 #include "engine/Geometry.h"
+#include "engine/Handle.h"
 #include "engine/SceneObject.h"
 #include "play/Bubble.h"
 
@@ -31,6 +35,8 @@ namespace bonbon {
 
 class CandyObj;
 class PlayHooks;
+class Sprite_cow;
+class WolfUI;
 
 class PassLevel : public engine::SceneObject {
   public:
@@ -58,7 +64,7 @@ class PassLevel : public engine::SceneObject {
     // The jelly on the board changed to `num` pieces: every "GD" box shows what is left once the
     // jelly icons still flying have landed; every box met that way wins.
     void refreshTarget(int num);
-    // Every box is met (no boxes: true).
+    // Every box is met (no boxes: true); on a boss level, the boss has no hit points left.
     bool CheckPass() const;
     // Sets the floor boxes to the number of cells still to cover; wins at 0 or less.
     void CountFloor();
@@ -143,8 +149,30 @@ class PassLevel : public engine::SceneObject {
     bool isLoseFlag = false;   // lost before the moves ran out (a board that cannot shuffle)
     bool isLoseShown = false;  // the lose panel was asked for in this attempt
 
+    // --- creatures and the boss (PassLevelCreatures.cpp, PassLevelBoss.cpp) -----------------
+    static constexpr size_t kWolfBoxes = 4;  // boss objectives shown; more are logged and left out
+    engine::Handle<Sprite_cow> Sprite_boss;  // the boss (WOLF) or the creature (TIGER)
+    std::vector<engine::Handle<Sprite_cow>> lSprite_cow;  // the animals to rescue
+    engine::Handle<WolfUI> wolfui;                        // the boss display
+    float wolfHp = 0.0f;                                  // the boss's hit points left
+    float wolfHpAll = 0.0f;                               // and at start
+    bool isWolfSkill = false;      // the boss's attack is playing: every piece counts as busy
+    bool isWolfAttacking = false;  // an attack is due or playing: the board is not settled
+    int iWolfStruckAt = 0;         // the move count at the boss's last attack
+    // The boss display drains its bar towards the hit points left.
+    void UpdateBlood();
+    // The bar has drained to empty: the boss plays its defeat.
+    void Sprite_boss_finishSpriteNumberLang();
+    // A move has settled (the after-move actions are done): on a boss level every
+    // wolfbout-th one, while moves are left and the level is neither won nor guided, the boss
+    // attacks (angry, ready, its skills), and then the stalemate check runs.
+    void MoveSettled();
+    // The cells the attack may turn: plain resting candies without a cover, row by row
+    // (PassLevelQueries.cpp).
+    std::vector<BoardCell> GetSwitchSkillPos_White_List() const;
+
     // --- what `bonbon sim` reads, once the board is at rest --------------------------------
-    // At rest and no objective icon still flying to its box.
+    // At rest, no objective icon still flying to its box and no boss attack to come.
     bool IsSettled() const;
     // "won", "lost" (moves used up, objectives open) or "playing".
     std::string ResultText() const;
@@ -170,6 +198,23 @@ class PassLevel : public engine::SceneObject {
 
   private:
     void LoadPassLevellData();
+    // The figures and the boss display of the level's kind, once the boxes are built.
+    void SetUpCreatures();
+    // The boss's hit points are now `hp`: the display follows; at 0 or less the level is won.
+    void SetWolfHp(float hp);
+    // A removal on a boss level without boss objectives: a plain candy deals one hit point.
+    void HitWolf(const std::string& key);
+    engine::Routine WolfSkill();
+    // Plays `clip` on the figure once and waits for its end; nothing without a figure.
+    engine::Routine PlayAndWait(engine::Handle<Sprite_cow> figure, const char* clip);
+    // The figures react to moves running out (`bcontinue`: bought): see Sprite_cow::PlayLoseAn.
+    void PlayCreaturesLose(bool bcontinue);
+    // The level has a figure (boss, creature or animal) still shown.
+    bool HasCreatures() const;
+    // Every figure shows the pose from which the lose panel may open.
+    bool CreaturesReadyForLose() const;
+    // The animals cheer a won level.
+    void PlayCreaturesWin();
     // The shuffle routine and its steps (PassLevelShuffle.cpp).
     engine::Routine Shuffle(bool bauto);
     void CandyShuffle(bool bFly, bool bauto);
@@ -188,7 +233,7 @@ class PassLevel : public engine::SceneObject {
     engine::Vec2 BoardCentre() const;
     void InitTarget();
     void EndFlyNew(size_t box, const std::string& key);
-    // Every box's value is below 1.
+    // Every box's value is below 1; on a boss level, the boss has no hit points left.
     bool AllMet() const;
 
     engine::Node* iconParent_ = nullptr;  // the pieces' parent

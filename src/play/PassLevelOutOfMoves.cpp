@@ -14,11 +14,13 @@
 #include "engine/Runtime.h"
 #include "play/PassLevel.h"
 #include "play/SettleWatch.h"
+#include "play/Sprite_cow.h"
 
 namespace bonbon {
 namespace {
 
-constexpr double kLookSeconds = 0.2;  // between the check's looks at the board
+constexpr double kLookSeconds = 0.2;       // between the check's looks at the board
+constexpr double kBossLaughSeconds = 1.0;  // the boss's laugh before the offer
 
 bool IsFsqShooting() {
     if (CandySpawner::spawn == nullptr) return false;
@@ -28,13 +30,6 @@ bool IsFsqShooting() {
             const CandyObj* piece = CandySpawner::spawn->PieceAt(row, col);
             if (piece != nullptr && (piece->isFSQShooting || piece->isFSQReady)) return true;
         }
-    }
-    return false;
-}
-
-bool AnyBoxOpen(const PassLevel& level) {
-    for (const Bubble& box : level.AllTargetBubbles) {
-        if (box.value >= 1) return true;
     }
     return false;
 }
@@ -69,9 +64,15 @@ engine::Routine PassLevel::Open_LoseBuyStepUI() {
     }
     if (LevelManager::Get().iNowMove > 0 || isWinFlag() || isOpenLoseBuyStep) co_return;
     isOpenLoseBuyStep = true;
+    // The boss laughs at the player's last move (a level without a figure does not wait).
+    if (Sprite_cow* boss = Sprite_boss.Get();
+        boss != nullptr && LevelManager::Get().levelTpye == LevelsType::WOLF) {
+        boss->PlayAnimationForHappy_Wolf();
+        co_await engine::WaitSeconds(kBossLaughSeconds);
+    }
     CheckLoseType();
-    // Every box met by icons that landed meanwhile: the level is being won.
-    if (!AnyBoxOpen(*this)) co_return;
+    // Every box met by icons that landed meanwhile (the boss beaten): the level is being won.
+    if (AllMet()) co_return;
     engine::LogDebug("Open_LoseBuyStepUI6    moves used up with objectives open");
     ++iOfferOpened;
     if (openLoseBuyStep) {
@@ -94,9 +95,15 @@ engine::Routine PassLevel::IEPlayLoseAn(bool bcontinue) {
     for (;;) {
         if (LevelManager::Get().iNowMove > 0) co_return;
         if (flyCount <= 0) {
-            // Bought moves: play resumes when they land (no creatures to cheer meanwhile).
-            if (!bcontinue) {
+            // Bought moves: the creatures calm down and play resumes when the moves land.
+            if (bcontinue && HasCreatures()) {
+                PlayCreaturesLose(true);
+                co_return;
+            }
+            // Declined: the lose panel waits for the creatures' idle pose, then they react.
+            if (!bcontinue && CreaturesReadyForLose()) {
                 OpenBuySetupUI();
+                PlayCreaturesLose(false);
                 co_return;
             }
         } else if (isWinFlag()) {

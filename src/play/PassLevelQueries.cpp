@@ -1,9 +1,11 @@
-// The level controller's board-at-rest test: it scans the visible board's pieces; cells
-// without a piece do not count.
+// The level controller's board queries: the board-at-rest test, which scans the visible board's
+// pieces (cells without a piece do not count), and the plain candies a rule may turn.
 #include "board/CandyObj.h"
 #include "board/CandySpawner.h"
 #include "board/LevelManager.h"
+#include "board/TopSpawner.h"
 #include "play/PassLevel.h"
+#include "play/PlainPieces.h"
 
 namespace bonbon {
 namespace {
@@ -44,6 +46,20 @@ bool PassLevel::isCanUseSkill(bool isCheckShake) const {
         return Busy(candy.State) || candy.isRemoveMove || !candy.isCanTouchMove ||
                (isCheckShake && candy.isShake);
     });
+}
+
+std::vector<BoardCell> PassLevel::GetSwitchSkillPos_White_List() const {
+    std::vector<BoardCell> cells;
+    const Size size = LevelManager::Get().GribVisibleSize;
+    for (int row = 0; row < size.height; ++row) {
+        for (int col = 0; col < size.width; ++col) {
+            const CandyObj* piece = LivePieceAt(row, col);
+            if (piece != nullptr && PlainResting(*piece) && CoverRecordAt(row, col) == nullptr) {
+                cells.push_back({row, col});
+            }
+        }
+    }
+    return cells;
 }
 
 }  // namespace bonbon

@@ -17,6 +17,7 @@
 #include "engine/Runtime.h"
 #include "play/CalcScore.h"
 #include "play/PassLevel.h"
+#include "play/PlainPieces.h"
 #include "play/SettleWatch.h"
 #include "play/WinBanner.h"
 #include "profile/UserManager.h"
@@ -59,32 +60,6 @@ bool HaveSkill() {
     return found;
 }
 
-int PlainColour(const CandyObj& piece) {
-    const auto& objects = DataManager::Get().tables.dDataGameObj;
-    return objects.Has(piece.candy.Key) ? objects.Int(piece.candy.Key, "type") : 100;
-}
-
-// A plain resting piece: no special, a colour of 1..6 and not moving or being removed.
-bool PlainResting(const CandyObj& piece) {
-    return piece.candy.skillType == SkillType::NONE && piece.candy.State == CandyState::NONE &&
-           PlainColour(piece) <= 6;
-}
-
-// GetSwitchSkillPos_White_List: the plain pieces without a cover, row by row.
-std::vector<BoardCell> WhiteList() {
-    std::vector<BoardCell> cells;
-    const Size size = LevelManager::Get().GribVisibleSize;
-    for (int row = 0; row < size.height; ++row) {
-        for (int col = 0; col < size.width; ++col) {
-            const CandyObj* piece = LivePieceAt(row, col);
-            if (piece != nullptr && PlainResting(*piece) && CoverRecordAt(row, col) == nullptr) {
-                cells.push_back({row, col});
-            }
-        }
-    }
-    return cells;
-}
-
 int GridNumber() {
     int cells = 0;
     const Size size = LevelManager::Get().GribVisibleSize;
@@ -106,6 +81,7 @@ SettleWatch::Signature BoardSignature(const PassLevel& level) {
 void PassLevel::Win() {
     if (isWinFlag()) return;
     DataManager::Get().board.isWinFlag = true;
+    PlayCreaturesWin();
     // The banner shows for a while, saves the result and then lets the sequence start.
     GetRuntime().Spawn<WinBanner>();
     After(kBannerSeconds, [this] {
@@ -153,7 +129,7 @@ engine::Routine PassLevel::OverGameCalc() {
     const LevelManager& level = LevelManager::Get();
     const int iScore = level.LevelScore;
     const int iMove = level.iNowMove;
-    std::vector<BoardCell> cells = WhiteList();
+    std::vector<BoardCell> cells = GetSwitchSkillPos_White_List();
     engine::Random& random = DataManager::Get().random;
     for (int index = 0; index < iMove; ++index) {
         SetMovesView(iMove - 1 - index, index * static_cast<double>(winDelayTime));

@@ -5,6 +5,7 @@
 #include "board/LevelManager.h"
 #include "core/DataManager.h"
 #include "play/CalcScore.h"
+#include "play/GuideGate.h"
 #include "play/PassLevel.h"
 
 namespace bonbon {
@@ -134,11 +135,35 @@ void PlayHooks::KillOneCandy() {
     CalcScore::KillOneCandy();
 }
 
+bool PlayHooks::isWolfSkill() {
+    return level_.isWolfSkill;
+}
+
+void PlayHooks::MoveSettled() {
+    level_.MoveSettled();
+}
+
 void PlayHooks::SwapAccepted(int movesLeft, double viewDelay) {
     CalcScore::ResetCombo();
     level_.ResetNowbCheckTipTime();
     ++PassLevel::iMoveCount;
     level_.SetMovesView(movesLeft, viewDelay);
+}
+
+bool PlayHooks::isOpenGuide() {
+    return GuideGate::current != nullptr && GuideGate::current->isOpenGuide();
+}
+
+int PlayHooks::isguideCandyContr() {
+    return GuideGate::current != nullptr ? GuideGate::current->isguideCandyContr() : 0;
+}
+
+std::string PlayHooks::GuideObj(int row, int col) {
+    return GuideGate::current != nullptr ? GuideGate::current->GuideObj(row, col) : std::string();
+}
+
+void PlayHooks::NextGuide() {
+    if (GuideGate::current != nullptr) GuideGate::current->NextGuide();
 }
 
 }  // namespace bonbon

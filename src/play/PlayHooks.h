@@ -3,9 +3,9 @@
 // credit the objectives, a colour collector's charge credits its "AF".."FF" item, the open
 // boxes say what is still owed (the cake top-up), an accepted swap counts a move and starts the
 // cascade step again, the score's calls go to CalcScore and the pop-ups, and the swap input and
-// gravity read the attempt's flags and the board-at-rest test. Sounds (and the cascade
-// sound of a pass) go on to the hooks that were installed before (the audio's), so level play
-// never swallows them. Owned by PassLevel; the board knows only BoardHooks.
+// gravity read the attempt's flags, the board-at-rest test and the running tutorial's step. Sounds
+// (and the cascade sound of a pass) go on to the hooks that were installed before (the audio's), so
+// level play never swallows them. Owned by PassLevel; the board knows only BoardHooks.
 #pragma once
 
 #include <string>
@@ -58,6 +58,14 @@ class PlayHooks : public BoardHooks {
     // What holds the input outside level play (an open panel) is the earlier hooks' to say.
     bool InputHeld() override { return previous_->InputHeld(); }
     void SwapAccepted(int movesLeft, double viewDelay) override;
+    // The boss's attack holds the board while it plays, and may follow a settled move.
+    bool isWolfSkill() override;
+    void MoveSettled() override;
+    // The tutorial's answers (GuideGate), or none when no tutorial runs.
+    bool isOpenGuide() override;
+    int isguideCandyContr() override;
+    std::string GuideObj(int row, int col) override;
+    void NextGuide() override;
 
   private:
     PassLevel& level_;

@@ -60,6 +60,7 @@ constexpr ProfileKey kMasterKeys[] = {
     {"DB_LevelStar_{n}", Int, "0", "progress", "stars stored with the best score"},
     {"DB_AllLevelStar", Int, "0", "progress, map", "sum of stars"},
     {"DB_iNowPassLevelID", Int, "0", "progress", "highest level passed"},
+    {"DB_GuideDone_{n}", Int, "0", "tutorial", "1 once the level's tutorial has ended (done, skipped or unreadable)"},
     {"DB_SkillOpen_{n}", Int, "0", "progress", "1 while the booster of that lock flag is locked"},
     {"DB_Level_Type", Int, "0", "progress", "level variant selector (always 2 after start)"},
     {"DB_Level_10_Type", Int, "0", "progress", "level variant selector (always 2 after start)"},

@@ -8,6 +8,7 @@
 #include "engine/Runtime.h"
 #include "engine/Ui.h"
 #include "play/BoosterBar.h"
+#include "play/CreatureLayout.h"
 #include "play/GameHud.h"
 #include "play/PassLevel.h"
 #include "play/PreLevelBoosters.h"
@@ -73,8 +74,10 @@ GameScene::GameScene() {
             // and centre it in the space between the HUD and the bottom edge.
             const float width = static_cast<float>(level.GribVisibleSize.width);
             const float height = static_cast<float>(level.GribVisibleSize.height);
-            // The board stops above the house banner at the foot of the screen.
-            constexpr float kBoardTop = 370.0f, kMargin = 24.0f;
+            // The board stops above the house banner at the foot of the screen, and leaves room
+            // under the HUD for the creature of a creature or boss level.
+            const float kBoardTop = 370.0f + CreatureBandFor(level.levelTpye);
+            constexpr float kMargin = 24.0f;
             constexpr float kBoardBottom = HouseAdHost::kBannerTop - 12.0f;
             constexpr float kMaxCellPixels = 88.0f;
             auto& camera = GetRuntime().GetCamera();
@@ -100,6 +103,8 @@ GameScene::GameScene() {
             };
             GetRuntime().Spawn<AttemptStake>();
             GetRuntime().Spawn<PreLevelBoosters>();
+            // There is no intro panel yet: it has closed with the controller's set-up above.
+            if (onIntroClosed) onIntroClosed();
         } else {
             problemKey = "LevelError_Deal";
         }
@@ -146,9 +151,9 @@ void GameScene::Pause() {
         return;
     }
     // Not over another panel, and not once the level is won: the win sequence has the screen.
-    // Nor while the pre-level boosters are being placed.
+    // Nor while the pre-level boosters are being placed or the tutorial shows.
     if (UI::Instance().GetUICount() > 0 || PassLevel::isWinFlag() ||
-        DataManager::Get().preLevel.bplayGameSkill)
+        DataManager::Get().preLevel.bplayGameSkill || DataManager::Get().board.isGuideOpen)
         return;
     UI::Instance().OpenPanel(UIPanelType::Pause);
 }

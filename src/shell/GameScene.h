@@ -10,6 +10,7 @@
 // swap input are left to their own parts.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/SceneObject.h"
@@ -20,6 +21,10 @@ class GameScene : public engine::SceneObject {
   public:
     GameScene();
     void Update() override;
+
+    // Called when the level intro has closed, to start the level's tutorial (set by the app:
+    // the tutorial sits above the shell). Not called for a level that could not start.
+    static inline std::function<void()> onIntroClosed;
 
   private:
     // Opens the level error panel with the text of `key` for level `level`.

@@ -83,6 +83,8 @@ TEST(BoardScreenshot, NewPlayerSeesLevelOneDealtOnTheBoard) {
     const fs::path profile = dir / "board-shot-profile.db";
     const fs::path shot = dir / "board_level1.png";
     NewPlayerProfile(profile);
+    // This picture is of the dealt board; level 1's tutorial dims it (tests/guide show that).
+    profile::OpenProfile(profile.string())->SetInt("DB_GuideDone_1", 1);
     fs::remove(shot);
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);

@@ -1,17 +1,19 @@
 // The board's calls out that the run's wiring answers: the end of a move's cascade reaches the
 // sound player through the board's hooks; the board's and the economy's counted events reach the
-// daily challenges' one counter.
+// daily challenges' one counter; a boss level asks for the boss tune once its attempt has set up.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "../play/PlayFixture.h"
 #include "app/GameWiring.h"
 #include "board/BoardHooks.h"
 #include "core/DataManager.h"
 #include "core/DataTable.h"
 #include "engine/Runtime.h"
 #include "profile/UserManager.h"
+#include "shell/MusicController.h"
 #include "shell/SoundController.h"
 
 namespace bonbon {
@@ -51,6 +53,28 @@ TEST(GameWiring, CountedEventsReachTheHeldChallenges) {
     EXPECT_EQ(dm.GetDBKey("16Challengeskill", 0), 2);
     EXPECT_EQ(dm.GetDBKey("5Challengeusegb", 0), 1);
     BoardHooks::Install(nullptr);
+}
+
+TEST(GameWiring, BossLevelKeepsItsKindForTheBossTune) {
+    struct Attempt : testing::PlayTest {
+        using PlayTest::Start;
+        void TestBody() override {}
+    };
+    for (int kind : {1, 2, 3}) {
+        testing::Json level = testing::PlayLevel({"@ @ @", "@ @ @", "@ @ @"},
+                                                 testing::Json::array({{{"A", 2}}}), kind);
+        if (kind == 3) {
+            level["Objective"]["wolfHp"] = 10;
+            level["Objective"]["wolfbout"] = 0;
+            level["Objective"]["wolfskill"] = testing::Json::object();
+            level["Objective"]["wolftarget"] = {{"A", 2}};
+        }
+        Attempt attempt;
+        attempt.Start(level);
+        WireGame();
+        EXPECT_EQ(MusicController::IsBossLevel(), kind == 3) << kind;
+        BoardHooks::Install(nullptr);
+    }
 }
 
 }  // namespace

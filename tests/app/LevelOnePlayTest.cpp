@@ -19,8 +19,11 @@
 #include "board/LevelManager.h"
 #include "board/MoveSearch.h"
 #include "core/DataManager.h"
+#include "guide/Guide.h"
+#include "guide/GuideUI.h"
 #include "shell/SceneManager.h"
 #include "shell/ServicesState.h"
+#include "shell/ShellState.h"
 #include "shell/TermsPromptPanel.h"
 #include "shell/UI.h"
 
@@ -45,6 +48,7 @@ class LevelOne : public ::testing::Test {
         ASSERT_NE(TermsPromptPanel::panel, nullptr);
         TermsPromptPanel::panel->OnS_AcceptButton();
         ASSERT_TRUE(ToRest());
+        if (skipsTutorial_) SkipTutorial();
     }
     void TearDown() override {
         app_.reset();
@@ -59,6 +63,14 @@ class LevelOne : public ::testing::Test {
             if (quiet >= GameLogicDriver::kQuietSteps) return true;
         }
         return false;
+    }
+    // These tests play the level as the player does after the tutorial: skipped with its button.
+    void SkipTutorial() {
+        if (GuideUI::action == nullptr) return;
+        GuideUI::action->SkipGuid();
+        app_->Step(30);
+        ASSERT_EQ(GuideUI::action, nullptr);
+        ASSERT_TRUE(ToRest());
     }
     engine::Vec2 ScreenOf(const CandyObj& piece) {
         return app_->Runtime().GetCamera().WorldToScreen(piece.GetNode()->Transform().position);
@@ -77,10 +89,12 @@ class LevelOne : public ::testing::Test {
         app_->Step(300);
         ASSERT_EQ(SceneManager::Instance().CurrentSceneName(), "GameScene");
         ASSERT_TRUE(ToRest());
+        SkipTutorial();
     }
     // Screen pixels of one cell.
     float CellPixels() { return kCandySzie * app_->Runtime().GetCamera().pixelsPerUnit; }
 
+    bool skipsTutorial_ = true;
     fs::path folder_;
     AppOptions options_;
     std::unique_ptr<GameApp> app_;
@@ -174,6 +188,47 @@ TEST_F(LevelOne, TheBoardsSoundsReachTheAudioDevice) {
         ASSERT_TRUE(ToRest());
     }
     EXPECT_GT(played("combo_sound1"), 0) << ::testing::PrintToString(audio.sounds);
+}
+
+class LevelOneTutorial : public LevelOne {
+  protected:
+    LevelOneTutorial() { skipsTutorial_ = false; }
+};
+
+// A new player meets level 1's tutorial when its intro closes: the guided swap, then next to its
+// end; the tutorial does not come back when the level is played again.
+TEST_F(LevelOneTutorial, GuidesANewPlayerOnceThroughItsSteps) {
+    ASSERT_NE(Guide::action, nullptr);
+    app_->Step(120);
+    GuideUI* ui = GuideUI::action;
+    ASSERT_NE(ui, nullptr);
+    EXPECT_EQ(ui->BubbleText(), Shell().language.Text("Guide_1_1"));
+    ASSERT_TRUE(ui->HandShown());
+    // The hand drags the piece at (3, 2) up to (4, 2); only that swap is taken.
+    EXPECT_EQ(ui->HandFrom(), ScreenOf(*LivePieceAt(3, 2)));
+    EXPECT_EQ(ui->HandTo(), ScreenOf(*LivePieceAt(4, 2)));
+    GameLogicDriver driver(app_->Runtime());
+    const auto move = CheckStalemate();
+    ASSERT_TRUE(move && move->size() == 3);
+    const auto [from, dir] = (*move)[2];
+    // The move a hint would show, unless it is the guided one, is refused.
+    if (from.col != 2) {
+        EXPECT_FALSE(driver.PlaySwap(from.row, from.col, dir));
+    }
+    ASSERT_TRUE(driver.PlaySwap(3, 2, OrientationType::Up));
+    ASSERT_TRUE(ToRest());
+    for (int step = 2; step <= 4; ++step) {
+        app_->Step(90);
+        ASSERT_EQ(GuideUI::action, ui) << "step " << step;
+        EXPECT_EQ(ui->BubbleText(), Shell().language.Text("Guide_1_" + std::to_string(step)));
+        ui->ClickNext();
+    }
+    app_->Step(60);
+    EXPECT_EQ(GuideUI::action, nullptr);
+    EXPECT_TRUE(DataManager::Get().board.bRemindSwitch);
+
+    EnterFromMap(1);
+    EXPECT_EQ(Guide::action, nullptr);
 }
 
 // Screen direction of a drag (y grows downwards, rows upwards).

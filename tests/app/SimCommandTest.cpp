@@ -223,6 +223,41 @@ TEST_F(SimCommandTest, WonAttemptPrintsTheScoreAfterTheBonus) {
     EXPECT_EQ(out_.str(), first);
 }
 
+// A boss level is won when its hit points are gone: by its objectives, which the output lists,
+// or, with none, by the plain candies removed.
+TEST_F(SimCommandTest, BossLevelIsWonAndReportsItsObjectives) {
+    struct Case {
+        const char* what;
+        testing::Json boxes;
+        size_t objectives;
+    };
+    const Case cases[] = {{"boss objectives", {{"A", 3}}, 1},
+                          {"plain candies", testing::Json::object(), 0}};
+    for (const Case& c : cases) {
+        testing::Json level = testing::PlayLevel(
+            {"B # D E B", "C D E B C", "D E A C D", "A A B E A"},
+            testing::Json::array({testing::Json{{"A", 1}}}), /*kind=*/3, /*moves=*/4);
+        level["gemSpawnChance"] = {{"F", 1}};
+        level["Objective"].erase("target");
+        level["Objective"]["wolfHp"] = 3;
+        level["Objective"]["wolfbout"] = 1;
+        level["Objective"]["wolfskill"] = {{"CHO", 2}};
+        level["Objective"]["wolftarget"] = c.boxes;
+        const auto file = std::filesystem::path(BONBON_BINARY_DIR) / "sim-boss.json";
+        std::ofstream(file) << level.dump();
+        ASSERT_EQ(Run({"--level", file.string(), "--moves", "0,2,Up"}), 0) << err_.str();
+        const auto result = nlohmann::json::parse(out_.str());
+        EXPECT_EQ(result["result"], "won") << c.what;
+        ASSERT_EQ(result["objectives"].size(), c.objectives) << c.what;
+        if (c.objectives == 1) {
+            EXPECT_EQ(result["objectives"][0],
+                      (nlohmann::json{{"key", "A"}, {"target", 3}, {"remaining", 0}}));
+        }
+        for (const auto& row : result["board"])
+            EXPECT_EQ(row.get<std::string>().find("CHO"), std::string::npos) << c.what << row;
+    }
+}
+
 // --pre: the chosen pre-level boosters land before the first action: five more moves, and one
 // colour bomb and one striped candy on pieces that were plain, the rest of the deal unchanged.
 TEST_F(SimCommandTest, PreLevelBoostersLandBeforeTheFirstAction) {

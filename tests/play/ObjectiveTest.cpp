@@ -161,7 +161,7 @@ TEST_F(ObjectiveTest, JellyBoxFollowsTheBoardLessIconsInFlight) {
     EXPECT_EQ(level_->jellyIconsFlying, 0);
 }
 
-// Until creatures and bosses exist, their levels play and are credited as common levels.
+// Creature and boss levels keep their kind, and their boxes are credited as on common levels.
 TEST_F(ObjectiveTest, CreatureAndBossLevelsAreCreditedAsCommonLevels) {
     for (int kind : {2, 3}) {
         Json level = PlayLevel(kBoard3x3, Json::array({Json{{"A", 2}}}), kind);
@@ -172,7 +172,7 @@ TEST_F(ObjectiveTest, CreatureAndBossLevelsAreCreditedAsCommonLevels) {
             level["Objective"]["wolftarget"] = {{"A", 2}};
         }
         Start(level);
-        EXPECT_EQ(LevelManager::Get().levelTpye, LevelsType::COMMON) << kind;
+        EXPECT_EQ(static_cast<int>(LevelManager::Get().levelTpye), kind);
         level_->RemoveTarget({}, 0, 0, "A", nullptr);
         EXPECT_EQ(level_->flyCount, 1) << kind;
         StepUntilLanded(*runtime_, *level_);

@@ -29,7 +29,11 @@ TEST_F(StalemateSoakTest, NoShippedBoardIsLeftWithoutAMove) {
         GameLogicDriver driver(*runtime_, [this] { return level_->IsSettled(); });
         ASSERT_TRUE(driver.RunToRest());
         for (int i = 0; i < kMovesPerLevel && level_->ResultText() == "playing"; ++i) {
-            const auto move = CheckStalemate();
+            // A move as the idle check counts one: a line, or two specials or a colour bomb
+            // swapped (a boss's chocolate can leave only those).
+            auto move = CheckStalemate();
+            if (!move || move->size() <= 1) move = CheckStalemateTipSkillToSkill_Precedence();
+            if (!move) move = CheckSkillForCai();
             ASSERT_TRUE(move && move->size() > 1) << "no move after " << i << " moves";
             for (const auto& [cell, direction] : *move) {
                 if (direction != OrientationType::NONE)

@@ -283,7 +283,9 @@ TEST_F(AudioTest, ShippedTableNamesAClipForEverySoundTheGamePlays) {
                                      "item_wobble_jelly",
                                      "wheel_rot_start",
                                      "wheel_rot_end",
-                                     "cake_1"};
+                                     "cake_1",
+                                     "boss_angry",
+                                     "boss_strike"};
     for (int slot = 0; slot < 8; ++slot)
         keys.push_back("music" + std::to_string(slot));
     // The board items name their own sounds.

@@ -130,6 +130,9 @@ constexpr double kQuietBatchSeconds = 0.1;
 
 bool SdlWindow::PumpEvents(Runtime& runtime) {
     Input& input = runtime.GetInput();
+    float scaleX = 1.0f, scaleY = 1.0f;
+    SDL_RenderGetScale(impl_->renderer, &scaleX, &scaleY);
+    runtime.SetPixelScale(std::min(scaleX, scaleY));
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
