@@ -1,7 +1,7 @@
 // Accepted swaps resolved to rest per second, headless: each iteration plays the move search's
 // first legal swap through the real input and runs the game until the board is at rest again
 // (after-move actions and belt step included). On square boards of five colours (side 9, 16,
-// 32, 64: the cost per swap must grow no faster than the cells), and on the shipped level 38
+// 32, 48, 64: the cost per swap must grow no faster than the cells), and on the shipped level 38
 // (crates, jelly, a chain and a belt) with a budget and a target that never end it. Run: build/bench/bonbon_bench --benchmark_filter=Swap
 #include <benchmark/benchmark.h>
 
@@ -29,6 +29,9 @@ void PlaySwapsToRest(benchmark::State& state, const std::string& levelText) {
         return;
     }
     GameLogicDriver& driver = board.driver;
+    // As the sim does: a board whose cascade never ends (large boards can set off one) stops the
+    // run with a message rather than timing for ever.
+    driver.budget = GameLogicDriver::kStepBudget;
     int64_t accepted = 0;
     for (auto _ : state) {
         const auto move = CheckStalemate();
@@ -39,7 +42,10 @@ void PlaySwapsToRest(benchmark::State& state, const std::string& levelText) {
         for (const auto& [cell, dir] : *move) {
             if (dir != OrientationType::NONE) accepted += driver.PlaySwap(cell.row, cell.col, dir);
         }
-        driver.RunToRest();
+        if (!driver.RunToRest()) {
+            state.SkipWithError("the board found no rest after a swap");
+            return;
+        }
     }
     state.counters["swaps_per_s"] =
         benchmark::Counter(static_cast<double>(accepted), benchmark::Counter::kIsRate);
@@ -55,6 +61,7 @@ BENCHMARK(BM_SwapResolvedToRest)
     ->Arg(9)
     ->Arg(16)
     ->Arg(32)
+    ->Arg(48)
     ->Arg(64)
     ->Unit(benchmark::kMicrosecond);
 

@@ -276,6 +276,22 @@ void DropController::DropFunctionMerge2() {
     DiagonalFill(std::nullopt);
 }
 
+bool DropController::HasCover(int col) {
+    if (TopSpawner::spawn == nullptr) return false;
+    const auto& covers = TopSpawner::spawn->TopObjArray;
+    if (coverLooks_.size() != static_cast<size_t>(covers.Width())) {
+        coverLooks_.assign(static_cast<size_t>(covers.Width()), {});
+    }
+    CoverLook& look = coverLooks_[static_cast<size_t>(col)];
+    const uint64_t stamp = covers.ColumnStamp(col);
+    if (!look.known || look.stamp != stamp) {
+        look = {true, stamp, false};
+        for (int row = 0; row < covers.Height() && !look.covered; ++row)
+            look.covered = covers.At(row, col) != nullptr;
+    }
+    return look.covered;
+}
+
 DropController::ColumnStamps DropController::StampsOf(int col) const {
     return {CandySpawner::spawn->CandyObjArray.ColumnStamp(col),
             GribSpawner::spawn->CellObjArray.ColumnStamp(col)};
@@ -296,6 +312,8 @@ void DropController::DiagonalFill(std::optional<unsigned> movesAtLook) {
         ColumnStamps& known = gapFree_[static_cast<size_t>(col)];
         if (stamped && known.pieces != 0 && known == StampsOf(col)) continue;
         bool gap = false;
+        // A column without covers has no cover to stop the walk and no wall inside it.
+        const bool covered = HasCover(col);
         // Every walk from a gap is a pure read until it blocks. Once one reached the top, the
         // walks from the gaps above it cross the same cells, so only a gap whose own floor
         // holds can still block (at once), until a blocked walk has moved pieces.
@@ -308,10 +326,10 @@ void DropController::DiagonalFill(std::optional<unsigned> movesAtLook) {
             if (GroundLetsGo(row, col)) {
                 for (; r < height; ++r) {
                     const CandyObj* piece = LivePieceAt(r, col);
+                    if (isNullGrid(r, col) || (piece != nullptr && !PieceFalls(*piece))) break;
+                    if (!covered) continue;
                     const Top* cover = CoverRecordAt(r, col);
-                    if (isNullGrid(r, col) || (piece != nullptr && !PieceFalls(*piece)) ||
-                        (cover != nullptr && !cover->downremove) || VClosed(r - 1, col))
-                        break;
+                    if ((cover != nullptr && !cover->downremove) || VClosed(r - 1, col)) break;
                 }
             }
             clearAbove = r == height;

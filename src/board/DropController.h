@@ -113,6 +113,16 @@ class DropController : public engine::SceneObject {
         bool operator==(const ColumnStamps&) const = default;
     };
     ColumnStamps StampsOf(int col) const;
+    // Whether a cover stands anywhere in the column, looked at again only after a write of the
+    // cover grid's column: the diagonal walks of a column without covers skip the cover and wall
+    // tests of every cell.
+    bool HasCover(int col);
+    struct CoverLook {
+        bool known = false;
+        uint64_t stamp = 0;
+        bool covered = false;
+    };
+    std::vector<CoverLook> coverLooks_;
     std::vector<ColumnStamps> gapFree_;
     unsigned crossMoves_ = 0;          // door pulls and diagonal slides so far
 };

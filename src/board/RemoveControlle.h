@@ -160,13 +160,14 @@ class RemoveControlle : public engine::SceneObject {
     // An unsettled piece as a pass left it: the facts whose change can end its groups otherwise.
     struct Watched {
         size_t at;
+        int row, col;  // of read cell `at`, kept so the many checks of a landing divide nothing
         const CandyObj* piece;
         CandyState state;
         SkillType skill;
         int colour;
         bool shake, protect, partner;
     };
-    static Watched Snapshot(size_t at, const CandyObj& piece);
+    Watched Snapshot(size_t at, const CandyObj& piece) const;
     // Whether the cell still holds the watched piece with the same facts.
     bool StillAsWatched(const Watched& seen) const;
     // Watches the unsettled piece in read cell `at` (once).

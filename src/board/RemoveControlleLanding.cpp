@@ -39,21 +39,22 @@ void RemoveControlle::NoteChanged(int row, int col) {
     noted_.push_back(at);
 }
 
-RemoveControlle::Watched RemoveControlle::Snapshot(size_t at, const CandyObj& piece) {
+RemoveControlle::Watched RemoveControlle::Snapshot(size_t at, const CandyObj& piece) const {
     const Candy& c = piece.candy;
-    return {at, &piece, c.State, c.skillType, c.CandyType, c.isShake, c.isProtect, c.isChangeC};
+    const int row = static_cast<int>(at) / readWidth_;
+    const int col = static_cast<int>(at) % readWidth_;
+    return {at,          row,         col,       &piece,      c.State,
+            c.skillType, c.CandyType, c.isShake, c.isProtect, c.isChangeC};
 }
 
 bool RemoveControlle::StillAsWatched(const Watched& seen) const {
-    const CandyObj* piece = CandySpawner::spawn->CandyObjArray
-                                .At(static_cast<int>(seen.at) / readWidth_,
-                                    static_cast<int>(seen.at) % readWidth_)
-                                .Get();
+    const CandyObj* piece = CandySpawner::spawn->CandyObjArray.At(seen.row, seen.col).Get();
     // A piece with a rule of its own may change what lies around it at any time.
     if (piece != seen.piece || !piece->specialtype.empty()) return false;
-    const Watched now = Snapshot(seen.at, *piece);
-    return now.state == seen.state && now.skill == seen.skill && now.colour == seen.colour &&
-           now.shake == seen.shake && now.protect == seen.protect && now.partner == seen.partner;
+    const Candy& now = piece->candy;
+    return now.State == seen.state && now.skillType == seen.skill && now.CandyType == seen.colour &&
+           now.isShake == seen.shake && now.isProtect == seen.protect &&
+           now.isChangeC == seen.partner;
 }
 
 void RemoveControlle::Watch(size_t at, const CandyObj& piece) {
@@ -72,7 +73,7 @@ void RemoveControlle::SeedFromWatched() {
             continue;
         }
         isWatched_[seen.at] = 0;
-        NoteChanged(static_cast<int>(seen.at) / readWidth_, static_cast<int>(seen.at) % readWidth_);
+        NoteChanged(seen.row, seen.col);
     }
     watched_.resize(kept);
 }
@@ -165,12 +166,15 @@ void RemoveControlle::GrowRegion(const std::vector<size_t>& seeds) {
             }
         }
     }
-    // The whole pass's order: columns from 0 rightwards, rows upwards.
-    std::sort(region_.begin(), region_.end(), [w = readWidth_](size_t a, size_t b) {
-        const size_t ca = a % static_cast<size_t>(w);
-        const size_t cb = b % static_cast<size_t>(w);
-        return ca != cb ? ca < cb : a < b;
-    });
+    // The whole pass's order: columns from 0 rightwards, rows upwards. Sorted as plain pass
+    // positions (unique per cell), which costs far less than comparing cells by column and row.
+    const auto height = static_cast<size_t>(readHeight_);
+    const auto width = static_cast<size_t>(readWidth_);
+    for (size_t& at : region_)
+        at = (at % width) * height + at / width;
+    std::sort(region_.begin(), region_.end());
+    for (size_t& k : region_)
+        k = (k % height) * width + k / height;
 }
 
 void RemoveControlle::CheckLanded() {

@@ -172,7 +172,9 @@ bool Runtime::IsQuiet() const {
 }
 
 bool Runtime::IsIdle() const {
-    if (!IsQuiet() || tweens_.Count() > 0) return false;
+    if (!IsQuiet() || tweens_.Count() > 0 || routines_.AnyAmbientWaiting() ||
+        animations_.AnyAmbientPlaying())
+        return false;
     return std::none_of(objects_.begin(), objects_.end(), [](const auto& o) {
         return o && !o->destroyed_ && o->enabled_ && o->keepAwake_;
     });

@@ -14,6 +14,7 @@
 #include "shell/PausePanel.h"
 #include "shell/PlayPanel.h"
 #include "shell/ReadBuyPanel.h"
+#include "shell/ReadyGoPanel.h"
 #include "shell/SceneManager.h"
 #include "shell/SelectLanguagePanel.h"
 #include "shell/SettingPanel.h"
@@ -49,6 +50,7 @@ void RegisterShellLayouts(BootOptions boot) {
     Panels::Register<PlayPanel>(kPlayPanelPath);
     Panels::Register<PausePanel>(kPausePanelPath);
     Panels::Register<LoseBuyStepPanel>(kLoseBuyStepPanelPath);
+    Panels::Register<ReadyGoPanel>(kReadyGoPanelPath);
     Panels::Register<WinPanel>(kWinPanelPath);
     Panels::Register<LosePanel>(kLosePanelPath);
 

@@ -116,7 +116,7 @@ TEST_F(TermsPromptTest, NewPlayerIsAskedOverLevelOneAndAnalyticsWaitsForAccept) 
     ASSERT_EQ(Scene(), "GameScene");  // the new player still goes straight to play
     EXPECT_EQ(DataManager::Get().board.iSelectNowLv, 1);
     ASSERT_TRUE(PromptOpen());
-    EXPECT_EQ(ui().GetUICount(), 1);
+    EXPECT_EQ(ui().GetUICount(), 2);  // the prompt over the level intro, which waits under it
     EXPECT_TRUE(BoardHooks::Current().InputHeld());  // no swap under the prompt
     EXPECT_FALSE(Services().analyticsStart.firebaseInitialized);
     EXPECT_EQ(AnalyticsText(), "");  // level 1 started before the answer: nothing recorded
