@@ -160,6 +160,12 @@ void BoosterBar::unSkill(int index) {
     ShowLock(IndexOf(kUnlockOrder[index - 1]), false);
 }
 
+engine::Vec2 BoosterBar::UnlockButtonPosition(int index) const {
+    const size_t i = index >= 1 && index <= 5 ? IndexOf(kUnlockOrder[index - 1]) : 2;
+    const engine::Node* node = buttons_[i].Get();
+    return node != nullptr ? node->Transform().position : engine::Vec2{};
+}
+
 void BoosterBar::Click(Put_SkillType kind) {
     SkillLevel* boosters = SkillLevel::action;
     if (boosters == nullptr || !InBar(kind) || locked_[IndexOf(kind)]) return;

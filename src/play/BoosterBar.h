@@ -44,6 +44,9 @@ class BoosterBar : public engine::SceneObject {
     // Shows the booster `index` of the unlock order (1 spoon, 2 shuffle, 3 brush, 4 dropper,
     // 5 cream) unlocked; any other index does nothing.
     void unSkill(int index);
+    // The screen position (logical pixels) of the button of booster `index` of the unlock order,
+    // where an unlocked booster flies to; the bar's middle for any other index.
+    engine::Vec2 UnlockButtonPosition(int index) const;
     // Whether the button of `kind` shows the lock.
     bool ShowsLocked(Put_SkillType kind) const;
     // The purchase offer of a booster the player has none of (the game scene opens its panel).

@@ -67,9 +67,13 @@ GameScene::GameScene() {
                 UI::Instance().OpenPanel(UIPanelType::LoseBuyStep);
             };
             attempt.openIntro = [](PassLevel&) { UI::Instance().OpenPanel(UIPanelType::ReadyGo); };
-            // The end of the attempt: the win screen once the won-level sequence is over, the
-            // lose panel (on top of a declined offer) once it is lost.
-            attempt.onWinScreen = [] { UI::Instance().OpenPanel(UIPanelType::Win); };
+            // The end of the attempt: the win screen once the won-level sequence is over (after
+            // the booster-unlock panel when this win unlocked a booster), the lose panel (on
+            // top of a declined offer) once it is lost.
+            attempt.onWinScreen = [&attempt] {
+                UI::Instance().OpenPanel(attempt.FreeDropsID > 0 ? UIPanelType::Unlook
+                                                                 : UIPanelType::Win);
+            };
             attempt.onLose = [] { UI::Instance().OpenPanel(UIPanelType::Lose); };
             attempt.Update();
             GetRuntime().Spawn<GameHud>(Shell().language.Text("Game_Interface_Moves")).Update();

@@ -20,6 +20,7 @@
 #include "shell/SettingPanel.h"
 #include "shell/TermsPromptPanel.h"
 #include "shell/TextPanelBase.h"
+#include "shell/UnlookPanel.h"
 #include "shell/WinPanel.h"
 
 namespace bonbon {
@@ -51,6 +52,7 @@ void RegisterShellLayouts(BootOptions boot) {
     Panels::Register<PausePanel>(kPausePanelPath);
     Panels::Register<LoseBuyStepPanel>(kLoseBuyStepPanelPath);
     Panels::Register<ReadyGoPanel>(kReadyGoPanelPath);
+    Panels::Register<UnlookPanel>(kUnlookPanelPath);
     Panels::Register<WinPanel>(kWinPanelPath);
     Panels::Register<LosePanel>(kLosePanelPath);
 

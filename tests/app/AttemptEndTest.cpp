@@ -28,6 +28,7 @@
 #include "shell/ServicesState.h"
 #include "shell/TermsPromptPanel.h"
 #include "shell/UI.h"
+#include "shell/UnlookPanel.h"
 #include "shell/WinPanel.h"
 
 namespace bonbon::testing {
@@ -165,8 +166,15 @@ TEST_F(AttemptEnd, AWonAttemptShowsWhatTheProfileStoresAndNextGoesToTheMap) {
         }
     }
     ASSERT_TRUE(PassLevel::isWinFlag());
-    // Nothing shows before the won-level sequence has ended.
+    // Nothing shows before the won-level sequence has ended; level 5 unlocks the shuffle, whose
+    // panel comes first and leads to the win screen once claimed.
     EXPECT_EQ(WinPanel::panel, nullptr);
+    ASSERT_TRUE(StepUntil([] {
+        return UnlookPanel::panel != nullptr &&
+               UnlookPanel::panel->ClaimButton().GetNode().Visible();
+    }));
+    EXPECT_EQ(WinPanel::panel, nullptr);
+    UnlookPanel::panel->OnS_ClaimButton();
     ASSERT_TRUE(StepUntil([] { return WinPanel::panel != nullptr; }));
     EXPECT_TRUE(PassLevel::action->isWinSequenceOver);
     app_->Step(4 * 60);
