@@ -28,18 +28,25 @@ constexpr float kArrivedScale = 0.5f;
 // Above every panel: the booster flies out of the leaving panel down to the bar.
 constexpr int kFlightLayer = kPanelLayer + 1;
 
-// The booster pictures in the unlock order: spoon, shuffle, brush, dropper, cream.
-constexpr std::array<const char*, 5> kPictures = {
-    "Pictures/booster/icon_spoon", "Pictures/booster/icon_shuffle", "Pictures/booster/icon_brush",
-    "Pictures/booster/icon_dropper", "Pictures/booster/icon_cream"};
+struct UnlockedBooster {
+    const char* picture;
+    const char* nameKey;  // the booster's name in the texts, by its kind number
+};
+// The boosters in the unlock order: spoon, shuffle, brush, dropper, cream.
+constexpr std::array<UnlockedBooster, 5> kBoosters = {{
+    {"Pictures/booster/icon_spoon", "SKILLNAME1"},
+    {"Pictures/booster/icon_shuffle", "SKILLNAME4"},
+    {"Pictures/booster/icon_brush", "SKILLNAME3"},
+    {"Pictures/booster/icon_dropper", "SKILLNAME2"},
+    {"Pictures/booster/icon_cream", "SKILLNAME5"},
+}};
 
-const char* PictureOf(int index) {
-    if (index < 1 || index > static_cast<int>(kPictures.size())) {
-        engine::Log("UnlookPanel: no booster picture for unlock number " +
-                         std::to_string(index));
+const UnlockedBooster* BoosterOf(int index) {
+    if (index < 1 || index > static_cast<int>(kBoosters.size())) {
+        engine::Log("UnlookPanel: no booster picture for unlock number " + std::to_string(index));
         return nullptr;
     }
-    return kPictures[static_cast<size_t>(index - 1)];
+    return &kBoosters[static_cast<size_t>(index - 1)];
 }
 
 void Play(const char* key) {
@@ -55,7 +62,7 @@ UnlookPanel::~UnlookPanel() {
 }
 
 void UnlookPanel::Bind() {
-    AddFrame(kFrame, false);
+    title_ = &AddFrame(kFrame, false);
     skillImgS_ = &AddImage(nullptr, "Pictures/ui/gift_glow", {380, 380}, kSkillAt);
     box_ = &AddImage(nullptr, "Pictures/ui/gift_box", kBoxSize, kBoxAt);
     lid_ = &AddImage(nullptr, "Pictures/ui/gift_lid", kLidSize, kLidAt);
@@ -73,6 +80,8 @@ void UnlookPanel::InitUI() {
     skillImg_->SetVisible(false);
     skillImgS_->SetVisible(false);
     Shell().language.SetLanguageFont(btnText_, "UNLOOK_BTN");
+    // The box says what it holds only once it is open.
+    Shell().language.SetLanguageFont(title_, "FREE_BOOSTER_TEXT");
 }
 
 void UnlookPanel::OnUpdate() {
@@ -103,9 +112,10 @@ void UnlookPanel::PlayBoxAdd() {
 void UnlookPanel::OnBoxEvent(const std::string& name) {
     if (name != "use") return;
     claimButton_->GetNode().SetVisible(true);
-    const char* picture = PictureOf(index);
-    if (picture == nullptr) return;
-    skillImg_->SetPicture(picture, {kSkillSize, kSkillSize});
+    const UnlockedBooster* booster = BoosterOf(index);
+    if (booster == nullptr) return;
+    Shell().language.SetLanguageFont(title_, booster->nameKey);
+    skillImg_->SetPicture(booster->picture, {kSkillSize, kSkillSize});
     skillImg_->SetScale(0.2f);
     skillImg_->SetVisible(true);
     skillImgS_->SetVisible(true);
@@ -123,11 +133,11 @@ void UnlookPanel::OnS_ClaimButton() {
     skillImgS_->SetVisible(false);
     const int unlocked = index;
     BoosterBar* bar = BoosterBar::action;
-    const char* picture = PictureOf(unlocked);
-    if (bar != nullptr && picture != nullptr) {
+    const UnlockedBooster* booster = BoosterOf(unlocked);
+    if (bar != nullptr && booster != nullptr) {
         // The flying copy belongs to the bar: the panel leaves meanwhile.
         engine::Node& flying =
-            engine::CreateImage(bar, nullptr, picture, {kSkillSize, kSkillSize});
+            engine::CreateImage(bar, nullptr, booster->picture, {kSkillSize, kSkillSize});
         flying.SetPosition(skillImg_->Transform().position);
         flying.SetScale(skillImg_->Transform().scale);
         flying.SetSorting(kFlightLayer, 0);

@@ -42,6 +42,7 @@ class UnlookPanel final : public BasePanel {
     static void Unskill(int index);
 
     bool boxStarted_ = false;
+    engine::Node* title_ = nullptr;
     engine::Node* box_ = nullptr;
     engine::Node* lid_ = nullptr;
     engine::Node* skillImg_ = nullptr;   // the booster picture

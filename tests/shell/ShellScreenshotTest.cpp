@@ -10,6 +10,7 @@
 #include "ShellFixture.h"
 #include "engine/sdl/SdlWindow.h"
 #include "play/BoosterBar.h"
+#include "play/PassLevel.h"
 #include "profile/InitGame.h"
 #include "profile/UserManager.h"
 #include "shell/BeginLoad.h"
@@ -23,6 +24,7 @@
 #include "shell/ShellLayouts.h"
 #include "shell/ShellState.h"
 #include "shell/SystemLocale.h"
+#include "shell/UnlookPanel.h"
 
 namespace bonbon::testing {
 namespace {
@@ -205,6 +207,30 @@ TEST_F(ShellScreenshotTest, WinScreenAndLosePanelInEveryLanguage) {
         Seconds(2.5);
         EXPECT_TRUE(Shot(std::string("lose_panel_video_") + locale)) << locale;
         ResetServices();
+    }
+}
+
+// Level 3 won: the gift box open with the spoon and the claim button, then the spoon on its way
+// to its button on the booster bar.
+TEST_F(ShellScreenshotTest, BoosterUnlockPanelInEveryLanguage) {
+    for (const char* locale : kEveryLocale) {
+        StartShipped(locale);
+        auto& dm = DataManager::Get();
+        dm.SaveDBKey("DB_SkillOpen_1", 1);
+        dm.board.iSelectNowLv = 3;
+        SceneManager::Instance().LoadScene("GameScene");
+        Seconds(3.0);
+        ASSERT_NE(PassLevel::action, nullptr);
+        LevelManager::Get().iNowMove = 0;
+        PassLevel::action->Win();
+        for (int i = 0; i < 200 && UnlookPanel::panel == nullptr; ++i)
+            Seconds(0.1);
+        ASSERT_NE(UnlookPanel::panel, nullptr) << locale;
+        Seconds(UnlookPanel::kUseSeconds + 0.6);
+        EXPECT_TRUE(Shot(std::string("unlock_panel_") + locale)) << locale;
+        UnlookPanel::panel->OnS_ClaimButton();
+        Seconds(UnlookPanel::kFlightSeconds * 0.6);
+        EXPECT_TRUE(Shot(std::string("unlock_flight_") + locale)) << locale;
     }
 }
 
