@@ -27,6 +27,7 @@
 #include "shell/ServicesState.h"
 #include "shell/ShellState.h"
 #include "shell/UI.h"
+#include "shell/UnlookPanel.h"
 #include "shell/WinPanel.h"
 
 namespace bonbon {
@@ -143,10 +144,11 @@ void GameScene::Update() {
         return;
     }
     // The end of an attempt is answered only by its own buttons: the back key on the win screen
-    // is its Exit, and it leaves the offer and the lose panel open.
-    if (const BasePanel* top = UI::Instance().TopPanel()) {
-        if (top == WinPanel::panel) {
-            WinPanel::panel->OnS_CloseButton();
+    // is its Exit, on the booster-unlock panel its claim, and it leaves the offer and the lose
+    // panel open.
+    if (BasePanel* top = UI::Instance().TopPanel()) {
+        if (top == WinPanel::panel || top == UnlookPanel::panel) {
+            top->OnS_CloseButton();
             return;
         }
         if (top == LosePanel::panel || top == LoseBuyStepPanel::panel) return;

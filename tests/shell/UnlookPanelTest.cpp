@@ -53,17 +53,22 @@ TEST_F(UnlookPanelTest, AnUnlockingWinOpensThePanelOnceAndItsClaimUnlocksThenSho
     ASSERT_EQ(TopKind(), UIPanelType::Unlook);
     UnlookPanel& unlock = *UnlookPanel::panel;
     EXPECT_EQ(unlock.index, 1);
-    // The claim shows only at the box's "use" moment; a tap before it does nothing.
+    // The claim shows only at the box's "use" moment; a tap or the back key before it does
+    // nothing (the panel stays: closed unclaimed, the win screen would never come).
     EXPECT_FALSE(unlock.ClaimButton().GetNode().Visible());
     unlock.OnS_ClaimButton();
+    runtime->GetInput().PressKey("Escape");
     Seconds(UnlookPanel::kUseSeconds + 0.5);
     ASSERT_EQ(UnlookPanel::panel, &unlock);
     ASSERT_TRUE(unlock.ClaimButton().GetNode().Visible());
 
-    // A double tap (and the back key) claims once.
-    unlock.OnS_ClaimButton();
-    unlock.OnS_ClaimButton();
+    // The back key claims; a double tap after it claims nothing more.
     runtime->GetInput().PressKey("Escape");
+    Seconds(0.02);
+    ASSERT_EQ(UnlookPanel::panel, &unlock);
+    EXPECT_TRUE(unlock.Exiting());
+    unlock.OnS_ClaimButton();
+    unlock.OnS_ClaimButton();
     Seconds(UnlookPanel::kFlightSeconds / 2);
     // In flight: still locked, no win screen yet.
     EXPECT_TRUE(BoosterBar::action->ShowsLocked(Put_SkillType::skill_spoon));
