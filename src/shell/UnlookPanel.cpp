@@ -75,7 +75,8 @@ void UnlookPanel::Bind() {
 void UnlookPanel::InitUI() {
     panel = this;
     Play("reward");
-    if (const PassLevel* attempt = PassLevel::action) index = attempt->FreeDropsID;
+    // Set by the unlock itself, in the game (the win) as on the map.
+    index = DataManager::Get().profile.FreeDropsID;
     claimButton_->GetNode().SetVisible(false);
     skillImg_->SetVisible(false);
     skillImgS_->SetVisible(false);
