@@ -143,7 +143,7 @@ void DropController::DropAndSpawn() {
     Drop(1);
     checkHui();
     if (logic != nullptr && logic->isUserMove) {
-        StartRoutine(IEcheckUserMove());
+        settleWatch_ = StartRoutine(IEcheckUserMove());
         logic->isUserMove = false;
     }
     if (isUserTransfer) {
@@ -151,11 +151,18 @@ void DropController::DropAndSpawn() {
         isMove = isCanMove(true);
         if (isMove) {
             isUserTransfer = false;
-            StartRoutine(UserMoveAction());
+            afterMove_ = StartRoutine(UserMoveAction());
             isMove = isCanMove(false);
         }
     }
     isDropEnd = true;
+}
+
+void DropController::AbandonMove() {
+    StopRoutine(settleWatch_);
+    StopRoutine(afterMove_);
+    isUserTransfer = false;
+    nowUserTransfer = false;
 }
 
 void DropController::Drop(int type) {

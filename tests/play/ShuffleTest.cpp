@@ -1,6 +1,7 @@
 // The shuffle of a board without moves: what moves and what stays, the deal it accepts, and the
 // ways it ends the attempt when no deal can ever make a move.
 #include "ShuffleFixture.h"
+#include "board/GameLogicDriver.h"
 #include "board/MoveSearch.h"
 #include "board/RemoveControlle.h"
 #include "core/DataManager.h"
@@ -104,6 +105,23 @@ TEST_F(ShuffleTest, BoardThatNoDealCanMoveEndsTheAttemptLost) {
         EXPECT_EQ(PieceLayerRows(), before);
         EXPECT_TRUE(level_->IsSettled());  // the sim stops waiting: the attempt is over
     }
+}
+
+// The last line of a board walled in by jelly: nothing refills under the jelly, and what the
+// swap leaves (one B, one C) has no move and no colour three times. The stalemate comes before
+// the swap's after-move step, which waits for the shuffle; the lost attempt is still at rest.
+TEST_F(ShuffleTest, SwapThatLeavesNothingToShuffleEndsLostAndAtRest) {
+    engine::LogCapture log;
+    Start(PlayLevel({"GD2 GD2 GD2 GD2 GD2", "A A B A C"}, Json::array({Json{{"A", 50}}})));
+    GameLogicDriver driver(*runtime_, [this] { return level_->IsSettled(); });
+    driver.budget = 2000;
+    ASSERT_TRUE(driver.RunToRest());
+    ASSERT_TRUE(driver.PlaySwap(0, 2, OrientationType::Right));
+
+    EXPECT_TRUE(driver.RunToRest());
+    EXPECT_EQ(level_->ResultText(), "lost");
+    EXPECT_EQ(log.Count("   死局3 游戏结束   "), 1);
+    EXPECT_EQ(PieceLayerRows(), (std::vector<std::string>{"GD GD GD GD2 GD2", ". . . B C"}));
 }
 
 TEST_F(ShuffleTest, ShuffleWaitsForABoardAtRestAndForMovesLeft) {
