@@ -107,6 +107,30 @@ TEST_F(ShuffleTest, BoardThatNoDealCanMoveEndsTheAttemptLost) {
     }
 }
 
+// The automatic shuffle owns the board from its first collection to the end of its guard: a
+// shuffle booster fired meanwhile found the board emptied (and lost the level) or dealt it a
+// second time under the first one's replay. It is refused, and nothing is spent.
+TEST_F(ShuffleTest, ShuffleBoosterIsRefusedWhileTheAutomaticShuffleRuns) {
+    for (const double after : {0.0, 1.5}) {
+        SCOPED_TRACE(after);
+        engine::LogCapture log;
+        Lay(kNoMove);
+        const auto counts = KeyCounts();
+        runtime_->RunSeconds(after);
+        EXPECT_FALSE(PlayShuffleBooster());
+        runtime_->RunSeconds(6);
+
+        EXPECT_EQ(log.Count("   开始洗牌   "), 1);
+        EXPECT_EQ(level_->iShuffleCount, 1);
+        EXPECT_EQ(level_->ResultText(), "playing");
+        EXPECT_FALSE(level_->isRestChange);
+        EXPECT_FALSE(DataManager::Get().board.bSkillIng);
+        EXPECT_EQ(KeyCounts(), counts);
+        const auto move = CheckStalemate();
+        EXPECT_TRUE(move && move->size() > 1);
+    }
+}
+
 // The last line of a board walled in by jelly: nothing refills under the jelly, and what the
 // swap leaves (one B, one C) has no move and no colour three times. The stalemate comes before
 // the swap's after-move step, which waits for the shuffle; the lost attempt is still at rest.
@@ -135,7 +159,7 @@ TEST_F(ShuffleTest, ShuffleWaitsForABoardAtRestAndForMovesLeft) {
     EXPECT_FALSE(board.bSkillIng);
     // The booster spends nothing on a board that is not at rest.
     board.bSkillIng = true;
-    EXPECT_FALSE(level_->UseShuffleBooster());
+    EXPECT_FALSE(PlayShuffleBooster());
     EXPECT_FALSE(level_->isRestChange);
     EXPECT_FALSE(board.bSkillIng);
     At(1, 1)->candy.State = CandyState::NONE;
@@ -149,7 +173,7 @@ TEST_F(ShuffleTest, ShuffleWaitsForABoardAtRestAndForMovesLeft) {
     EXPECT_FALSE(board.bSkillIng);
     EXPECT_EQ(level_->ResultText(), "lost");
     board.bSkillIng = true;
-    EXPECT_FALSE(level_->UseShuffleBooster());
+    EXPECT_FALSE(PlayShuffleBooster());
     EXPECT_FALSE(board.bSkillIng);
 }
 
