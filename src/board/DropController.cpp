@@ -151,18 +151,15 @@ void DropController::DropAndSpawn() {
         isMove = isCanMove(true);
         if (isMove) {
             isUserTransfer = false;
-            afterMove_ = StartRoutine(UserMoveAction());
+            StartRoutine(UserMoveAction());
             isMove = isCanMove(false);
         }
     }
     isDropEnd = true;
 }
 
-void DropController::AbandonMove() {
-    StopRoutine(settleWatch_);
-    StopRoutine(afterMove_);
-    isUserTransfer = false;
-    nowUserTransfer = false;
+bool DropController::MovePending() const {
+    return isUserTransfer || nowUserTransfer || IsRoutineRunning(settleWatch_);
 }
 
 void DropController::Drop(int type) {

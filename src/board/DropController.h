@@ -74,10 +74,9 @@ class DropController : public engine::SceneObject {
     // piece, and a line without end is skipped (logged once).
     void Transfer(int row, int col);
 
-    // The attempt ended while a player move had not settled (a shuffle found no deal and the
-    // level is lost): its settle watch and after-move step will never run, so they are dropped
-    // and nothing waits for them any more.
-    void AbandonMove();
+    // A player move has not finished: its settle watch or its after-move step (jelly, fleas,
+    // launchers, belts) is still to run and may change the board.
+    bool MovePending() const;
 
     bool isUserTransfer = false;   // a player move has fully settled: the after-move step is due
     bool nowUserTransfer = false;  // the after-move step is requested or running
@@ -88,7 +87,6 @@ class DropController : public engine::SceneObject {
     engine::Routine IEcheckUserMove();
     engine::Routine UserMoveAction();
     engine::RoutineId settleWatch_ = 0;  // IEcheckUserMove of the last accepted swap
-    engine::RoutineId afterMove_ = 0;    // UserMoveAction of the last settled move
     bool SideSlide(int row, int col, int side);
     bool SideFeeds(int row, int col, int side);
     // What a pass needs to know of a column: a piece of it is being removed (the scan stops

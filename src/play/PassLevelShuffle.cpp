@@ -6,7 +6,6 @@
 #include "board/BoardHooks.h"
 #include "board/CandyObj.h"
 #include "board/CandySpawner.h"
-#include "board/DropController.h"
 #include "board/LevelManager.h"
 #include "board/TopSpawner.h"
 #include "core/DataManager.h"
@@ -104,9 +103,6 @@ engine::Vec2 PassLevel::BoardCentre() const {
 
 void PassLevel::LoseByShuffle(const char* line) {
     DataManager::Get().board.bSkillIng = false;
-    // A stalemate can follow the swap before its after-move step ran; that step waits for the
-    // shuffle, which now never ends, so it is dropped with the attempt.
-    if (DropController::Controlle != nullptr) DropController::Controlle->AbandonMove();
     engine::Log(std::string(line) + Stamp());
     Lose();
 }
