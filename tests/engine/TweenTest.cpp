@@ -320,6 +320,33 @@ TEST(Clips, LoopingClipsRepeatTheirEventsAndTracksDriveTheNode) {
     EXPECT_TRUE(animator->IsPlaying());
 }
 
+// Owners find their animators through an index that removed ones leave: destroying an owner
+// removes exactly its own, also after one of them went with its node.
+TEST(Clips, DestroyingAnOwnerRemovesExactlyItsAnimators) {
+    Runtime runtime;
+    runtime.Clips().Add(Clip{"spin", 1.0, true, {}, {}});
+    auto& first = runtime.Spawn<SceneObject>();
+    auto& second = runtime.Spawn<SceneObject>();
+    Node& gone = runtime.Nodes().Create();
+    Node& kept = runtime.Nodes().Create();
+    Node& other = runtime.Nodes().Create();
+    Handle<Animator> goneAnimator = runtime.Animations().Create(gone, &first);
+    Handle<Animator> keptAnimator = runtime.Animations().Create(kept, &first);
+    Handle<Animator> otherAnimator = runtime.Animations().Create(other, &second);
+    for (const auto& animator : {goneAnimator, keptAnimator, otherAnimator})
+        animator->Play("spin");
+    runtime.Nodes().Destroy(&gone);
+    runtime.Step();
+    EXPECT_FALSE(goneAnimator);
+    first.Destroy();
+    EXPECT_FALSE(keptAnimator);
+    ASSERT_TRUE(otherAnimator);
+    EXPECT_TRUE(runtime.Animations().AnyPlaying());
+    second.Destroy();
+    EXPECT_FALSE(otherAnimator);
+    EXPECT_FALSE(runtime.Animations().AnyPlaying());
+}
+
 TEST(Clips, MalformedClipDocumentsAreRefusedWithOneLineNamingTheSource) {
     struct Case {
         const char* text;
