@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Draws the booster pictures as SVG files under data/Pictures/booster/: the four booster figures
 (spoon, dropper, brush, cream) and the shuffle's, the five round bar buttons with the same
-figures, the count badge, the explanation ribbon, the aiming highlight of a cell, the splash,
+figures and the locked one, the bar's tray, the count badges (none owned, with its "add" sign, and some owned), the explanation ribbon, the aiming highlight of a cell, the splash,
 the dropper's drops and jam splashes in the six candy colours, and the brush's trails.
 
 Same style and rules as tools/make_art.py (whose palette it reuses): a 100x100 view box with a
@@ -107,6 +107,37 @@ def badge():
     return (f'<circle cx="50" cy="50" r="46" fill="#2fa84f" stroke="#ffe39a" stroke-width="8"/>')
 
 
+def badge_count():
+    """The badge of a booster the player owns: red, so the number stands out on the pink ring."""
+    return (f'<circle cx="50" cy="50" r="46" fill="#d8283f" stroke="#ffe39a" stroke-width="8"/>')
+
+
+def add():
+    """The "add" sign on the green badge of a booster none is left of: a cream plus."""
+    return ('<path d="M50 24 V76 M24 50 H76" stroke="#fff0b8" stroke-width="16" '
+            'stroke-linecap="round"/>')
+
+
+def icon_locked():
+    """A booster bar button still locked: the disc in grey with a padlock in its upper half,
+    leaving the lower half for the level that unlocks it."""
+    return (f'<circle cx="50" cy="50" r="46" fill="#8e7688" stroke="{OUTLINE}" stroke-width="3"/>'
+            f'<circle cx="50" cy="50" r="38" fill="#b9a6b3"/>'
+            f'<g transform="translate(50 34)">'
+            f'<path d="M-10 -1 V-8 A10 10 0 0 1 10 -8 V-1" stroke="#6b5364" stroke-width="5" '
+            f'fill="none"/>'
+            f'<rect x="-15" y="-3" width="30" height="23" rx="5" fill="#f2c14e" stroke="#b7861d" '
+            f'stroke-width="2"/><circle cx="0" cy="7" r="3.5" fill="#7a5a12"/></g>')
+
+
+def bar():
+    """The booster bar's tray behind the five buttons."""
+    return svg(f'<rect x="2" y="6" width="676" height="104" rx="46" fill="#4a2341" '
+               f'fill-opacity="0.35"/>'
+               f'<rect x="2" y="2" width="676" height="104" rx="46" fill="#ffe0ef" '
+               f'fill-opacity="0.82" stroke="#e83e8c" stroke-width="4"/>', 680, 112)
+
+
 def remark():
     return svg(f'<rect x="2" y="2" width="636" height="80" rx="40" fill="#3b1d4a" '
                f'fill-opacity="0.88" stroke="#ffd36a" stroke-width="4"/>', 640, 84)
@@ -158,6 +189,10 @@ def main():
         write(f"booster/{name}", svg(draw()))
         write(f"booster/icon_{name}", svg(icon(name)))
     write("booster/badge", svg(badge()))
+    write("booster/badge_count", svg(badge_count()))
+    write("booster/add", svg(add()))
+    write("booster/icon_locked", svg(icon_locked()))
+    write("booster/bar", bar())
     write("booster/remark", remark())
     write("booster/aim", svg(aim()))
     write("booster/splash", svg(splash()))

@@ -321,6 +321,18 @@ ICONS = {
         '<circle cx="%d" cy="%d" r="%d" fill="#ffffff" opacity="0.85"/>' % c for c in (
             (60, 560, 140), (220, 600, 160), (400, 580, 170), (580, 600, 150), (700, 540, 120),
             (140, 420, 110), (520, 430, 120), (330, 470, 100))) + '</svg>'),
+    # The cover drawn over the map while its tiles are rebuilt after a long fling: a bank of
+    # cloud that fills the screen and thins out at its edges.
+    "cloud_cover": ('<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 720 1280">'
+                    '<rect x="0" y="120" width="720" height="1040" fill="#eef7ff"/>' + "".join(
+        '<circle cx="%d" cy="%d" r="%d" fill="%s"/>' % c for c in (
+            (40, 140, 150, "#eef7ff"), (220, 90, 130, "#eef7ff"), (420, 120, 150, "#eef7ff"),
+            (620, 80, 140, "#eef7ff"), (720, 170, 110, "#eef7ff"),
+            (60, 1150, 150, "#eef7ff"), (260, 1200, 140, "#eef7ff"), (470, 1170, 150, "#eef7ff"),
+            (680, 1210, 140, "#eef7ff"),
+            (140, 360, 120, "#ffffff"), (470, 300, 140, "#ffffff"), (300, 560, 150, "#ffffff"),
+            (600, 620, 120, "#ffffff"), (110, 800, 140, "#ffffff"), (430, 860, 160, "#ffffff"),
+            (650, 960, 110, "#ffffff"), (230, 1020, 110, "#ffffff"))) + '</svg>'),
     "red_dot": ('<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 100 100">'
                 '<circle cx="50" cy="50" r="44" fill="#ff2a2a" stroke="#ffffff" stroke-width="10"/></svg>'),
     "lock": ('<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 100 100">'

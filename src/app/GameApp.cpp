@@ -262,7 +262,9 @@ void GameApp::LogPresentTiming() {
         return;
     }
     const std::string& scene = SceneManager::Instance().CurrentSceneName();
-    if (presentsLogged_ == 1 && !scene.empty() && scene != "BootScene") {
+    // The start scene passes the player on by itself: the map or the game scene is where play
+    // begins.
+    if (presentsLogged_ == 1 && (scene == "LevelScene" || scene == "GameScene")) {
         engine::Log("timing: first interactive frame " + std::to_string(MillisecondsSinceStart()) +
                     " ms on " + scene + ", VmRSS " + std::to_string(ResidentKilobytes()) + " kB");
         presentsLogged_ = 2;

@@ -9,10 +9,12 @@
 #include "core/LevelsType.h"
 #include "engine/Runtime.h"
 #include "guide/Guide.h"
+#include "map/LevelSceneUI.h"
 #include "play/CalcScore.h"
 #include "play/PassLevel.h"
 #include "profile/UserManager.h"
 #include "profile/Util.h"
+#include "rewards/AwardCatalogue.h"
 #include "rewards/ChallengeCounters.h"
 #include "rewards/DailyChallenges.h"
 #include "shell/GameScene.h"
@@ -77,6 +79,10 @@ void WireGame() {
     run.CheckChallengeOpen = [] {
         rewards::DailyChallenges(DataManager::Get().random)
             .CheckChallengeOpen(profile::Util::GetNowTime_Day());
+    };
+    // The map's free-gift video pays the award catalogue's next gift, once its lock is over.
+    map::LevelSceneUI::GiveFreeGift = [] {
+        return rewards::AwardCatalogue::GiveNext().has_value();
     };
     LevelManager::OnDelPower = [](int count) {
         profile::UserManager::BeginAttempt(DataManager::Get().board.iSelectNowLv, count);

@@ -2,6 +2,7 @@
 // first time a hint shows it; while the board moves it stays hidden.
 #include "board/BoardHooks.h"
 #include "board/CandyObj.h"
+#include "engine/Runtime.h"
 
 namespace bonbon {
 namespace {
@@ -25,9 +26,15 @@ void CandyObj::ShowTips(float DesTime) {
     tip->SetVisible(true);
     const uint64_t showing = ++tipShowing_;
     if (DesTime > 0) {
-        After(DesTime, [this, showing] {
-            if (showing == tipShowing_) HideTips();
-        });
+        // Only the mark goes when it ends: nothing need step at the full rate meanwhile.
+        GetRuntime()
+            .Tweens()
+            .DelayedCall(DesTime,
+                         [this, showing] {
+                             if (showing == tipShowing_) HideTips();
+                         })
+            .SetOwner(this)
+            .SetAmbient();
     }
 }
 

@@ -15,7 +15,8 @@ void Blink(CandyObj* piece) {
     for (int i = 0; i < kHintBlinks; ++i) {
         blink.AppendFade(0.0f, kHintFadeSeconds).AppendFade(1.0f, kHintFadeSeconds);
     }
-    blink.SetOwner(piece).AppendCallback([handle = piece->GetHandle<CandyObj>()] {
+    // A slow blink on a board at rest: drawn a few times a second, it costs the window little.
+    blink.SetOwner(piece).SetAmbient().AppendCallback([handle = piece->GetHandle<CandyObj>()] {
         if (CandyObj* still = handle.Get()) still->ShowTips(kHintMarkSeconds);
     });
 }

@@ -11,6 +11,7 @@ struct PreLevelChoice {
     bool bSelectPlaySkill2 = false;  // a striped candy placed
     bool bSelectPlaySkill3 = false;  // a colour bomb placed
     bool bplayGameSkill = false;     // the chosen ones are being placed: no pause, no booster
+    int InToCount = 0;               // level intros shown in this run
 
     // The flag of pre-level booster k (1 moves, 2 striped candy, 3 colour bomb); k is always
     // one of these, the callers loop over them.

@@ -105,10 +105,16 @@ bool ClipLibrary::LoadJson(std::string_view text, std::string_view sourceName) {
 void Animator::Play(const Clip& clip, std::function<void()> onComplete) {
     clip_ = clip;
     playing_ = true;
+    ambient_ = false;
     startStep_ = *currentStep_;
     nextEvent_ = 0;
     onComplete_ = std::move(onComplete);
     ApplyTracks(0.0);
+}
+
+void Animator::PlayAmbient(const Clip& clip) {
+    Play(clip);
+    ambient_ = true;
 }
 
 void Animator::Play(std::string_view clipName, std::function<void()> onComplete) {
@@ -243,8 +249,15 @@ void AnimationSystem::RemoveAll() {
 }
 
 bool AnimationSystem::AnyPlaying() const {
-    return std::any_of(animators_.begin(), animators_.end(),
-                       [](const auto& a) { return !a->removed_ && a->playing_ && a->node_.Get(); });
+    return std::any_of(animators_.begin(), animators_.end(), [](const auto& a) {
+        return !a->removed_ && a->playing_ && !a->ambient_ && a->node_.Get();
+    });
+}
+
+bool AnimationSystem::AnyAmbientPlaying() const {
+    return std::any_of(animators_.begin(), animators_.end(), [](const auto& a) {
+        return !a->removed_ && a->playing_ && a->ambient_ && a->node_.Get();
+    });
 }
 
 void AnimationSystem::Advance() {

@@ -78,6 +78,9 @@ class Animator {
     // An unknown clip name logs once and stops the animator.
     void Play(const Clip& clip, std::function<void()> onComplete = {});
     void Play(std::string_view clipName, std::function<void()> onComplete = {});
+    // Plays `clip` as a slow idle decoration (a figure breathing): like an ambient tween it does
+    // not keep the window at its full frame rate.
+    void PlayAmbient(const Clip& clip);
     void Stop();
     bool IsPlaying() const { return playing_; }
     // Receives every event of every clip this animator plays.
@@ -95,6 +98,7 @@ class Animator {
     const SceneObject* owner_ = nullptr;
     Clip clip_;
     bool playing_ = false;
+    bool ambient_ = false;  // what plays is an idle decoration (PlayAmbient)
     int64_t startStep_ = 0;
     size_t nextEvent_ = 0;
     std::function<void()> onComplete_;
@@ -116,8 +120,10 @@ class AnimationSystem {
     void RemoveOwner(const SceneObject* owner);
     void RemoveAll();
 
-    // Whether any animator is playing.
+    // Whether any animator is playing a clip that is not ambient; AnyAmbientPlaying, an
+    // ambient one.
     bool AnyPlaying() const;
+    bool AnyAmbientPlaying() const;
     // Tween phase of a step.
     void Advance();
 

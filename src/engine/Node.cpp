@@ -191,14 +191,32 @@ Node& NodeTree::Create(Node* parent, Space space) {
 
 void NodeTree::Destroy(Node* node) {
     if (!node || !node->handle_.Get()) return;
-    if (node->parent_) std::erase(node->parent_->children_, node);
+    if (Node* parent = node->parent_) {
+        if (!batching_) {
+            std::erase(parent->children_, node);
+        } else if (!parent->hasDeadChildren_) {
+            parent->hasDeadChildren_ = true;
+            dirtyParents_.push_back(parent);
+        }
+    }
     node->parent_ = nullptr;
     DestroyRecursive(node);
     ++revision_;
 }
 
+void NodeTree::EndBatch() {
+    batching_ = false;
+    // The parents' memory stays until FreeDestroyed, which a batch never runs inside.
+    for (Node* parent : dirtyParents_) {
+        std::erase_if(parent->children_, [](const Node* child) { return child->dead_; });
+        parent->hasDeadChildren_ = false;
+    }
+    dirtyParents_.clear();
+}
+
 void NodeTree::DestroyRecursive(Node* node) {
     for (Node* child : node->children_) {
+        if (child->dead_) continue;  // left in the list by a batch
         child->parent_ = nullptr;
         DestroyRecursive(child);
     }

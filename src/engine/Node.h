@@ -163,6 +163,7 @@ class Node {
     std::optional<float> clipAbove_;
     bool touchEnabled_ = true;
     bool dead_ = false;  // destroyed; still in the tree's live list until it sheds its dead
+    bool hasDeadChildren_ = false;  // a batch left dead nodes in children_
     Handle<SceneObject> touchOwner_;
     Node* parent_ = nullptr;
     std::vector<Node*> children_;
@@ -185,6 +186,12 @@ class NodeTree {
     void FreeDestroyed();
     // Destroys every live node.
     void DestroyAll();
+    // Between these two, a destroyed node stays in its parent's child list (skipped as dead)
+    // and each parent drops its dead children once, at EndBatch: clearing a scene whose many
+    // objects leave before the parent of their nodes then costs one pass, not one search of
+    // the siblings per node.
+    void BeginBatch() { batching_ = true; }
+    void EndBatch();
 
     // Live nodes without a parent, in creation order.
     std::vector<Node*> Roots() const;
@@ -216,6 +223,8 @@ class NodeTree {
     std::vector<std::unique_ptr<Node>> live_;  // in creation order
     std::vector<std::unique_ptr<Node>> destroyed_;
     size_t deadInLive_ = 0;  // destroyed nodes still in live_
+    bool batching_ = false;
+    std::vector<Node*> dirtyParents_;  // parents that keep dead children until EndBatch
     uint64_t nextCreationIndex_ = 0;
     uint64_t revision_ = 0;
     int64_t step_ = 0;

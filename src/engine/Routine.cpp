@@ -195,8 +195,20 @@ void RoutineScheduler::Compact() {
 }
 
 bool RoutineScheduler::AnyWaiting() const {
-    return std::any_of(states_.begin(), states_.end(),
-                       [](const auto& s) { return !s->finished && s->wait != WaitKind::None; });
+    return std::any_of(states_.begin(), states_.end(), [](const auto& s) {
+        return !s->finished && !s->ambient && s->wait != WaitKind::None;
+    });
+}
+
+bool RoutineScheduler::AnyAmbientWaiting() const {
+    return std::any_of(states_.begin(), states_.end(), [](const auto& s) {
+        return !s->finished && s->ambient && s->wait != WaitKind::None;
+    });
+}
+
+void RoutineScheduler::SetAmbient(RoutineId id) {
+    for (auto& state : states_)
+        if (state->id == id) state->ambient = true;
 }
 
 size_t RoutineScheduler::Count() const {

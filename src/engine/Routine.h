@@ -118,6 +118,7 @@ struct RoutineState {
     std::function<bool()> predicate;
     bool running = false;
     bool finished = false;  // ended or stopped; removed at the next compaction
+    bool ambient = false;   // only polls: its waits let the window run steps in batches
 };
 
 class RoutineScheduler {
@@ -133,6 +134,9 @@ class RoutineScheduler {
     // valid for IsRunning/Stop after the routine ends.
     RoutineId Start(Routine routine, const void* owner);
     bool IsRunning(RoutineId id) const;
+    // Marks a routine that only polls on a slow beat (a timer counting stillness): its waits do
+    // not keep the window at its full frame rate, though game time must still run for it.
+    void SetAmbient(RoutineId id);
     // Destroys the routine's frames (at its next suspension if it is the one running now).
     void Stop(RoutineId id);
     void StopOwner(const void* owner);
@@ -142,8 +146,10 @@ class RoutineScheduler {
     void ResumeDue();
     void ResumeEndOfFrame();
 
-    // Whether any routine waits on time, frames, a predicate or the end of a frame.
+    // Whether any routine that is not ambient waits on time, frames, a predicate or the end of
+    // a frame; AnyAmbientWaiting, the same for the ambient ones.
     bool AnyWaiting() const;
+    bool AnyAmbientWaiting() const;
     size_t Count() const;
 
     int64_t Now() const { return *currentStep_; }

@@ -128,6 +128,7 @@ void Runtime::RunSeconds(double seconds) {
 
 void Runtime::ClearScene() {
     ++scene_;
+    nodes_.BeginBatch();
     for (size_t i = 0; i < objects_.size(); ++i) {
         SceneObject& object = *objects_[i];
         if (!object.destroyed_ && !object.keepAcrossScenes_) DestroyObject(object);
@@ -144,6 +145,7 @@ void Runtime::ClearScene() {
     for (Node* root : nodes_.Roots()) {
         if (std::find(kept.begin(), kept.end(), root) == kept.end()) nodes_.Destroy(root);
     }
+    nodes_.EndBatch();
     if (!inStep_) FreeDestroyed();
 }
 
@@ -170,7 +172,9 @@ bool Runtime::IsQuiet() const {
 }
 
 bool Runtime::IsIdle() const {
-    if (!IsQuiet() || tweens_.Count() > 0) return false;
+    if (!IsQuiet() || tweens_.Count() > 0 || routines_.AnyAmbientWaiting() ||
+        animations_.AnyAmbientPlaying())
+        return false;
     return std::none_of(objects_.begin(), objects_.end(), [](const auto& o) {
         return o && !o->destroyed_ && o->enabled_ && o->keepAwake_;
     });

@@ -109,9 +109,9 @@ class Runtime {
     // True when stepping would change nothing by itself: no tween, animation, particle, delayed
     // call or waiting routine, no queued input or posted task, and no object keeping it awake.
     bool IsIdle() const;
-    // True when nothing animates or waits on time but ambient tweens and objects kept awake
-    // (IsIdle but for those): they only poll or breathe, so the window may run their steps in
-    // batches and draw a few times a second.
+    // True when nothing animates or waits on time but ambient tweens, routines and clips and
+    // objects kept awake (IsIdle but for those): they only poll or breathe, so the window may run
+    // their steps in batches and draw a few times a second.
     bool IsQuiet() const;
     // Queues `task` to run on the main loop at the start of the next step; safe from any thread
     // (answers of background work). Calls the wake hook so a blocked window loop wakes.

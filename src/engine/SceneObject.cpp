@@ -33,6 +33,12 @@ RoutineId SceneObject::StartRoutine(Routine routine) {
     return runtime_->Routines().Start(std::move(routine), this);
 }
 
+RoutineId SceneObject::StartAmbientRoutine(Routine routine) {
+    const RoutineId id = StartRoutine(std::move(routine));
+    if (id != 0) runtime_->Routines().SetAmbient(id);
+    return id;
+}
+
 void SceneObject::StopRoutine(RoutineId id) {
     runtime_->Routines().Stop(id);
 }

@@ -50,6 +50,8 @@ class SceneObject {
 
     // --- routines and delayed calls (owned by this object) --------------------------------------
     RoutineId StartRoutine(Routine routine);
+    // A routine that only polls on a slow beat (RoutineScheduler::SetAmbient).
+    RoutineId StartAmbientRoutine(Routine routine);
     void StopRoutine(RoutineId id);
     void StopAllRoutines();
     bool IsRoutineRunning(RoutineId id) const;

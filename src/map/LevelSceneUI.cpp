@@ -29,6 +29,11 @@ constexpr engine::Color kWhiteText{255, 255, 255, 255};
 constexpr engine::Color kDarkText{90, 40, 120, 255};
 constexpr int64_t kLongestWheelLock = 300;  // seconds between two free spins
 constexpr int kWheelVideoDraws = 3;         // the day's draws bought with a video
+// The side menu slides in from beyond the left edge to beside its toggle.
+constexpr engine::Vec2 kMenuSize{300, 620};
+constexpr engine::Vec2 kMenuShown{kLeftX + 140, engine::kScreenHeight - 480};
+constexpr engine::Vec2 kMenuHidden{-kMenuSize.x / 2 - 10, engine::kScreenHeight - 480};
+constexpr double kMenuSlideSeconds = 0.25;
 
 void Open(UIPanelType kind) {
     UI::Instance().OpenPanel(kind);
@@ -73,6 +78,7 @@ LevelSceneUI::LevelSceneUI() {
     engine::Node& root = CreateNode(nullptr, engine::Space::Ui);
     BuildHeader(root);
     BuildFeatureButtons(root);
+    BuildFreeGift(root);
     BuildSideMenu(root);
     OnScreenLayer(root, 0);
     RefreshUI();
@@ -80,7 +86,9 @@ LevelSceneUI::LevelSceneUI() {
 }
 
 LevelSceneUI::~LevelSceneUI() {
-    if (action == this) action = nullptr;
+    if (action != this) return;
+    action = nullptr;
+    if (auto& pay = Services().pay) pay->ClearHandler("AdFree");
 }
 
 BtnAnimationBase& LevelSceneUI::IconButton(engine::Node& parent, std::string name, std::string icon,
@@ -169,8 +177,8 @@ void LevelSceneUI::BuildSideMenu(engine::Node& root) {
         {engine::kScreenWidth / 2, engine::kScreenHeight / 2}, [this] { OpenBtn(); });
     MaskBg->GetNode().SetAlpha(0.35f);
     MaskBg->GetNode().SetVisible(false);
-    ExtendObj = &engine::CreateImage(this, &root, "Pictures/map/menu_body", {300, 620});
-    ExtendObj->SetPosition({kLeftX + 140, engine::kScreenHeight - 480});
+    ExtendObj = &engine::CreateImage(this, &root, "Pictures/map/menu_body", kMenuSize);
+    ExtendObj->SetPosition(kMenuHidden);
     ExtendObj->SetVisible(false);
     const auto& language = Shell().language;
     struct Entry {
@@ -212,8 +220,24 @@ void LevelSceneUI::OpenBtn() {
     DataManager::Get().SaveDBKey("DB_OpenBtn1", profile::Util::GetNowTime_FF());
     if (SoundController::Sound) SoundController::Sound->playNow("button_menu_show");
     bLevelOpenBtn = !bLevelOpenBtn;
-    ExtendObj->SetVisible(bLevelOpenBtn);
     MaskBg->GetNode().SetVisible(bLevelOpenBtn);
+    SlideMenu(bLevelOpenBtn);
+}
+
+void LevelSceneUI::SlideMenu(bool open) {
+    auto& tweens = GetRuntime().Tweens();
+    tweens.KillNode(*ExtendObj);
+    if (open) {
+        ExtendObj->SetVisible(true);
+        tweens.MoveTo(*ExtendObj, kMenuShown, kMenuSlideSeconds)
+            .SetEase(engine::Ease::OutBack)
+            .SetOwner(this);
+        return;
+    }
+    tweens.MoveTo(*ExtendObj, kMenuHidden, kMenuSlideSeconds)
+        .SetEase(engine::Ease::InQuad)
+        .SetOwner(this)
+        .OnComplete([this] { ExtendObj->SetVisible(false); });
 }
 
 void LevelSceneUI::RefreshUI() {
@@ -278,8 +302,9 @@ void LevelSceneUI::RefreshTimers() {
     LotterUIBtn->SetInteractable(!locked);
     if (locked)
         LotterTimeText->SetTextString(profile::FormatLifeTime(static_cast<int>(wheelAt - now)));
+    CountFreeGiftDown();
     // Only a running countdown keeps the window stepping (in slow batches).
-    SetKeepAwake(nextLife > 0 || infinite > 0 || locked || giftLocked);
+    SetKeepAwake(nextLife > 0 || infinite > 0 || locked || giftLocked || giftCounting_);
 }
 
 void LevelSceneUI::SETMAP() {
@@ -319,6 +344,7 @@ void LevelSceneUI::HandleBackKey() {
 
 void LevelSceneUI::Update() {
     RefreshTimers();
+    RefreshFreeGift();
     if (const MapController* map = MapController::controller) {
         const float target = ContentYForLevel(map->Layout(), map->Passed());
         SetMapTopBtn->GetNode().SetVisible(std::abs(target - map->ContentY()) >= kMyLevelDistance);

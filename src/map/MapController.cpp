@@ -31,6 +31,8 @@ constexpr int kVisibleRows = 2;  // a screen shows parts of at most two tiles
 // Sorting inside the content: tiles 0, buttons 2, marker 1 (under its button), avatar 6.
 constexpr int kMarkerOrder = 1;
 constexpr int kAvatarOrder = 6;
+// Above the map's content, under the map screen's header and buttons.
+constexpr int kCloudLayer = 30;
 
 float Dt() {
     return static_cast<float>(engine::Runtime::DeltaTime());
@@ -71,6 +73,15 @@ MapController::MapController() : layout_(DataManager::Get().tables.dDataMapBtnCo
     PeopleObjIcon = &engine::CreateImage(this, MapScrollView, "Pictures/map/avatar", kAvatarSize);
     PeopleObjIcon->SetSorting(0, kAvatarOrder);
     PeopleObjIcon->name = "PeopleObjIcon";
+
+    engine::Node& sky = CreateNode(nullptr, engine::Space::Ui);
+    for (engine::Node** cloud : {&loadCloudUP, &loadCloudDown}) {
+        *cloud = &engine::CreateImage(this, &sky, "Pictures/map/cloud_cover",
+                                      {engine::kScreenWidth, engine::kScreenHeight});
+        (*cloud)->SetPosition({engine::kScreenWidth / 2, engine::kScreenHeight / 2});
+        (*cloud)->SetSorting(kCloudLayer, 0);
+        (*cloud)->SetVisible(false);
+    }
 
     scroll_ = std::make_unique<ScrollLoopController>(
         kMapSize, kTileHeight, kVisibleRows, [this](int tile, int slot) { FillTile(tile, slot); },
@@ -148,11 +159,15 @@ void MapController::PlaceOnButton(engine::Node& node, int level, float lift) con
 }
 
 void MapController::SetMapAt(int tile, float contentY) {
+    const int before = scroll_->FirstVisibleIndex();
     velocity_ = wheelPending_ = 0.0f;
     contentY_ = std::clamp(contentY, ContentYTop(), ContentYBottom());
     scroll_->SetMap(tile);
     scroll_->Update(contentY_);
     PlaceContent();
+    // A jump over two tiles or more rebuilds every tile: the clouds cover it.
+    if (std::abs(scroll_->FirstVisibleIndex() - before) >= 2)
+        CoverWithClouds(scroll_->FirstVisibleIndex() > before);
 }
 
 void MapController::Settle() {
@@ -268,7 +283,7 @@ void MapController::HandlePointer() {
     if (std::abs(input.Position().y - input.PressPosition().y) > kTapSlop ||
         std::abs(input.Position().x - input.PressPosition().x) > kTapSlop)
         dragging_ = true;
-    if (dragging_) {
+    if (dragging_ && !scrollHeld_) {
         contentY_ -= dy;
         velocity_ = 0.6f * velocity_ + 0.4f * (-dy / Dt());
     }
@@ -279,6 +294,33 @@ void MapController::HandlePointer() {
         }
         velocity_ = std::clamp(velocity_, -kMaxFlingSpeed, kMaxFlingSpeed);
     }
+}
+
+void MapController::CoverWithClouds(bool up) {
+    engine::Node& cloud = up ? *loadCloudUP : *loadCloudDown;
+    engine::Node& other = up ? *loadCloudDown : *loadCloudUP;
+    auto& tweens = GetRuntime().Tweens();
+    for (engine::Node* node : {&cloud, &other})
+        tweens.KillNode(*node);
+    other.SetVisible(false);
+    cloud.SetVisible(true);
+    cloud.SetAlpha(1.0f);
+    // It drifts away the way the map was going, thinning as it goes.
+    cloud.SetPosition({engine::kScreenWidth / 2, engine::kScreenHeight / 2});
+    const float away = up ? engine::kScreenHeight * 0.25f : -engine::kScreenHeight * 0.25f;
+    velocity_ = wheelPending_ = 0.0f;
+    scrollHeld_ = true;
+    tweens.Sequence(cloud)
+        .AppendInterval(kCloudHoldSeconds)
+        .AppendCallback([this] { scrollHeld_ = false; })
+        .AppendFade(0.0f, kCloudClearSeconds, engine::Ease::InSine)
+        .SetOwner(this)
+        .OnComplete([&cloud] { cloud.SetVisible(false); });
+    tweens
+        .MoveTo(cloud, {engine::kScreenWidth / 2, engine::kScreenHeight / 2 + away},
+                kCloudHoldSeconds + kCloudClearSeconds)
+        .SetEase(engine::Ease::InQuad)
+        .SetOwner(this);
 }
 
 void MapController::Coast() {
@@ -301,7 +343,7 @@ void MapController::Coast() {
 void MapController::Update() {
     auto& rt = GetRuntime();
     const float wheel = rt.GetInput().WheelNotches();
-    if (wheel != 0.0f && UI::Instance().GetUICount() == 0) {
+    if (wheel != 0.0f && UI::Instance().GetUICount() == 0 && !scrollHeld_) {
         velocity_ = 0.0f;
         wheelPending_ -= wheel * kWheelStep;  // turning away from the user shows higher levels
     }
@@ -313,10 +355,11 @@ void MapController::Update() {
         velocity_ = wheelPending_ = 0.0f;
     }
     if (MapScrollView->Position().y != ScreenY(0.0f, contentY_)) {
-        scroll_->Update(contentY_);
+        const int before = scroll_->FirstVisibleIndex();
+        if (scroll_->Update(contentY_)) CoverWithClouds(scroll_->FirstVisibleIndex() > before);
         PlaceContent();
     }
-    SetKeepAwake(Moving());
+    SetKeepAwake(Moving() || loadCloudUP->Visible() || loadCloudDown->Visible());
     // The pictures are drawn as they come into view, so the map has settled once its first
     // step ran: no load to wait for before the loading screen goes.
     if (!settled_) {

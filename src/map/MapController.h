@@ -29,6 +29,9 @@ class MapController : public engine::SceneObject {
     static constexpr double kWalkSeconds = 1.0;
     // A press that moves less than this (layout pixels) before it lifts is a tap.
     static constexpr float kTapSlop = 14.0f;
+    // After a rebuild under the clouds, the seconds they stay and then take to clear.
+    static constexpr double kCloudHoldSeconds = 0.2;
+    static constexpr double kCloudClearSeconds = 0.35;
 
     MapController();
     ~MapController() override;
@@ -50,6 +53,11 @@ class MapController : public engine::SceneObject {
     const MapCell* CellOf(int tile) const;
     engine::Node& Avatar() const { return *PeopleObjIcon; }
     engine::Node& Marker() const { return *marker_; }
+    // The cloud cover over a rebuild (upper: scrolled up; lower: down) and whether it holds the
+    // scrolling.
+    engine::Node& CloudUp() const { return *loadCloudUP; }
+    engine::Node& CloudDown() const { return *loadCloudDown; }
+    bool ScrollHeld() const { return scrollHeld_; }
     int Passed() const { return passed_; }
     // The level whose button is current.
     int Current() const;
@@ -66,6 +74,9 @@ class MapController : public engine::SceneObject {
     void OpenNextLevel();
     void FinishSettling(bool isUnlockLevel);
     void HandlePointer();
+    // A fling or a turn passed two tiles or more: clouds cover the rebuilt tiles and hold the
+    // scrolling until they clear.
+    void CoverWithClouds(bool up);
     void Coast();
     // The level button under the screen point, or 0.
     int LevelAt(engine::Vec2 screen) const;
@@ -77,9 +88,12 @@ class MapController : public engine::SceneObject {
     engine::Node* MapScrollView = nullptr;  // the scrolled content
     engine::Node* PeopleObjIcon = nullptr;  // the avatar
     engine::Node* marker_ = nullptr;        // the current-level marker
-    int passed_ = 0;                        // P, clamped
-    bool walkPending_ = false;              // the unlock walk is still to come
-    bool settled_ = false;                  // the first step ran and the map settled
+    engine::Node* loadCloudUP = nullptr;
+    engine::Node* loadCloudDown = nullptr;
+    bool scrollHeld_ = false;   // the clouds hold the scrolling
+    int passed_ = 0;            // P, clamped
+    bool walkPending_ = false;  // the unlock walk is still to come
+    bool settled_ = false;      // the first step ran and the map settled
     float contentY_ = 0.0f;
     float velocity_ = 0.0f;      // content y per second while coasting
     float wheelPending_ = 0.0f;  // content y still to move for wheel turns

@@ -3,20 +3,28 @@
 #include <string>
 
 #include "board/GameLogicDriver.h"
+#include "board/LevelManager.h"
 #include "board/SkillLevel.h"
 #include "core/DataManager.h"
 #include "engine/Runtime.h"
 #include "engine/Ui.h"
+#include "play/PassLevel.h"
+#include "profile/UserManager.h"
 
 namespace bonbon {
 namespace {
+
+using profile::UserManager;
 
 constexpr int kBarLayer = 40;     // with the HUD
 constexpr int kMaskLayer = 11;    // over the pieces, under the previews
 constexpr int kRemarkLayer = 95;  // over the bottom banner, under panels
 constexpr float kButtonSize = 96.0f;
+constexpr float kBadgeSize = 44.0f;
+constexpr engine::Vec2 kBadgeAt{34, 34};
 // Cream rather than white: near-white light is the special effects' on the board.
 constexpr engine::Color kCountColour{255, 236, 160, 255};
+constexpr engine::Color kUnlockColour{74, 35, 65, 255};  // dark on the grey locked disc
 constexpr float kButtonGap = 132.0f;
 // Over the bottom banner strip while a booster is aimed: the HUD above the board holds the
 // moves, the goals and the star bar, and the board needs every row visible for aiming.
@@ -25,13 +33,25 @@ constexpr const char* kKeys[5] = {"1", "2", "3", "4", "5"};
 constexpr const char* kIcons[5] = {"Pictures/booster/icon_spoon", "Pictures/booster/icon_dropper",
                                    "Pictures/booster/icon_brush", "Pictures/booster/icon_shuffle",
                                    "Pictures/booster/icon_cream"};
+constexpr const char* kLocked = "Pictures/booster/icon_locked";
+// The unlock order of the unlock panel, as kinds: spoon, shuffle, brush, dropper, cream.
+constexpr Put_SkillType kUnlockOrder[5] = {Put_SkillType::skill_spoon, Put_SkillType::skill_xipai,
+                                           Put_SkillType::skill_brush, Put_SkillType::skill_dropper,
+                                           Put_SkillType::skill_cream};
 
 Put_SkillType KindAt(size_t i) {
     return static_cast<Put_SkillType>(static_cast<int>(i) + 1);
 }
 
-size_t IndexOf(Put_SkillType kind) {
-    return static_cast<size_t>(static_cast<int>(kind) - 1);
+bool InBar(Put_SkillType kind) {
+    return kind >= Put_SkillType::skill_spoon && kind <= Put_SkillType::skill_cream;
+}
+
+// The board-ready test of the booster buttons: at rest, the level not won, no objective icon in
+// the air and moves left.
+bool BoardReady() {
+    if (!BoardAtRest() || PassLevel::isWinFlag() || LevelManager::Get().iNowMove <= 0) return false;
+    return PassLevel::action == nullptr || PassLevel::action->flyCount <= 0;
 }
 
 }  // namespace
@@ -41,15 +61,17 @@ BoosterBar::BoosterBar(float bottom, std::function<std::string(int)> remarkText,
     : stock_(std::move(inventory)),
       remarkText_(std::move(remarkText)),
       pressSeconds_(pressSeconds) {
+    action = this;
     if (SkillLevel::action != nullptr) SkillLevel::action->SetInventory(stock_);
 
     engine::Node& root = CreateNode(nullptr, engine::Space::Ui);
     root.name = "BoosterBar";
-    // Until the game screen makes room for it, the bar shows only while a booster is aimed: at
-    // rest it would cover the board's lower edge.
-    root.SetVisible(false);
     root_ = root.GetHandle();
     const float y = bottom - kHeight / 2;
+    engine::Node& tray =
+        engine::CreateImage(this, &root, "Pictures/booster/bar", {5 * kButtonGap + 20, kHeight});
+    tray.SetPosition({360.0f, y});
+    tray.SetSorting(kBarLayer, 0);
     for (size_t i = 0; i < 5; ++i) {
         const Put_SkillType kind = KindAt(i);
         auto& button =
@@ -60,13 +82,27 @@ BoosterBar::BoosterBar(float bottom, std::function<std::string(int)> remarkText,
         node.SetSorting(kBarLayer, 1);
         node.SetPicture(kIcons[i], {kButtonSize, kButtonSize});
         buttons_[i] = node.GetHandle();
-        engine::Node& badge = engine::CreateImage(this, &node, "Pictures/booster/badge", {40, 40});
-        badge.SetPosition({34, 34});
+        presses_[i] = button.GetHandle<engine::Button>();
+        engine::Node& badge = engine::CreateImage(this, &node, "Pictures/booster/badge_count",
+                                                  {kBadgeSize, kBadgeSize});
+        badge.SetPosition(kBadgeAt);
         badge.SetSorting(kBarLayer, 2);
-        engine::Node& count = engine::CreateLabel(this, &node, {"", 26.0f, kCountColour});
-        count.SetPosition({34, 34});
+        badges_[i] = badge.GetHandle();
+        engine::Node& count = engine::CreateLabel(this, &badge, {"", 26.0f, kCountColour});
         count.SetSorting(kBarLayer, 3);
         counts_[i] = count.GetHandle();
+        engine::Node& add =
+            engine::CreateImage(this, &badge, "Pictures/booster/add", {kBadgeSize, kBadgeSize});
+        add.SetSorting(kBarLayer, 3);
+        adds_[i] = add.GetHandle();
+        engine::Node& unlock = engine::CreateLabel(
+            this, &node,
+            {"Lv" + std::to_string(UserManager::UnlockLevel(kind) + 1), 24.0f, kUnlockColour});
+        unlock.SetPosition({0, 22});
+        unlock.SetSorting(kBarLayer, 2);
+        unlockTexts_[i] = unlock.GetHandle();
+        // The locks as the profile holds them when the level starts.
+        ShowLock(i, UserManager::IsSkillLocked(kind));
     }
     const engine::Camera& camera = GetRuntime().GetCamera();
     engine::Node& mask = CreateNode(nullptr, engine::Space::World);
@@ -87,9 +123,46 @@ BoosterBar::BoosterBar(float bottom, std::function<std::string(int)> remarkText,
     remark_ = remark.GetHandle();
 }
 
+BoosterBar::~BoosterBar() {
+    if (action == this) action = nullptr;
+}
+
+bool BoosterBar::ShowsLocked(Put_SkillType kind) const {
+    return InBar(kind) && locked_[IndexOf(kind)];
+}
+
+void BoosterBar::ShowLock(size_t i, bool locked) {
+    locked_[i] = locked;
+    if (engine::Node* node = buttons_[i].Get()) {
+        node->SetPicture(locked ? kLocked : kIcons[i], {kButtonSize, kButtonSize});
+    }
+    if (engine::Button* button = presses_[i].Get()) button->SetInteractable(!locked);
+    if (engine::Node* badge = badges_[i].Get()) badge->SetVisible(!locked);
+    if (engine::Node* text = unlockTexts_[i].Get()) text->SetVisible(locked);
+    countsShown_[i] = -1;  // the badge is drawn anew on the next step
+}
+
+void BoosterBar::ShowCount(size_t i, int count) {
+    countsShown_[i] = count;
+    if (engine::Node* badge = badges_[i].Get()) {
+        badge->SetPicture(count > 0 ? "Pictures/booster/badge_count" : "Pictures/booster/badge",
+                          {kBadgeSize, kBadgeSize});
+    }
+    if (engine::Node* node = counts_[i].Get()) {
+        node->SetTextString(count > 0 ? std::to_string(count) : "");
+        node->SetVisible(count > 0);
+    }
+    if (engine::Node* add = adds_[i].Get()) add->SetVisible(count <= 0);
+}
+
+void BoosterBar::unSkill(int index) {
+    if (index < 1 || index > 5) return;
+    ShowLock(IndexOf(kUnlockOrder[index - 1]), false);
+}
+
 void BoosterBar::Click(Put_SkillType kind) {
     SkillLevel* boosters = SkillLevel::action;
-    if (boosters == nullptr) return;
+    if (boosters == nullptr || !InBar(kind) || locked_[IndexOf(kind)]) return;
     if (boosters->bskill_spoon) {
         // The open booster's own button closes it once its press has shown.
         if (kind != boosters->put_SkillType || closing_) return;
@@ -105,7 +178,7 @@ void BoosterBar::Click(Put_SkillType kind) {
     // The board must be ready, the pre-level boosters placed and no tutorial showing; one must
     // be owned, else the purchase is offered.
     const DataManager& dm = DataManager::Get();
-    if (dm.board.bSkillIng || dm.preLevel.bplayGameSkill || dm.board.isGuideOpen || !BoardAtRest())
+    if (dm.board.bSkillIng || dm.preLevel.bplayGameSkill || dm.board.isGuideOpen || !BoardReady())
         return;
     if (boosters->Inventory().Count(kind) < 1) {
         if (onBuy) onBuy(kind);
@@ -118,10 +191,9 @@ void BoosterBar::Update() {
     const engine::Input& input = GetRuntime().GetInput();
     for (size_t i = 0; i < 5; ++i) {
         if (input.KeyPressed(kKeys[i])) Click(KindAt(i));
+        if (locked_[i]) continue;
         const int count = stock_->Count(KindAt(i));
-        if (count == countsShown_[i]) continue;
-        countsShown_[i] = count;
-        if (engine::Node* node = counts_[i].Get()) node->SetTextString(std::to_string(count));
+        if (count != countsShown_[i]) ShowCount(i, count);
     }
     ShowOpen();
 }
@@ -140,7 +212,6 @@ void BoosterBar::ShowOpen() {
             node->SetAlpha(aiming && i != IndexOf(open) ? 0.45f : 1.0f);
         }
     }
-    if (engine::Node* root = root_.Get()) root->SetVisible(aiming);
     if (engine::Node* mask = mask_.Get()) mask->SetVisible(aiming);
     if (engine::Node* back = remarkBack_.Get()) back->SetVisible(aiming);
     if (engine::Node* remark = remark_.Get()) {

@@ -58,9 +58,13 @@ void PassLevel::Update() {
     LoadPassLevellData();
     InitTarget();
     SetUpCreatures();
-    // There is no intro panel yet: it closes at once, and the attempt starts with the boxes.
-    DataManager::Get().board.isLevelStart = true;
-    StartRoutine(CandyTipUpdate());
+    if (openIntro) {
+        openIntro(*this);
+    } else {
+        DataManager::Get().board.isLevelStart = true;
+    }
+    // It only counts stillness: a board at rest need not step at the full rate for it.
+    StartAmbientRoutine(CandyTipUpdate());
 }
 
 void PassLevel::LoadPassLevellData() {

@@ -52,8 +52,11 @@ class PassLevel : public engine::SceneObject {
     explicit PassLevel(engine::Node* iconParent = nullptr);
     ~PassLevel() override;
 
-    // The one-time set-up once the level is loaded: objectives and boxes.
+    // The one-time set-up once the level is loaded: objectives and boxes, then the intro.
     void Update() override;
+    // Opens the level intro, which lets the swaps in (isLevelStart) when it closes; without one
+    // (the sim, tests) the attempt starts at once.
+    std::function<void(PassLevel&)> openIntro;
 
     // Credits a removed item while some box is open: the floor count on floor levels, else
     // ClearCommon. `pos` is the piece's local position, (0, 0) for layers; `obj` the piece.

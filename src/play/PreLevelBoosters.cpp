@@ -10,6 +10,7 @@
 #include "core/DataManager.h"
 #include "engine/Runtime.h"
 #include "play/PassLevel.h"
+#include "play/PreLevelBoosterView.h"
 #include "profile/UserManager.h"
 
 namespace bonbon {
@@ -17,7 +18,7 @@ namespace {
 
 using profile::UserManager;
 
-constexpr double kFlight = 0.8;  // the placed piece's flight to its cell
+using View = PreLevelBoosterView;
 
 Put_SkillType KindOf(int k) {
     return static_cast<Put_SkillType>(static_cast<int>(Put_SkillType::play1) + k - 1);
@@ -98,6 +99,12 @@ engine::Routine PreLevelBoosters::AddMoves(double delay) {
     bool& chosen = DataManager::Get().preLevel.bSelectPlaySkill1;
     if (!chosen) co_return;
     chosen = false;
+    if (UserManager::getSkill(Put_SkillType::play1) < 1) co_return;
+    // The banner springs up, then a star carries the moves to the counter.
+    if (View* view = View::action) view->ShowMovesBanner();
+    co_await engine::WaitSeconds(View::kBannerSeconds);
+    if (View* view = View::action) view->FlyMovesStar();
+    co_await engine::WaitSeconds(View::kFlightSeconds);
     // Spent when its moves arrive, in the same step, or not at all.
     if (!UserManager::DelSkillConut(Put_SkillType::play1)) co_return;
     LevelManager& level = LevelManager::Get();
@@ -121,7 +128,11 @@ engine::Routine PreLevelBoosters::Place(double delay, int k) {
         kind = DataManager::Get().random.Range(0, 1000) < 500 ? SkillType::H_SKILL
                                                               : SkillType::V_SKILL;
     }
-    co_await engine::WaitSeconds(kFlight);
+    if (View* view = View::action) {
+        const CandyObj* target = LivePieceAt(cell.row, cell.col);
+        view->FlyPiece(cell, kind, target != nullptr ? target->candy.Key : "A");
+    }
+    co_await engine::WaitSeconds(View::kFlightSeconds);
     CandyObj* piece = LivePieceAt(cell.row, cell.col);
     if (!PlainResting(piece) || !UserManager::DelSkillConut(KindOf(k))) co_return;
     piece->ChangeToSkill(kind, false, false, false);

@@ -1,12 +1,13 @@
 // PreLevelBoosters: places the pre-level boosters chosen on the pre-level panel once the game
 // screen starts: +5 moves, a striped candy and a colour bomb. The three share one delay (start
 // 2 s; the moves add 2, the colour bomb 0.1, the striped candy 2, in that order), so with all
-// three the moves arrive after 4 s, the bomb after 4.1 s plus its 0.8 s flight and the striped
-// candy after 6.1 s plus its flight. Each choice is cleared when its turn comes; a booster whose
-// count is below 1 by then is skipped, a placement without a candidate cell places and spends
-// nothing, and on arrival only a plain resting piece is converted, with the booster spent in that
-// same step. While they run, `bplayGameSkill` holds pause and boosters back. Dies with the scene,
-// taking its routines with it.
+// three the moves' banner shows after 4 s (the moves reach the counter after its 1.51 s and the
+// star's 0.8 s flight), the bomb flies after 4.1 s and lands 0.8 s later, and the striped candy
+// flies after 6.1 s. PreLevelBoosterView draws the banner and the flights when there is one. Each
+// choice is cleared when its turn comes; a booster whose count is below 1 by then is skipped, a
+// placement without a candidate cell places and spends nothing, and on arrival only a plain resting
+// piece is converted, with the booster spent in that same step. While they run, `bplayGameSkill`
+// holds pause and boosters back. Dies with the scene, taking its routines with it.
 #pragma once
 
 #include <vector>

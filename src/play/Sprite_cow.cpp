@@ -41,7 +41,8 @@ void Sprite_cow::PlayStatic() {
     Show(kStatic);
     engine::Animator* animator = animator_.Get();
     const engine::Clip* clip = clips_.Find(kStatic);
-    if (animator != nullptr && clip != nullptr) animator->Play(*clip);
+    // The idle loop only breathes: the window may draw it a few times a second.
+    if (animator != nullptr && clip != nullptr) animator->PlayAmbient(*clip);
 }
 
 void Sprite_cow::PlayOnce(const std::string& name, std::function<void()> onEnd) {

@@ -65,7 +65,7 @@ void BasePanel::Drop(std::function<void()> done) {
     auto& tween = GetRuntime()
                       .Tweens()
                       .Sequence(*root_)
-                      .AppendMove({0.0f, 30.0f}, 0.23, Ease::OutQuad)
+                      .AppendMove({0.0f, 30.0f}, FirstDropSeconds(), Ease::OutQuad)
                       .AppendMove({0.0f, -13.0f}, 0.12, Ease::OutQuad)
                       .AppendMove({0.0f, 0.0f}, 0.11, Ease::OutQuad)
                       .SetOwner(this);

@@ -75,6 +75,8 @@ class BasePanel : public engine::SceneObject {
     virtual void OnResume() {}
     virtual void OnExit() {}
     virtual void OnUpdate() {}
+    // The first, longest step of the drop-in; the panels that open during play come in quicker.
+    virtual double FirstDropSeconds() const { return 0.23; }
     void OnDestroy() override;
 
     // Returns true the first time `handler` asks on this panel instance, false afterwards: a

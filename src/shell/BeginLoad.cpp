@@ -14,8 +14,6 @@
 #include "shell/ShellState.h"
 #include "shell/SoundController.h"
 #include "shell/SystemLocale.h"
-#include "shell/TermsPromptPanel.h"
-#include "shell/TextPanelBase.h"
 #include "shell/UI.h"
 
 namespace bonbon {
@@ -117,18 +115,10 @@ float BeginLoad::LoadProgress() const {
 }
 
 void BeginLoad::ChooseTarget() {
-    auto& flags = Shell().flags;
-    profile::InitGame* init = profile::InitGame::Action;
-    if (init && init->iDB_FirstLogin == 0) {
-        flags.launchType = 1;
-        init->iDB_FirstLogin = 1;
-        flags.ChangeSceneType = EnumSceneType::GameScene;
-        target_ = "GameScene";
-    } else {
-        flags.launchType = 2;
-        flags.ChangeSceneType = EnumSceneType::LevelScene;
-        target_ = "LevelScene";
-    }
+    // The start scene decides where the player goes (level play for a new player, else the
+    // map), so the choice is made in one place whichever way the start scene is reached.
+    Shell().flags.ChangeSceneType = EnumSceneType::MainScene;
+    target_ = "MainScene";
     targetChosen_ = true;
     // The overlay that covers later scene changes is made here, once the texts are loaded, and
     // lives for the whole run.
@@ -150,14 +140,6 @@ void BeginLoad::Update() {
         SceneManager::Instance().InitSceneInfo();
         UI::Instance().ClearUI();
         SceneManager::Instance().LoadScene(target_);
-        // A profile that has not accepted the terms is asked over the scene just built.
-        OpenTermsPromptIfNew();
-        // Over it, so it is read first: progress that cannot be saved, or was set aside.
-        OpenProfileNotice();
-        // As after any scene change: the game scene gets its tune (the map restores it itself).
-        if (LoadingSceneUI::Instance && target_ != "LevelScene") {
-            LoadingSceneUI::Instance->HideLoadingSceneUI();
-        }
     }
 }
 

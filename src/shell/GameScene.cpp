@@ -11,6 +11,7 @@
 #include "play/CreatureLayout.h"
 #include "play/GameHud.h"
 #include "play/PassLevel.h"
+#include "play/PreLevelBoosterView.h"
 #include "play/PreLevelBoosters.h"
 #include "shell/AttemptStake.h"
 #include "shell/BuySkillPanel.h"
@@ -20,6 +21,7 @@
 #include "shell/LosePanel.h"
 #include "shell/PanelInputGate.h"
 #include "shell/ProfileBoosterInventory.h"
+#include "shell/ReadyGoPanel.h"
 #include "shell/SceneChrome.h"
 #include "shell/SceneManager.h"
 #include "shell/ServicesState.h"
@@ -64,6 +66,7 @@ GameScene::GameScene() {
             attempt.openLoseBuyStep = [](PassLevel&) {
                 UI::Instance().OpenPanel(UIPanelType::LoseBuyStep);
             };
+            attempt.openIntro = [](PassLevel&) { UI::Instance().OpenPanel(UIPanelType::ReadyGo); };
             // The end of the attempt: the win screen once the won-level sequence is over, the
             // lose panel (on top of a declined offer) once it is lost.
             attempt.onWinScreen = [] { UI::Instance().OpenPanel(UIPanelType::Win); };
@@ -74,11 +77,12 @@ GameScene::GameScene() {
             // and centre it in the space between the HUD and the bottom edge.
             const float width = static_cast<float>(level.GribVisibleSize.width);
             const float height = static_cast<float>(level.GribVisibleSize.height);
-            // The board stops above the house banner at the foot of the screen, and leaves room
-            // under the HUD for the creature of a creature or boss level.
+            // The board stops above the booster bar, which stands on the house banner at the
+            // foot of the screen, and leaves room under the HUD for the creature of a creature
+            // or boss level.
             const float kBoardTop = 370.0f + CreatureBandFor(level.levelTpye);
             constexpr float kMargin = 24.0f;
-            constexpr float kBoardBottom = HouseAdHost::kBannerTop - 12.0f;
+            constexpr float kBoardBottom = HouseAdHost::kBannerTop - BoosterBar::kHeight - 4.0f;
             constexpr float kMaxCellPixels = 88.0f;
             auto& camera = GetRuntime().GetCamera();
             camera.pixelsPerUnit = std::min(
@@ -90,7 +94,7 @@ GameScene::GameScene() {
                 board.Transform().position + GetPositionByRowCol(0, 0) +
                 engine::Vec2{kCandySzie * (width - 1) / 2, kCandySzie * (height - 1) / 2};
             camera.center = boardCentre + engine::Vec2{0, belowMiddle};
-            // The minimal booster bar stands on the banner, over the board's lower margin.
+            // The booster bar stands on the banner.
             auto& bar = GetRuntime().Spawn<BoosterBar>(
                 HouseAdHost::kBannerTop,
                 [](int kind) {
@@ -102,9 +106,9 @@ GameScene::GameScene() {
                 UI::Instance().OpenPanel(UIPanelType::BuySkill);
             };
             GetRuntime().Spawn<AttemptStake>();
+            GetRuntime().Spawn<PreLevelBoosterView>(&board,
+                                                    Shell().language.Text("Game_Interface_Moves"));
             GetRuntime().Spawn<PreLevelBoosters>();
-            // There is no intro panel yet: it has closed with the controller's set-up above.
-            if (onIntroClosed) onIntroClosed();
         } else {
             problemKey = "LevelError_Deal";
         }
@@ -126,8 +130,9 @@ void GameScene::ShowProblem(const std::string& key, int level) {
 }
 
 void GameScene::Update() {
-    // The back key closes the top panel, or leaves for the map when none is open.
-    if (!BackKeyPressed(*this)) return;
+    // The back key closes the top panel, or leaves for the map when none is open; the level
+    // intro closes by itself.
+    if (!BackKeyPressed(*this) || ReadyGoPanel::panel != nullptr) return;
     // A level that could not start has nothing to come back to under its panel.
     if (!boardReady_) {
         BackToMap();

@@ -5,9 +5,10 @@
 // panel is open (PanelInputGate) and reports the level start to analytics. A level that fails to
 // load or deal opens the level error panel, which leads back to the map. Once the board is built
 // it starts level play: the attempt's controller and the HUD with the moves and objectives, both
-// set up before the first frame is drawn. The end of the attempt opens its panels from here: the
-// extra-moves offer, the win screen and the lose panel. The game screen's other panels and the
-// swap input are left to their own parts.
+// set up before the first frame is drawn, the level intro, the booster bar and the pre-level
+// boosters with their presentation. The end of the attempt opens its panels from here: the
+// extra-moves offer, the win screen and the lose panel. The panels' content and the swap input
+// are left to their own parts.
 #pragma once
 
 #include <functional>

@@ -14,9 +14,16 @@ void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
 
 }  // namespace
 
+std::string ObjectiveRowKey(int level) {
+    DataManager& dm = DataManager::Get();
+    const bool variant = (level <= 25 && dm.GetDBKey("DB_Level_10_Type", 0) == 2) ||
+                         (level > 25 && level < 101 && dm.GetDBKey("DB_Level_Type", 0) == 2);
+    return std::to_string(level) + (variant ? "_1" : "");
+}
+
 std::string ObjectiveText(int level) {
     const DataTable& table = DataManager::Get().tables.dDataLevelSelect;
-    const std::string key = std::to_string(level);
+    const std::string key = ObjectiveRowKey(level);
     if (!table.Has(key)) {
         engine::LogOnce("levelSelect " + key,
                         "levelSelect: level " + key + " has no objective row");

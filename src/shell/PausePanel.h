@@ -24,6 +24,7 @@ class PausePanel final : public BasePanel {
   protected:
     void Bind() override;
     void InitUI() override;
+    double FirstDropSeconds() const override { return 0.18; }
 
   private:
     void ShowMusic(bool on);

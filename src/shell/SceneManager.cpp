@@ -8,9 +8,10 @@
 namespace bonbon {
 void SceneManager::InitSceneInfo() {
     if (!dicSceneInfos.empty()) return;
-    // Only the scenes the game can build: the start scene ("MainScene") and the level editor
-    // ("LevelEditor") join when they are written. Until then asking for them goes to the map, as
-    // for any scene that is not registered, instead of to an empty scene.
+    // Only the scenes the game can build: the level editor ("LevelEditor") joins when it is
+    // written. Until then asking for it goes to the map, as for any scene that is not
+    // registered, instead of to an empty scene.
+    RegisterScene(EnumSceneType::MainScene, "MainScene");
     RegisterScene(EnumSceneType::LevelScene, "LevelScene");
     RegisterScene(EnumSceneType::GameScene, "GameScene");
 }

@@ -31,7 +31,7 @@ using SceneBuilder = std::function<void(engine::Runtime& runtime)>;
 
 class SceneManager : public ShellSingleton<SceneManager> {
   public:
-    // Registers the scenes the game can build (the map and the game scene) once; later calls do
+    // Registers the scenes the game can build (start, map and game scene) once; later calls do
     // nothing.
     void InitSceneInfo();
     // Adds an entry unless `id` is already present.

@@ -10,9 +10,11 @@
 #include "shell/LoadingScene.h"
 #include "shell/LoseBuyStepPanel.h"
 #include "shell/LosePanel.h"
+#include "shell/MainScene.h"
 #include "shell/PausePanel.h"
 #include "shell/PlayPanel.h"
 #include "shell/ReadBuyPanel.h"
+#include "shell/ReadyGoPanel.h"
 #include "shell/SceneManager.h"
 #include "shell/SelectLanguagePanel.h"
 #include "shell/SettingPanel.h"
@@ -48,6 +50,7 @@ void RegisterShellLayouts(BootOptions boot) {
     Panels::Register<PlayPanel>(kPlayPanelPath);
     Panels::Register<PausePanel>(kPausePanelPath);
     Panels::Register<LoseBuyStepPanel>(kLoseBuyStepPanelPath);
+    Panels::Register<ReadyGoPanel>(kReadyGoPanelPath);
     Panels::Register<WinPanel>(kWinPanelPath);
     Panels::Register<LosePanel>(kLosePanelPath);
 
@@ -56,6 +59,7 @@ void RegisterShellLayouts(BootOptions boot) {
     scenes.SetBuilder("BootScene",
                       [boot](engine::Runtime& rt) { rt.Spawn<BeginLoad>(MakeBootSteps(boot)); });
     scenes.SetBuilder("LoadingScene", Build<LoadingScene>());
+    scenes.SetBuilder("MainScene", Build<MainScene>());
     scenes.SetBuilder("GameScene", Build<GameScene>());
 }
 

@@ -1,10 +1,10 @@
-// Registers what the shell itself provides: the builders of the boot, transition, map and game
+// Registers what the shell itself provides: the builders of the boot, transition, start and game
 // scenes, and the layouts of the settings, language, help, privacy, terms, notice, quit,
 // first-start terms and level error panels, and the purchase panels (lives, gold shop, boosters
-// and the shop's confirmation), the pre-level and pause panels, and the end of an attempt (the
-// extra-moves offer, the win screen and the lose panel). Called once by the application before the
-// boot scene is built; the map, play and rewards subsystems register theirs (and may replace a
-// scene builder) the same way.
+// and the shop's confirmation), the pre-level, level intro and pause panels, and the end of an
+// attempt (the extra-moves offer, the win screen and the lose panel). Called once by the
+// application before the boot scene is built; the map, play and rewards subsystems register theirs
+// (and may replace a scene builder) the same way.
 #pragma once
 
 #include "shell/BeginLoad.h"
@@ -28,11 +28,12 @@ inline constexpr const char* kReadBuyPanelPath = "UIPanel/ReadBuyPanel";
 inline constexpr const char* kPlayPanelPath = "UIPanel/PlayPanel";
 inline constexpr const char* kPausePanelPath = "UIPanel/PausePanel";
 inline constexpr const char* kLoseBuyStepPanelPath = "UIPanel/LoseBuyStepPanel";
+inline constexpr const char* kReadyGoPanelPath = "UIPanel/ReadyGoPanel";
 inline constexpr const char* kWinPanelPath = "UIPanel/WinPanel";
 inline constexpr const char* kLosePanelPath = "UIPanel/LosePanel";
 
-// Registers the shell's panels and the scenes "LoadingScene" and "GameScene" (the map
-// registers "LevelScene");
+// Registers the shell's panels and the scenes "LoadingScene", "MainScene" and "GameScene" (the
+// map registers "LevelScene");
 // "BootScene" builds the boot loader with `boot`.
 void RegisterShellLayouts(BootOptions boot);
 

@@ -20,6 +20,7 @@
 #include "core/BoardRunState.h"
 #include "engine/sdl/SdlWindow.h"
 #include "profile/ProfileFile.h"
+#include "shell/ReadyGoPanel.h"
 #include "shell/UI.h"
 
 namespace bonbon {
@@ -202,10 +203,15 @@ class BoardWindow {
         UI::Reset();
     }
 
-    // Steps until the board and its frame are built; false if they never are.
+    // Steps until the board and its frame are built; false if they never are. The level intro
+    // is put away at once, so that nothing covers the board as it settles after the deal.
     bool StepToBoard() {
         for (int i = 0; i < 2000 && open_; ++i) {
-            if (GribSpawner::spawn != nullptr && !GribSpawner::spawn->frame.empty()) return true;
+            if (GribSpawner::spawn != nullptr && !GribSpawner::spawn->frame.empty()) {
+                if (ReadyGoPanel* intro = ReadyGoPanel::panel) intro->Root().SetVisible(false);
+                UI::Instance().ClosePanel(false, true);
+                return true;
+            }
             Step(1);
         }
         return false;
@@ -310,6 +316,13 @@ TEST_P(BoardFinish, BeamsAreStrokesThatStayInsideTheBoard) {
     const engine::Vec2 colAt = game.Pixel(game.CellCentre(2, 5));
     const int band = static_cast<int>(0.3f * cell);
     int thickestRow = 0, thickestColumn = 0, outside = 0;
+    // Beam light is what turns bright once the specials fire; the screen's own light parts
+    // (the background's sweeps) are bright before.
+    const Image still = game.Shot();
+    ASSERT_GT(still.w, 0);
+    const auto lit = [&still](const Image& image, int x, int y) {
+        return image.Bright(x, y) && !still.Bright(x, y);
+    };
     for (int frame = 0; frame < 90; ++frame) {
         const Image image = game.Shot();
         ASSERT_GT(image.w, 0);
@@ -321,7 +334,7 @@ TEST_P(BoardFinish, BeamsAreStrokesThatStayInsideTheBoard) {
                 bright += image.Bright(x, y);
             rows += bright >= 2 * cell;
             for (int x = 0; x < image.w; ++x)
-                outside += (x < left || x >= right) && image.Bright(x, y);
+                outside += (x < left || x >= right) && lit(image, x, y);
         }
         int columns = 0;
         for (int x = static_cast<int>(colAt.x) - band; x <= static_cast<int>(colAt.x) + band; ++x) {
@@ -331,7 +344,7 @@ TEST_P(BoardFinish, BeamsAreStrokesThatStayInsideTheBoard) {
             columns += bright >= 2 * cell;
             for (int y = top - static_cast<int>(0.8f * cell);
                  y < bottom + static_cast<int>(cell / 2); ++y)
-                outside += (y < top || y >= bottom) && image.Bright(x, y);
+                outside += (y < top || y >= bottom) && lit(image, x, y);
         }
         thickestRow = std::max(thickestRow, rows);
         thickestColumn = std::max(thickestColumn, columns);

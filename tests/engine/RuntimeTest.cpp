@@ -369,6 +369,29 @@ TEST(Runtime, IsIdleOnlyWhenNothingWaitsOrMoves) {
     EXPECT_TRUE(runtime.IsIdle());
 }
 
+// A routine that only polls lets the window batch its steps (quiet) but never sleep (idle): the
+// game time it waits on must still run.
+TEST(Runtime, AnAmbientRoutineIsQuietButNeverIdle) {
+    Runtime runtime;
+    auto& owner = runtime.Spawn<SceneObject>();
+    int ticks = 0;
+    auto poll = [&]() -> Routine {
+        for (;;) {
+            co_await WaitSeconds(0.1);
+            ++ticks;
+        }
+    };
+    owner.StartAmbientRoutine(poll());
+    EXPECT_TRUE(runtime.IsQuiet());
+    EXPECT_FALSE(runtime.IsIdle());
+    runtime.RunSeconds(0.5);
+    EXPECT_EQ(ticks, 5);
+    const RoutineId plain = owner.StartRoutine(poll());
+    EXPECT_FALSE(runtime.IsQuiet());
+    owner.StopRoutine(plain);
+    EXPECT_TRUE(runtime.IsQuiet());
+}
+
 TEST(DelayedCalls, FireOnceOnTheResumeRuleStepUnlessTheOwnerIsDestroyed) {
     Runtime runtime;
     auto& kept = runtime.Spawn<SceneObject>();

@@ -300,6 +300,20 @@ TEST(Clips, EventsFireInTimeOrderOnTheirStepsThenTheCompletion) {
     EXPECT_FALSE(animator->IsPlaying());
 }
 
+// An idle loop played as ambient lets the window batch its steps but never sleep; a clip played
+// plainly on the same animator keeps it at the full rate again.
+TEST(Clips, AnAmbientLoopIsQuietButNeverIdle) {
+    Runtime runtime;
+    Clip idle{"idle", 0.5, true, {}, {}};
+    Node& node = runtime.Nodes().Create();
+    Animator* animator = runtime.Animations().Create(node).Get();
+    animator->PlayAmbient(idle);
+    EXPECT_TRUE(runtime.IsQuiet());
+    EXPECT_FALSE(runtime.IsIdle());
+    animator->Play(idle);
+    EXPECT_FALSE(runtime.IsQuiet());
+}
+
 TEST(Clips, LoopingClipsRepeatTheirEventsAndTracksDriveTheNode) {
     Runtime runtime;
     ASSERT_TRUE(runtime.Clips().LoadJson(

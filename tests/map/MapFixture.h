@@ -38,7 +38,8 @@ class MapTest : public ShellTest {
             fs::path(BONBON_BINARY_DIR) / ("test-data-map-" BONBON_TEST_PROGRAM);
         fs::create_directories(root / "Data");
         for (const char* table :
-             {"MapBtnConf.txt", "levelSelect.txt", "Language.txt", "Challenge.txt"}) {
+             {"MapBtnConf.txt", "levelSelect.txt", "Language.txt", "Challenge.txt",
+              "AwardCatalogue.txt"}) {
             fs::copy_file(fs::path(BONBON_DATA_DIR) / "Data" / table, root / "Data" / table,
                           fs::copy_options::overwrite_existing);
         }
@@ -50,6 +51,7 @@ class MapTest : public ShellTest {
         tables.dDataMapBtnConf = LoadData(*dm.resources, "", "MapBtnConf", false, "");
         tables.dDataLevelSelect = LoadData(*dm.resources, "", "levelSelect", false, "");
         tables.dDataChallenge = LoadData(*dm.resources, "", "Challenge", false, "");
+        tables.dDataAwardCatalogue = LoadData(*dm.resources, "", "AwardCatalogue", false, "");
         clock = std::make_shared<engine::TestClock>(engine::CivilTime{2026, 12, 25, 10, 0, 0});
         dm.profile.clock = clock;
         dm.SaveDBKey("DB_iNowPassLevelID", passed);

@@ -7,6 +7,10 @@
 namespace bonbon::testing {
 namespace {
 
+double MapHoldAndClear() {
+    return map::MapController::kCloudHoldSeconds + map::MapController::kCloudClearSeconds + 0.05;
+}
+
 struct SequenceCase {
     const char* name;
     int passed;
@@ -174,6 +178,33 @@ TEST_F(MapTest, MyLevelButtonShowsWhenFarAndScrollsBack) {
     Steps(1);
     EXPECT_EQ(Map().ContentY(), home);
     EXPECT_FALSE(Screen().MyLevelButton().GetNode().Visible());
+}
+
+// Leaving the map after a long scroll or the back-to-my-level jump: clouds cover the rebuilt
+// tiles, hold the scrolling while they stay and clear by themselves.
+TEST_F(MapTest, AJumpOfTilesIsCoveredByCloudsThatHoldTheScrollingUntilTheyClear) {
+    StartMap(300);
+    OpenMap();
+    Seconds(1.0);
+    ui().ClearUI();
+    EXPECT_FALSE(Map().CloudUp().Visible());
+    const float home = Map().ContentY();
+    Map().SetMapAt(0, map::ContentYBottom());  // down to level 1
+    EXPECT_TRUE(Map().CloudDown().Visible());
+    EXPECT_FALSE(Map().CloudUp().Visible());
+    EXPECT_TRUE(Map().ScrollHeld());
+    Drag(-300.0f, 4);  // held: the map does not move
+    EXPECT_EQ(Map().ContentY(), map::ContentYBottom());
+    Screen().SETMAP();  // back up to level 300
+    Steps(1);
+    EXPECT_EQ(Map().ContentY(), home);
+    EXPECT_TRUE(Map().CloudUp().Visible());
+    EXPECT_FALSE(Map().CloudDown().Visible());
+    Seconds(MapHoldAndClear());
+    EXPECT_FALSE(Map().CloudUp().Visible());
+    EXPECT_FALSE(Map().ScrollHeld());
+    Drag(-300.0f, 4);
+    EXPECT_NE(Map().ContentY(), home);
 }
 
 }  // namespace

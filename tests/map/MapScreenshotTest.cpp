@@ -14,6 +14,7 @@
 #include "map/MapLayouts.h"
 #include "profile/InitGame.h"
 #include "profile/ProfileAccess.h"
+#include "profile/Util.h"
 #include "shell/HouseAdHost.h"
 #include "shell/HouseAdService.h"
 #include "shell/ServicesState.h"
@@ -75,6 +76,19 @@ TEST_F(MapScreenshotTest, BottomMiddleAndTopOfTheMap) {
     EXPECT_TRUE(Shot("map_top_clouds"));
 }
 
+// The free gift under its lock, counting down, and the clouds over a jump back to level 1.
+TEST_F(MapScreenshotTest, FreeGiftLockAndTheCloudCover) {
+    StartShipped("en", 330);
+    DataManager::Get().SaveDBKey("db_AwardCatalogueNumber", 3);
+    profile::SaveTimestamp("db_AdPointTime", profile::Util::GetNowTime() + 540);
+    SceneManager::Instance().LoadScene("LevelScene");
+    Seconds(1.0);
+    EXPECT_TRUE(Shot("map_free_gift_locked"));
+    map::MapController::controller->SetMapAt(0, map::ContentYBottom());
+    Steps(6);
+    EXPECT_TRUE(Shot("map_clouds"));
+}
+
 TEST_F(MapScreenshotTest, TheUnlockWalkHalfWay) {
     StartShipped("en", 13);
     DataManager::Get().profile.OpenNewLevel = true;
@@ -90,7 +104,7 @@ TEST_F(MapScreenshotTest, SideMenuAndServicePageInEveryLanguage) {
         Seconds(1.0);
         ui().ClearUI();
         map::LevelSceneUI::action->OpenBtn();
-        Steps(1);
+        Seconds(0.6);  // slid in
         EXPECT_TRUE(Shot(std::string("map_menu_") + locale)) << locale;
         map::LevelSceneUI::action->OpenBtn();
         ui().OpenPanel(UIPanelType::Message);

@@ -6,15 +6,20 @@
 #include <fstream>
 
 #include "ShellFixture.h"
+#include "board/BoardHooks.h"
 #include "board/CandyObj.h"
 #include "board/CandySpawner.h"
 #include "board/LevelManager.h"
 #include "board/SkillLevel.h"
+#include "core/DataTable.h"
 #include "engine/Log.h"
+#include "play/BoosterBar.h"
 #include "play/PassLevel.h"
 #include "profile/UserManager.h"
 #include "shell/BuySkillPanel.h"
+#include "shell/ObjectiveText.h"
 #include "shell/PausePanel.h"
+#include "shell/ReadyGoPanel.h"
 #include "shell/SceneChrome.h"
 #include "shell/ShellLayouts.h"
 #include "shell/ShellState.h"
@@ -30,6 +35,14 @@ void CollectTexts(const engine::Node& node, std::vector<std::string>& out) {
     if (node.GetText() && !node.GetText()->text.empty()) out.push_back(node.GetText()->text);
     for (const engine::Node* child : node.Children())
         CollectTexts(*child, out);
+}
+
+// The texts shown under `node` that are not hidden, depth first.
+void CollectVisibleTexts(const engine::Node& node, std::vector<std::string>& out) {
+    if (!node.Visible()) return;
+    if (node.GetText() && !node.GetText()->text.empty()) out.push_back(node.GetText()->text);
+    for (const engine::Node* child : node.Children())
+        CollectVisibleTexts(*child, out);
 }
 
 const engine::Node* FindRoot(engine::Runtime& runtime, std::string_view name) {
@@ -251,8 +264,9 @@ int SpecialsOnBoard(std::initializer_list<SkillType> kinds) {
     return found;
 }
 
-// The three pre-level boosters on their time line: the moves at 4 s, the colour bomb after 4.1 s
-// and its flight, the striped candy after 6.1 s and its flight; each spent once, when it lands,
+// The three pre-level boosters on their time line: the moves' banner at 4 s and the moves on the
+// counter once it and the star's flight are over (6.3 s), the colour bomb after 4.1 s and its
+// flight, the striped candy after 6.1 s and its flight; each spent once, in the step it lands,
 // and pause and boosters held back meanwhile. A chosen booster the player no longer owns places
 // nothing.
 TEST_F(GameSceneTest, PreLevelBoostersArriveOnTheirTimesAndAreSpentOnce) {
@@ -285,15 +299,19 @@ TEST_F(GameSceneTest, PreLevelBoostersArriveOnTheirTimesAndAreSpentOnce) {
         ASSERT_NE(SkillLevel::action, nullptr);
         EXPECT_FALSE(SkillLevel::action->bskill_spoon);
         EXPECT_EQ(LevelManager::Get().iNowMove, moves);
-        Seconds(0.4);  // 4.2 s
-        EXPECT_EQ(LevelManager::Get().iNowMove, moves + (owned ? 5 : 0));
-        EXPECT_EQ(UserManager::getSkill(Put_SkillType::play1), 0);
+        Seconds(0.4);                                                           // 4.2 s
         EXPECT_EQ(UserManager::getSkill(Put_SkillType::play3), owned ? 1 : 0);  // still flying
         Seconds(0.8);                                                           // 5.0 s
         EXPECT_EQ(SpecialsOnBoard(bombs), owned ? 1 : 0);
         EXPECT_EQ(UserManager::getSkill(Put_SkillType::play3), 0);
         EXPECT_EQ(SpecialsOnBoard(stripes), 0);
-        Seconds(2.0);  // 7.0 s
+        Seconds(1.2);  // 6.2 s: the star carrying the moves is still on its way
+        EXPECT_EQ(LevelManager::Get().iNowMove, moves);
+        EXPECT_EQ(UserManager::getSkill(Put_SkillType::play1), owned ? 1 : 0);
+        Seconds(0.2);  // 6.4 s
+        EXPECT_EQ(LevelManager::Get().iNowMove, moves + (owned ? 5 : 0));
+        EXPECT_EQ(UserManager::getSkill(Put_SkillType::play1), 0);
+        Seconds(0.6);  // 7.0 s
         EXPECT_EQ(SpecialsOnBoard(stripes), owned ? 1 : 0);
         EXPECT_EQ(UserManager::getSkill(Put_SkillType::play2), 0);
         Seconds(5.0);
@@ -304,6 +322,132 @@ TEST_F(GameSceneTest, PreLevelBoostersArriveOnTheirTimesAndAreSpentOnce) {
         EXPECT_FALSE(dm.preLevel.bplayGameSkill);
         UI::Reset();
     }
+}
+
+}  // namespace
+}  // namespace bonbon::testing
+
+namespace bonbon::testing {
+namespace {
+
+// Every objective kind's line has its number in place of "%s", read from the row of the file
+// variant the level loads: "N_1" while the profile selects the "_1" files for it, else "N".
+TEST_F(GameSceneTest, TheObjectiveLineFillsTheNumberForEveryKindFromTheVariantsRow) {
+    StartShell(BONBON_DATA_DIR);
+    LoadTexts("en");
+    auto& dm = DataManager::Get();
+    dm.tables.dDataLevelSelect = ParseTable(
+        "objectives\nkey,type,iNumber,\n7,1,11,\n7_1,1,37,\n30,1,12,\n30_1,1,38,\n", "levelSelect");
+    struct Case {
+        int level;
+        const char* profileKey;
+        int variant;
+        const char* number;
+    };
+    for (const Case c : {Case{7, "DB_Level_10_Type", 2, "37"}, Case{7, "DB_Level_10_Type", 0, "11"},
+                         Case{30, "DB_Level_Type", 2, "38"}, Case{30, "DB_Level_Type", 1, "12"}}) {
+        dm.SaveDBKey(c.profileKey, c.variant);
+        EXPECT_NE(ObjectiveText(c.level).find(c.number), std::string::npos)
+            << "level " << c.level << " with " << c.profileKey << " = " << c.variant;
+    }
+    dm.SaveDBKey("DB_Level_10_Type", 2);
+    for (int kind = 1; kind <= 10; ++kind) {
+        SCOPED_TRACE(kind);
+        dm.tables.dDataLevelSelect = ParseTable(
+            "objectives\nkey,type,iNumber,\n7,1,1,\n7_1," + std::to_string(kind) + ",37,\n",
+            "levelSelect");
+        const std::string text = ObjectiveText(7);
+        const bool counted =
+            Shell().language.Text("Level_Type_" + std::to_string(kind)).find("%s") !=
+            std::string::npos;
+        EXPECT_EQ(text.find("%s"), std::string::npos) << text;
+        EXPECT_EQ(text.find("37") != std::string::npos, counted) << text;
+    }
+}
+
+// The intro opens with the level, names it and its objectives, and holds the board: no swap, and
+// the back key neither closes it nor pauses; once it has closed by itself the board is the
+// player's.
+TEST_F(GameSceneTest, TheIntroShowsTheObjectivesAndHoldsTheBoardUntilItCloses) {
+    StartShell(BONBON_DATA_DIR);
+    auto& dm = DataManager::Get();
+    dm.tables.LocalStaticLoadData(*dm.resources);
+    RegisterShellLayouts({});
+    LoadTexts("en");
+    dm.board.iSelectNowLv = 4;
+    SceneManager::Instance().LoadScene("GameScene");
+    Seconds(0.5);
+    ASSERT_NE(ReadyGoPanel::panel, nullptr);
+    EXPECT_EQ(TopKind(), UIPanelType::ReadyGo);
+    EXPECT_EQ(dm.preLevel.InToCount, 1);
+    std::vector<std::string> texts;
+    CollectTexts(ReadyGoPanel::panel->Root(), texts);
+    ASSERT_FALSE(ObjectiveText(4).empty());
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "Level 4"), texts.end());
+    EXPECT_NE(std::find(texts.begin(), texts.end(), ObjectiveText(4)), texts.end());
+    EXPECT_TRUE(BoardHooks::Current().InputHeld());
+    EXPECT_FALSE(PassLevel::isLevelStart());
+    runtime->GetInput().PressKey("Escape");
+    Seconds(0.3);
+    EXPECT_EQ(TopKind(), UIPanelType::ReadyGo);
+
+    Seconds(1.5);
+    EXPECT_EQ(ReadyGoPanel::panel, nullptr);
+    EXPECT_EQ(ui().GetUICount(), 0);
+    EXPECT_TRUE(PassLevel::isLevelStart());
+    EXPECT_FALSE(BoardHooks::Current().InputHeld());
+}
+
+// The booster bar by level: a booster whose level is still to come shows the lock and that level
+// and takes no press; an open one with none left offers its purchase and, bought, shows its new
+// count; unlocked by a won level it takes presses again.
+TEST_F(GameSceneTest, TheBoosterBarLocksByLevelAndOffersAPurchaseAtZero) {
+    using profile::UserManager;
+    StartShell(BONBON_DATA_DIR);
+    auto& dm = DataManager::Get();
+    dm.tables.LocalStaticLoadData(*dm.resources);
+    RegisterShellLayouts({});
+    LoadTexts("en");
+    dm.SaveDBKey("DB_SkillOpen_3", 1);  // the brush, unlocked by passing level 8
+    dm.SaveDBKey("DB_SkillOpen_2", 0);  // the dropper
+    dm.SaveDBKey("skill_dropper", 0);
+    UserManager::addGold(1000);
+    dm.board.iSelectNowLv = 4;
+    SceneManager::Instance().LoadScene("GameScene");
+    Seconds(3.0);
+    BoosterBar* bar = BoosterBar::action;
+    ASSERT_NE(bar, nullptr);
+    EXPECT_TRUE(bar->ShowsLocked(Put_SkillType::skill_brush));
+    EXPECT_FALSE(bar->ShowsLocked(Put_SkillType::skill_dropper));
+    std::vector<std::string> texts;
+    CollectVisibleTexts(*FindRoot(*runtime, "BoosterBar"), texts);
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "Lv9"), texts.end());
+
+    bar->Click(Put_SkillType::skill_brush);
+    Seconds(0.5);
+    EXPECT_EQ(ui().GetUICount(), 0);
+    ASSERT_NE(SkillLevel::action, nullptr);
+    EXPECT_FALSE(SkillLevel::action->bskill_spoon);
+
+    bar->Click(Put_SkillType::skill_dropper);
+    Seconds(1.0);
+    ASSERT_EQ(TopKind(), UIPanelType::BuySkill);
+    EXPECT_EQ(BuySkillPanel::kind, Put_SkillType::skill_dropper);
+    ASSERT_NE(BuySkillPanel::panel, nullptr);
+    BuySkillPanel::panel->OnBuy();
+    Seconds(4.0);  // the panel closes itself
+    EXPECT_EQ(ui().GetUICount(), 0);
+    texts.clear();
+    CollectVisibleTexts(*FindRoot(*runtime, "BoosterBar"), texts);
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "3"), texts.end());
+
+    bar->unSkill(3);  // the brush, third in the unlock order
+    EXPECT_FALSE(bar->ShowsLocked(Put_SkillType::skill_brush));
+    dm.SaveDBKey("skill_brush", 0);
+    bar->Click(Put_SkillType::skill_brush);
+    Seconds(1.0);
+    ASSERT_EQ(ui().GetUICount(), 1);
+    EXPECT_EQ(BuySkillPanel::kind, Put_SkillType::skill_brush);
 }
 
 }  // namespace

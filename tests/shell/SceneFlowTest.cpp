@@ -7,6 +7,7 @@
 #include "shell/LoadingProgress.h"
 #include "shell/LoadingScene.h"
 #include "shell/LoadingSceneUI.h"
+#include "shell/MainScene.h"
 #include "shell/ShellLayouts.h"
 #include "shell/ShellState.h"
 
@@ -23,6 +24,7 @@ class SceneFlowTest : public ShellTest {
         auto& scenes = SceneManager::Instance();
         scenes.InitSceneInfo();
         scenes.SetBuilder("LoadingScene", [](engine::Runtime& rt) { rt.Spawn<LoadingScene>(); });
+        scenes.SetBuilder("MainScene", [](engine::Runtime& rt) { rt.Spawn<MainScene>(); });
         for (const char* name : {"LevelScene", "GameScene"}) {
             scenes.SetBuilder(name, [](engine::Runtime& rt) { rt.Spawn<Marker>(); });
         }
@@ -65,15 +67,15 @@ TEST_F(SceneFlowTest, AnUnregisteredSceneLogsAndGoesToTheMap) {
     EXPECT_EQ(Shell().flags.ChangeSceneType, EnumSceneType::LevelScene);
 }
 
-// The start scene and the level editor have no builder yet: asking for either must not leave
-// the player on an empty scene, but on the map like any scene the game does not have.
+// The level editor has no builder yet: asking for it must not leave the player on an empty
+// scene, but on the map like any scene the game does not have.
 TEST_F(SceneFlowTest, OnlyScenesThatCanBeBuiltAreReachable) {
     struct Case {
         EnumSceneType asked;
         const char* arrives;
     };
     for (const Case& c :
-         {Case{EnumSceneType::MainScene, "LevelScene"},
+         {Case{EnumSceneType::MainScene, "MainScene"},
           Case{EnumSceneType::LevelEditor, "LevelScene"},
           Case{EnumSceneType::StartGame, "LevelScene"}, Case{EnumSceneType::GameScene, "GameScene"},
           Case{EnumSceneType::LevelScene, "LevelScene"}}) {
@@ -129,6 +131,7 @@ class BootTest : public ShellTest {
     void SetUp() override {
         StartShell();
         auto& scenes = SceneManager::Instance();
+        scenes.SetBuilder("MainScene", [](engine::Runtime& rt) { rt.Spawn<MainScene>(); });
         for (const char* name : {"LevelScene", "GameScene"}) {
             scenes.SetBuilder(name, [](engine::Runtime& rt) { rt.Spawn<Marker>(); });
         }
@@ -151,6 +154,14 @@ class BootTest : public ShellTest {
             Steps(1);
             if (runtime->StepIndex() > 400) break;
         }
+        // The bar counted to 100 one step per frame after the 0.1 s wait; then the start scene.
+        EXPECT_EQ(runtime->StepIndex(), 6 + 100);
+        EXPECT_EQ(SceneManager::Instance().CurrentSceneName(), "MainScene");
+        EXPECT_EQ(Shell().flags.ChangeSceneType, EnumSceneType::MainScene);
+        EXPECT_EQ(profile::InitGame::Action->iDB_FirstLogin, firstLogin);  // not decided yet
+        // It starts by itself on its first step: no button was pressed, so nothing waits.
+        Steps(1);
+        EXPECT_TRUE(Shell().flags.bClick);
         return ran;
     }
 };
@@ -164,8 +175,6 @@ TEST_F(BootTest, RunsItsStepsInOrderAndSendsANewPlayerToPlay) {
     EXPECT_EQ(flags.ChangeSceneType, EnumSceneType::GameScene);
     EXPECT_EQ(flags.launchType, 1);
     EXPECT_EQ(profile::InitGame::Action->iDB_FirstLogin, 1);
-    // The bar counted to 100 one step per frame after the 0.1 s wait.
-    EXPECT_EQ(runtime->StepIndex(), 6 + 100);
 }
 
 TEST_F(BootTest, SendsAReturningPlayerToTheMap) {

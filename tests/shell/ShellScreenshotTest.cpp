@@ -9,6 +9,7 @@
 
 #include "ShellFixture.h"
 #include "engine/sdl/SdlWindow.h"
+#include "play/BoosterBar.h"
 #include "profile/InitGame.h"
 #include "profile/UserManager.h"
 #include "shell/BeginLoad.h"
@@ -226,6 +227,42 @@ TEST_F(ShellScreenshotTest, LevelScreenOnItsFirstFrame) {
     EXPECT_TRUE(Shot("game_first_frame"));
 }
 
+// The game screen of level 12 with the banner: the intro over it, then the booster bar with the
+// spoon owned twice, the shuffle none left and the others still locked, the "+5" banner of the
+// extra moves chosen on the pre-level panel, and the purchase a press on the shuffle offers.
+TEST_F(ShellScreenshotTest, GameScreenInEveryLanguage) {
+    for (const char* locale : kEveryLocale) {
+        StartShipped(locale);
+        auto& dm = DataManager::Get();
+        HouseAdService ads;
+        ads.ShowBanner();
+        runtime->Spawn<HouseAdHost>(ads);
+        for (int flag : {2, 3, 5})
+            dm.SaveDBKey("DB_SkillOpen_" + std::to_string(flag), 1);
+        dm.SaveDBKey("DB_SkillOpen_1", 0);
+        dm.SaveDBKey("DB_SkillOpen_4", 0);
+        dm.SaveDBKey("skill_spoon", 2);
+        dm.SaveDBKey("skill_xipai", 0);
+        profile::UserManager::AddSkill(1, Put_SkillType::play1);
+        dm.preLevel.bSelectPlaySkill1 = true;
+        dm.board.iSelectNowLv = 12;
+        SceneManager::Instance().LoadScene("GameScene");
+        Seconds(0.7);
+        const std::string suffix = std::string("_") + locale;
+        EXPECT_TRUE(Shot("game_intro" + suffix)) << locale;
+        Seconds(2.5);
+        EXPECT_TRUE(Shot("game_bar" + suffix)) << locale;
+        Seconds(1.2);
+        EXPECT_TRUE(Shot("game_moves_banner" + suffix)) << locale;
+        Seconds(3.0);
+        ASSERT_NE(BoosterBar::action, nullptr);
+        BoosterBar::action->Click(Put_SkillType::skill_xipai);
+        Seconds(1.0);
+        EXPECT_TRUE(Shot("game_buy" + suffix)) << locale;
+        runtime.reset();  // the host goes before the service it draws
+    }
+}
+
 TEST_F(ShellScreenshotTest, TransitionInEveryLanguage) {
     for (const char* locale : kEveryLocale) {
         StartShell(BONBON_DATA_DIR);
@@ -235,6 +272,17 @@ TEST_F(ShellScreenshotTest, TransitionInEveryLanguage) {
         SceneManager::Instance().LoadScene("LoadingScene");
         Steps(3);
         EXPECT_TRUE(Shot(std::string("transition_") + locale)) << locale;
+    }
+}
+
+// The start scene as the player sees it when it cannot start by itself (the start button shows).
+TEST_F(ShellScreenshotTest, StartSceneInEveryLanguage) {
+    for (const char* locale : kEveryLocale) {
+        StartShipped(locale);
+        Shell().flags.bClick = false;
+        SceneManager::Instance().LoadScene("MainScene");
+        Seconds(1.0);
+        EXPECT_TRUE(Shot(std::string("start_scene_") + locale)) << locale;
     }
 }
 

@@ -87,7 +87,7 @@ class TermsPromptTest : public ShellTest {
         host = &runtime->Spawn<HouseAdHost>(*ads);
         RegisterShellLayouts({});
         SceneManager::Instance().LoadScene("BootScene");
-        while (Scene() == "BootScene" && runtime->StepIndex() < 400)
+        while ((Scene() == "BootScene" || Scene() == "MainScene") && runtime->StepIndex() < 400)
             Steps(1);
         Seconds(1.0);  // the panel has dropped in
     }
@@ -116,7 +116,7 @@ TEST_F(TermsPromptTest, NewPlayerIsAskedOverLevelOneAndAnalyticsWaitsForAccept) 
     ASSERT_EQ(Scene(), "GameScene");  // the new player still goes straight to play
     EXPECT_EQ(DataManager::Get().board.iSelectNowLv, 1);
     ASSERT_TRUE(PromptOpen());
-    EXPECT_EQ(ui().GetUICount(), 1);
+    EXPECT_EQ(ui().GetUICount(), 2);  // the prompt over the level intro, which waits under it
     EXPECT_TRUE(BoardHooks::Current().InputHeld());  // no swap under the prompt
     EXPECT_FALSE(Services().analyticsStart.firebaseInitialized);
     EXPECT_EQ(AnalyticsText(), "");  // level 1 started before the answer: nothing recorded

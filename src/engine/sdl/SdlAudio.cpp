@@ -48,8 +48,8 @@ class SdlAudio final : public AudioDevice {
             LogOnce("music " + path, "music " + path + ": " + Mix_GetError());
             return;
         }
-        Mix_VolumeMusic(MixVolume(volume));
         Mix_PlayMusic(music_, -1);
+        SetMusicVolume(volume);
     }
 
     void StopMusic() override {
@@ -58,7 +58,16 @@ class SdlAudio final : public AudioDevice {
         music_ = nullptr;
     }
 
-    void SetMusicVolume(float volume) override { Mix_VolumeMusic(MixVolume(volume)); }
+    // Silent music is paused, not played at volume 0: decoding a tune nobody hears would keep
+    // the process busy on a screen at rest.
+    void SetMusicVolume(float volume) override {
+        Mix_VolumeMusic(MixVolume(volume));
+        if (MixVolume(volume) == 0) {
+            Mix_PauseMusic();
+        } else if (Mix_PausedMusic()) {
+            Mix_ResumeMusic();
+        }
+    }
     bool HasDevice() const override { return true; }
 
   private:
