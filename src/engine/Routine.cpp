@@ -207,8 +207,7 @@ bool RoutineScheduler::AnyAmbientWaiting() const {
 }
 
 void RoutineScheduler::SetAmbient(RoutineId id) {
-    for (auto& state : states_)
-        if (state->id == id) state->ambient = true;
+    if (RoutineState* state = Find(id)) state->ambient = true;
 }
 
 size_t RoutineScheduler::Count() const {
