@@ -396,17 +396,17 @@ void TweenManager::Ended(const Tween& tween) {
     if (!tween.ambient_) --busy_;
 }
 
-// Owner lists are unordered: a tween leaves its list by taking the last one's place.
+// Owner lists are unordered: a tween leaves its list by taking the last one's place. An
+// emptied list stays for the owner's next tween (a candy starts one on every landing) until
+// the owner is destroyed.
 void TweenManager::ChangeOwner(Tween& tween, const SceneObject* owner) {
     if (tween.owner_ == owner) return;
     if (tween.owner_) {
-        auto listed = byOwner_.find(tween.owner_);
-        std::vector<Tween*>& list = listed->second;
+        std::vector<Tween*>& list = byOwner_.find(tween.owner_)->second;
         Tween* last = list.back();
         list[tween.ownerSlot_] = last;
         last->ownerSlot_ = tween.ownerSlot_;
         list.pop_back();
-        if (list.empty()) byOwner_.erase(listed);
     }
     tween.owner_ = owner;
     if (owner) {
@@ -441,8 +441,12 @@ void TweenManager::KillOwner(const SceneObject* owner) {
     if (!owner) return;
     auto listed = byOwner_.find(owner);
     if (listed == byOwner_.end()) return;
-    for (Tween* tween : listed->second)
+    // The owner goes: its list with it, its tweens no longer naming it.
+    for (Tween* tween : listed->second) {
         tween->End();
+        tween->owner_ = nullptr;
+    }
+    byOwner_.erase(listed);
 }
 
 // The node's list is read afresh on every turn: a completion callback may start tweens on this

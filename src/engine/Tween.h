@@ -169,7 +169,8 @@ class TweenManager {
     // still lists its old node's ended tweens until the sweep: the handle tells them apart).
     // A big board kills a node's tweens on every landing: this spares a walk of them all.
     std::vector<std::vector<Tween*>> byNode_;
-    // The tweens of each owner, in no order: killing by owner fires nothing.
+    // The tweens of each owner, in no order (killing by owner fires nothing), kept until the
+    // owner is killed.
     std::unordered_map<const SceneObject*, std::vector<Tween*>> byOwner_;
     size_t live_ = 0;
     size_t busy_ = 0;  // live and not ambient
