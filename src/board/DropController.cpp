@@ -143,7 +143,7 @@ void DropController::DropAndSpawn() {
     Drop(1);
     checkHui();
     if (logic != nullptr && logic->isUserMove) {
-        StartRoutine(IEcheckUserMove());
+        settleWatch_ = StartRoutine(IEcheckUserMove());
         logic->isUserMove = false;
     }
     if (isUserTransfer) {
@@ -156,6 +156,10 @@ void DropController::DropAndSpawn() {
         }
     }
     isDropEnd = true;
+}
+
+bool DropController::MovePending() const {
+    return isUserTransfer || nowUserTransfer || IsRoutineRunning(settleWatch_);
 }
 
 void DropController::Drop(int type) {

@@ -74,6 +74,10 @@ class DropController : public engine::SceneObject {
     // piece, and a line without end is skipped (logged once).
     void Transfer(int row, int col);
 
+    // A player move has not finished: its settle watch or its after-move step (jelly, fleas,
+    // launchers, belts) is still to run and may change the board.
+    bool MovePending() const;
+
     bool isUserTransfer = false;   // a player move has fully settled: the after-move step is due
     bool nowUserTransfer = false;  // the after-move step is requested or running
     bool isDropEnd = false;        // set at the end of every pass
@@ -82,6 +86,7 @@ class DropController : public engine::SceneObject {
   private:
     engine::Routine IEcheckUserMove();
     engine::Routine UserMoveAction();
+    engine::RoutineId settleWatch_ = 0;  // IEcheckUserMove of the last accepted swap
     bool SideSlide(int row, int col, int side);
     bool SideFeeds(int row, int col, int side);
     // What a pass needs to know of a column: a piece of it is being removed (the scan stops

@@ -3,6 +3,7 @@
 // both. Showing blinks the piece to drag and its partner; shuffling is level play's.
 #include "board/BoardHooks.h"
 #include "board/CandySpawner.h"
+#include "board/DropController.h"
 #include "board/HintBlink.h"
 #include "board/MoveSearch.h"
 #include "board/RemoveControlle.h"
@@ -13,7 +14,8 @@ namespace bonbon {
 namespace {
 
 // Nothing is tested while something else owns the board: a jumping flea or a cover being
-// removed, a won level, a tutorial step or an aimed booster, the panda booster, a shuffle.
+// removed, a won level, a tutorial step or an aimed booster, the panda booster, a shuffle, a
+// player move whose after-move step has not run.
 bool BoardOwnedElsewhere() {
     if (TopSpawner::spawn != nullptr &&
         TopSpawner::spawn->AnyTop([](const Top& top) { return top.isJump || top.isRemove; })) {
@@ -24,6 +26,13 @@ bool BoardOwnedElsewhere() {
         return true;
     }
     if (BoardHooks::Current().isRestChange()) return true;
+    // The board the player will face is the one after the last move's after-move step: a
+    // shuffle dealt before it (which that step then waits for) would have its move eaten by
+    // spreading jelly or shifted by a belt, and one that ends the attempt would leave that
+    // step waiting for good.
+    if (DropController::Controlle != nullptr && DropController::Controlle->MovePending()) {
+        return true;
+    }
     return CandySpawner::spawn == nullptr || CandySpawner::spawn->CandyObjArray.Height() == 0;
 }
 

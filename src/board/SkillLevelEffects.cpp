@@ -226,8 +226,9 @@ void SkillLevel::Shuffle() {
         CloseSkill();
         return;
     }
-    // A shuffle that would give up on a busy board must not have been paid for.
-    if (!BoardAtRest()) {
+    // A shuffle that would give up on a busy board must not have been paid for, nor one fired
+    // while a shuffle is still dealing or guarding the board: two would deal the same pieces.
+    if (!BoardAtRest() || BoardHooks::Current().isRestChange()) {
         board.bSkillIng = false;
         CloseSkill();
         return;

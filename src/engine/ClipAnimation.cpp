@@ -219,6 +219,7 @@ Handle<Animator> AnimationSystem::Create(Node& node, const SceneObject* owner) {
     animator->owner_ = owner;
     Handle<Animator> handle = table_.Add(animator.get());
     animator->self_ = handle;
+    if (owner) byOwner_[owner].push_back(animator.get());
     animators_.push_back(std::move(animator));
     return handle;
 }
@@ -232,8 +233,10 @@ void AnimationSystem::Remove(const Handle<Animator>& animator) {
 
 void AnimationSystem::RemoveOwner(const SceneObject* owner) {
     if (!owner) return;
-    for (auto& a : animators_) {
-        if (a->owner_ == owner && !a->removed_) Retire(*a);
+    auto listed = byOwner_.find(owner);
+    if (listed == byOwner_.end()) return;
+    for (Animator* a : listed->second) {
+        if (!a->removed_) Retire(*a);
     }
     Compact();
 }
@@ -275,11 +278,19 @@ void AnimationSystem::Advance() {
 
 void AnimationSystem::Retire(Animator& animator) {
     animator.removed_ = true;
+    ++retired_;
     table_.Remove(animator.self_);
 }
 
 void AnimationSystem::Compact() {
-    if (advancing_ > 0) return;
+    if (advancing_ > 0 || retired_ == 0) return;
+    retired_ = 0;
+    for (const auto& a : animators_) {
+        if (!a->removed_ || !a->owner_) continue;
+        auto listed = byOwner_.find(a->owner_);
+        std::erase(listed->second, a.get());
+        if (listed->second.empty()) byOwner_.erase(listed);
+    }
     std::erase_if(animators_, [](const auto& a) { return a->removed_; });
 }
 

@@ -23,6 +23,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/Handle.h"
@@ -134,6 +135,10 @@ class AnimationSystem {
     const int64_t* currentStep_;
     HandleTable<Animator> table_;
     std::vector<std::unique_ptr<Animator>> animators_;
+    // Each owner's animators, until compacted away: every destroyed scene object removes its
+    // own, which must not cost a walk of everyone's.
+    std::unordered_map<const SceneObject*, std::vector<Animator*>> byOwner_;
+    size_t retired_ = 0;  // retired and not yet compacted
     int advancing_ = 0;
 };
 

@@ -89,14 +89,22 @@ RoutineId RoutineScheduler::Start(Routine routine, const void* owner) {
     state->root.promise().state = state.get();
     state->resumePoint = state->root;
     RoutineState& ref = *state;
+    byOwner_[owner].push_back(&ref);
     states_.push_back(std::move(state));
     Resume(ref);
     return ref.id;
 }
 
+RoutineState* RoutineScheduler::Find(RoutineId id) const {
+    auto at =
+        std::lower_bound(states_.begin(), states_.end(), id,
+                         [](const auto& state, RoutineId wanted) { return state->id < wanted; });
+    return at != states_.end() && (*at)->id == id ? at->get() : nullptr;
+}
+
 bool RoutineScheduler::IsRunning(RoutineId id) const {
-    return std::any_of(states_.begin(), states_.end(),
-                       [id](const auto& s) { return s->id == id && !s->finished; });
+    const RoutineState* state = Find(id);
+    return state && !state->finished;
 }
 
 void RoutineScheduler::Finish(RoutineState& state) {
@@ -111,15 +119,19 @@ void RoutineScheduler::Finish(RoutineState& state) {
 }
 
 void RoutineScheduler::Stop(RoutineId id) {
-    for (auto& state : states_) {
-        if (state->id == id) Finish(*state);
-    }
+    if (RoutineState* state = Find(id)) Finish(*state);
 }
 
+// In start order; a frame's destructor may start routines under the same owner, which are
+// stopped too, and no compaction runs meanwhile to move the list.
 void RoutineScheduler::StopOwner(const void* owner) {
-    for (size_t i = 0; i < states_.size(); ++i) {
-        if (states_[i]->owner == owner) Finish(*states_[i]);
-    }
+    auto listed = byOwner_.find(owner);
+    if (listed == byOwner_.end()) return;
+    const std::vector<RoutineState*>& list = listed->second;
+    ++resumeDepth_;
+    for (size_t i = 0; i < list.size(); ++i)
+        Finish(*list[i]);
+    --resumeDepth_;
 }
 
 void RoutineScheduler::StopAll() {
@@ -170,7 +182,16 @@ void RoutineScheduler::ResumeEndOfFrame() {
 
 void RoutineScheduler::Compact() {
     if (resumeDepth_ > 0) return;  // a routine on the stack still refers to its state
-    std::erase_if(states_, [](const auto& s) { return s->finished && !s->running && !s->root; });
+    const auto gone = [](const auto& s) { return s->finished && !s->running && !s->root; };
+    bool any = false;
+    for (const auto& s : states_) {
+        if (!gone(s)) continue;
+        any = true;
+        auto listed = byOwner_.find(s->owner);
+        std::erase(listed->second, s.get());
+        if (listed->second.empty()) byOwner_.erase(listed);
+    }
+    if (any) std::erase_if(states_, gone);
 }
 
 bool RoutineScheduler::AnyWaiting() const {
@@ -186,8 +207,7 @@ bool RoutineScheduler::AnyAmbientWaiting() const {
 }
 
 void RoutineScheduler::SetAmbient(RoutineId id) {
-    for (auto& state : states_)
-        if (state->id == id) state->ambient = true;
+    if (RoutineState* state = Find(id)) state->ambient = true;
 }
 
 size_t RoutineScheduler::Count() const {

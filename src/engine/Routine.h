@@ -21,6 +21,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -161,11 +162,18 @@ class RoutineScheduler {
     template <class Due>
     void ResumeWhere(Due due);
     void Finish(RoutineState& state);
+    // The routine with `id` not yet compacted away, or nullptr.
+    RoutineState* Find(RoutineId id) const;
     void Compact();
 
     const int64_t* currentStep_;
     const bool* inStep_;
+    // In start order, which is id order (ids only grow, compaction keeps the order): a routine
+    // is found by its id with a binary search.
     std::vector<std::unique_ptr<RoutineState>> states_;
+    // Each owner's routines in start order, until compacted away: every destroyed scene object
+    // stops its routines, which must not cost a walk of everyone's.
+    std::unordered_map<const void*, std::vector<RoutineState*>> byOwner_;
     RoutineId nextId_ = 1;
     int resumeDepth_ = 0;
 };

@@ -67,11 +67,16 @@ Tween& Tween::OnComplete(std::function<void()> callback) {
 }
 
 Tween& Tween::SetOwner(const SceneObject* owner) {
-    owner_ = owner;
+    if (manager_) {
+        manager_->ChangeOwner(*this, owner);
+    } else {
+        owner_ = owner;
+    }
     return *this;
 }
 
 Tween& Tween::SetAmbient() {
+    if (!ambient_ && !killed_ && manager_) --manager_->busy_;
     ambient_ = true;
     return *this;
 }
@@ -109,7 +114,13 @@ Tween& Tween::AppendCallback(std::function<void()> callback) {
 }
 
 void Tween::Kill() {
+    End();
+}
+
+void Tween::End() {
+    if (killed_) return;
     killed_ = true;
+    if (manager_) manager_->Ended(*this);
 }
 
 void Tween::Reset() {
@@ -124,7 +135,9 @@ void Tween::Reset() {
     current_ = 0;
     startStep_ = 0;
     id_ = 0;
+    manager_ = nullptr;
     owner_ = nullptr;
+    ownerSlot_ = 0;
     delay_ = 0.0;
 }
 
@@ -239,11 +252,17 @@ Tween& TweenManager::Add(Node* node) {
         spare_.pop_back();
     }
     tween->id_ = nextId_++;
+    tween->manager_ = this;
     tween->startStep_ = *currentStep_;
     if (node) {
         tween->node_ = node->GetHandle();
         tween->hasNode_ = true;
+        const uint32_t slot = tween->node_.Index();
+        if (slot >= byNode_.size()) byNode_.resize(slot + 1);
+        byNode_[slot].push_back(tween.get());
     }
+    ++live_;
+    ++busy_;
     Tween& ref = *tween;
     tweens_.push_back(std::move(tween));
     return ref;
@@ -298,17 +317,17 @@ void TweenManager::Finish(Tween& tween, bool fireCallbacks) {
             if (tween.hasNode_ && !node) break;
         }
         if (!tween.killed_ && tween.onComplete_) {
-            tween.killed_ = true;
+            tween.End();
             auto callback = std::move(tween.onComplete_);
             callback();
         }
     }
-    tween.killed_ = true;
+    tween.End();
 }
 
 void TweenManager::Advance() {
     const int64_t now = *currentStep_;
-    advancing_ = true;
+    ++running_;
     // Tweens created by callbacks during this pass wait for the next step (their start is now).
     for (size_t t = 0; t < tweens_.size(); ++t) {
         Tween& tween = *tweens_[t];
@@ -317,7 +336,7 @@ void TweenManager::Advance() {
         if (elapsed <= 0) continue;
         Node* node = tween.hasNode_ ? tween.node_.Get() : nullptr;
         if (tween.hasNode_ && !node) {
-            tween.killed_ = true;  // its node is gone: nothing left to show or report
+            tween.End();  // its node is gone: nothing left to show or report
             continue;
         }
         while (tween.current_ < tween.segments_.size()) {
@@ -335,7 +354,7 @@ void TweenManager::Advance() {
                 }
                 if (tween.killed_) break;
                 if (tween.hasNode_ && !(node = tween.node_.Get())) {
-                    tween.killed_ = true;
+                    tween.End();
                     break;
                 }
                 continue;
@@ -348,21 +367,21 @@ void TweenManager::Advance() {
             break;
         }
         if (!tween.killed_ && tween.current_ >= tween.segments_.size()) {
-            tween.killed_ = true;
+            tween.End();
             if (tween.onComplete_) {
                 auto callback = std::move(tween.onComplete_);
                 callback();
             }
         }
     }
-    advancing_ = false;
-    Sweep();
+    if (--running_ == 0) Sweep();
 }
 
 void TweenManager::Sweep() {
     size_t kept = 0;
     for (size_t i = 0; i < tweens_.size(); ++i) {
         if (tweens_[i]->killed_) {
+            Unlist(*tweens_[i]);
             tweens_[i]->Reset();
             spare_.push_back(std::move(tweens_[i]));
         } else if (kept++ != i) {
@@ -372,49 +391,96 @@ void TweenManager::Sweep() {
     tweens_.resize(kept);
 }
 
+void TweenManager::Ended(const Tween& tween) {
+    --live_;
+    if (!tween.ambient_) --busy_;
+}
+
+// Owner lists are unordered: a tween leaves its list by taking the last one's place. An
+// emptied list stays for the owner's next tween (a candy starts one on every landing) until
+// the owner is destroyed.
+void TweenManager::ChangeOwner(Tween& tween, const SceneObject* owner) {
+    if (tween.owner_ == owner) return;
+    if (tween.owner_) {
+        std::vector<Tween*>& list = byOwner_.find(tween.owner_)->second;
+        Tween* last = list.back();
+        list[tween.ownerSlot_] = last;
+        last->ownerSlot_ = tween.ownerSlot_;
+        list.pop_back();
+    }
+    tween.owner_ = owner;
+    if (owner) {
+        std::vector<Tween*>& list = byOwner_[owner];
+        tween.ownerSlot_ = list.size();
+        list.push_back(&tween);
+    }
+}
+
+void TweenManager::Unlist(Tween& tween) {
+    ChangeOwner(tween, nullptr);
+    if (tween.hasNode_) std::erase(byNode_[tween.node_.Index()], &tween);
+}
+
+Tween* TweenManager::Find(TweenId id) const {
+    auto at =
+        std::lower_bound(tweens_.begin(), tweens_.end(), id,
+                         [](const auto& tween, TweenId wanted) { return tween->id_ < wanted; });
+    if (at == tweens_.end() || (*at)->id_ != id || (*at)->killed_) return nullptr;
+    return at->get();
+}
+
 void TweenManager::Kill(TweenId id, bool complete) {
-    for (size_t i = 0; i < tweens_.size(); ++i) {
-        if (tweens_[i]->id_ == id && !tweens_[i]->killed_) Finish(*tweens_[i], complete);
+    if (Tween* tween = Find(id)) {
+        ++running_;
+        Finish(*tween, complete);
+        --running_;
     }
 }
 
 void TweenManager::KillOwner(const SceneObject* owner) {
     if (!owner) return;
-    for (auto& tween : tweens_) {
-        if (tween->owner_ == owner) tween->killed_ = true;
+    auto listed = byOwner_.find(owner);
+    if (listed == byOwner_.end()) return;
+    // The owner goes: its list with it, its tweens no longer naming it.
+    for (Tween* tween : listed->second) {
+        tween->End();
+        tween->owner_ = nullptr;
     }
+    byOwner_.erase(listed);
 }
 
+// The node's list is read afresh on every turn: a completion callback may start tweens on this
+// node (they are killed too, as they come after) or on others (which may move the lists).
 void TweenManager::KillNode(const Node& node, bool complete,
                             std::optional<TweenProperty> property) {
     const Handle<Node> handle = node.GetHandle();
-    for (size_t i = 0; i < tweens_.size(); ++i) {
-        Tween& tween = *tweens_[i];
-        if (tween.killed_ || !tween.hasNode_ || !(tween.node_ == handle)) continue;
+    const uint32_t slot = handle.Index();
+    ++running_;
+    for (size_t i = 0; slot < byNode_.size() && i < byNode_[slot].size(); ++i) {
+        Tween& tween = *byNode_[slot][i];
+        if (tween.killed_ || !(tween.node_ == handle)) continue;
         if (property && !tween.ChangesProperty(*property)) continue;
         Finish(tween, complete);
     }
+    --running_;
 }
 
 void TweenManager::KillAll() {
     for (auto& tween : tweens_)
-        tween->killed_ = true;
-    if (!advancing_) tweens_.clear();
+        tween->End();
+    if (running_ == 0) Sweep();
 }
 
 bool TweenManager::IsActive(TweenId id) const {
-    return std::any_of(tweens_.begin(), tweens_.end(),
-                       [id](const auto& t) { return t->id_ == id && !t->killed_; });
+    return Find(id) != nullptr;
 }
 
 size_t TweenManager::Count() const {
-    return static_cast<size_t>(
-        std::count_if(tweens_.begin(), tweens_.end(), [](const auto& t) { return !t->killed_; }));
+    return live_;
 }
 
 size_t TweenManager::CountBusy() const {
-    return static_cast<size_t>(std::count_if(
-        tweens_.begin(), tweens_.end(), [](const auto& t) { return !t->killed_ && !t->ambient_; }));
+    return busy_;
 }
 
 }  // namespace bonbon::engine

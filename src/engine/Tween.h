@@ -17,6 +17,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/Easing.h"
@@ -27,6 +28,7 @@
 namespace bonbon::engine {
 
 class SceneObject;
+class TweenManager;
 using TweenId = uint64_t;
 
 enum class TweenProperty { None, Position, Path, Scale, Rotation, Alpha, Value };
@@ -71,6 +73,8 @@ class Tween {
 
   private:
     friend class TweenManager;
+    // Marks the tween ended (once) and tells its manager, which keeps the live counts.
+    void End();
     struct SegmentRun {
         int64_t beginStep = 0;  // steps after the start at which the segment takes its start
         int64_t endStep = 0;    // steps after the start at which the segment ends
@@ -98,7 +102,9 @@ class Tween {
     std::vector<TweenSegment> segments_;
     std::vector<SegmentRun> runs_;
     TweenId id_ = 0;
+    TweenManager* manager_ = nullptr;
     const SceneObject* owner_ = nullptr;
+    size_t ownerSlot_ = 0;  // where the tween stands in its owner's list
     double delay_ = 0.0;
     std::function<void()> onComplete_;
 };
@@ -144,18 +150,37 @@ class TweenManager {
     void Advance();
 
   private:
+    friend class Tween;
     Tween& Add(Node* node);
     void Finish(Tween& tween, bool fireCallbacks);
+    // The live tween with `id`, or nullptr.
+    Tween* Find(TweenId id) const;
+    void ChangeOwner(Tween& tween, const SceneObject* owner);
+    void Unlist(Tween& tween);
+    void Ended(const Tween& tween);
     // Drops the ended tweens, keeping the order of the rest; their objects go to `spare_`.
     void Sweep();
 
     const int64_t* currentStep_;
+    // In start order, which is id order: ids only grow and a sweep keeps the order, so a tween
+    // is found by its id with a binary search. Ended tweens stay until the sweep.
     std::vector<std::unique_ptr<Tween>> tweens_;
+    // The tweens on the node of each node slot, in start order (a slot reused by a new node
+    // still lists its old node's ended tweens until the sweep: the handle tells them apart).
+    // A big board kills a node's tweens on every landing: this spares a walk of them all.
+    std::vector<std::vector<Tween*>> byNode_;
+    // The tweens of each owner, in no order (killing by owner fires nothing), kept until the
+    // owner is killed.
+    std::unordered_map<const SceneObject*, std::vector<Tween*>> byOwner_;
+    size_t live_ = 0;
+    size_t busy_ = 0;  // live and not ambient
     // Ended tweens, reset: a board starts and ends tweens every step, and reusing them (and
     // their segment buffers) spares an allocation or three per tween.
     std::vector<std::unique_ptr<Tween>> spare_;
     TweenId nextId_ = 1;
-    bool advancing_ = false;
+    // Advances and kills under way (a callback may start another): tweens are swept, or
+    // dropped by KillAll, only when none is, since one of them may be holding a tween.
+    int running_ = 0;
 };
 
 }  // namespace bonbon::engine

@@ -143,10 +143,6 @@ class PassLevel : public engine::SceneObject {
     // A board without moves: with no moves left the out-of-moves check; otherwise the shuffle,
     // automatic (bauto) or the booster's with its banner.
     void StartCheckStalemate(bool bauto);
-    // The shuffle booster fires: with moves left and the board at rest it holds the swaps
-    // (bSkillIng) and shuffles with the banner, true. Otherwise it spends nothing, clears
-    // bSkillIng (with no moves left the out-of-moves check still starts) and says false.
-    bool UseShuffleBooster();
     // Shuffles that dealt the pieces anew (one that gave up dealt nothing).
     int iShuffleCount = 0;
     bool isLoseFlag = false;   // lost before the moves ran out (a board that cannot shuffle)

@@ -95,21 +95,6 @@ void PassLevel::StartCheckStalemate(bool bauto) {
     StartRoutine(Shuffle(bauto));
 }
 
-bool PassLevel::UseShuffleBooster() {
-    BoardRunState& board = DataManager::Get().board;
-    if (LevelManager::Get().iNowMove < 1) {
-        OpenResultUI();
-        return false;
-    }
-    if (isRestChange || !isCanUseSkill(true)) {
-        board.bSkillIng = false;
-        return false;
-    }
-    board.bSkillIng = true;
-    StartCheckStalemate(false);
-    return true;
-}
-
 engine::Vec2 PassLevel::BoardCentre() const {
     const Size size = LevelManager::Get().GribVisibleSize;
     return {kCandySzie * static_cast<float>(size.width - 1) / 2,

@@ -8,6 +8,9 @@
 
 #include "../play/PlayFixture.h"
 #include "SevenBySevenShots.h"
+#include "board/BoosterHand.h"
+#include "board/BoosterInventory.h"
+#include "board/SkillLevel.h"
 #include "play/CandyShuffleParent.h"
 
 namespace bonbon::testing {
@@ -28,7 +31,10 @@ TEST(ShuffleScreenshot, BannerOpensOverTheBoardAndThePiecesFlyHome) {
     SevenBySevenShots pictures(runtime);
     ASSERT_TRUE(pictures.Opened());
     auto shot = [&](const char* name) { return pictures.Shot(name); };
-    ASSERT_TRUE(PassLevel::action->UseShuffleBooster());
+    auto owned = std::make_shared<MemoryBoosterInventory>();
+    owned->Add(Put_SkillType::skill_xipai, 1);
+    SkillLevel::action->SetInventory(owned);
+    ASSERT_TRUE(PlayBooster(runtime, Put_SkillType::skill_xipai, 0, 0));
     runtime.RunSeconds(0.5);  // open
     ASSERT_TRUE(CandyShuffleParent::action->Showing());
     EXPECT_TRUE(shot("shuffle_banner"));

@@ -174,6 +174,44 @@ TEST(Routines, DestroyingOrDisablingTheOwnerStopsAndFreesItsRoutines) {
     }
 }
 
+Routine CountFrames(int frames, int* count) {
+    for (int i = 0; i < frames; ++i) {
+        co_await WaitFrames(1);
+        ++*count;
+    }
+}
+
+// Routines are found by id and by owner through indexes that ended routines leave: a stop
+// must reach exactly the routines it names, before and after others ended and were freed.
+TEST(Routines, StoppingByIdOrOwnerReachesExactlyTheNamedRoutines) {
+    Runtime runtime;
+    auto& a = runtime.Spawn<SceneObject>();
+    auto& b = runtime.Spawn<SceneObject>();
+    int ofA = 0;
+    int ofB = 0;
+    const RoutineId ends = a.StartRoutine(CountFrames(1, &ofA));
+    const RoutineId longA = a.StartRoutine(CountFrames(100, &ofA));
+    const RoutineId longB = b.StartRoutine(CountFrames(100, &ofB));
+    const RoutineId stopped = a.StartRoutine(CountFrames(100, &ofA));
+    runtime.RunSteps(2);
+    EXPECT_FALSE(a.IsRoutineRunning(ends));
+    a.StopRoutine(stopped);
+    EXPECT_FALSE(a.IsRoutineRunning(stopped));
+    EXPECT_TRUE(a.IsRoutineRunning(longA));
+    EXPECT_EQ(runtime.Routines().Count(), 2u);
+    a.Destroy();
+    EXPECT_FALSE(runtime.Routines().IsRunning(longA));
+    EXPECT_TRUE(runtime.Routines().IsRunning(longB));
+    ofA = ofB = 0;
+    const RoutineId later = b.StartRoutine(CountFrames(100, &ofB));
+    runtime.RunSteps(3);
+    EXPECT_EQ(ofA, 0);
+    EXPECT_EQ(ofB, 6);
+    b.Destroy();
+    EXPECT_FALSE(runtime.Routines().IsRunning(later));
+    EXPECT_EQ(runtime.Routines().Count(), 0u);
+}
+
 TEST(Routines, ARoutineThatDestroysItsOwnerEndsAtItsNextWait) {
     Runtime runtime;
     auto& owner = runtime.Spawn<SceneObject>();

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/Log.h"
 #include "engine/Runtime.h"
 
@@ -172,6 +175,114 @@ TEST(Tweens, ATweenStartedAfterOthersEndedCarriesNothingOfThem) {
     EXPECT_EQ(node.Alpha(), 0.5f);
 }
 
+// A node's tweens are found through an index, not a walk of every tween: killing them from
+// one of their own callbacks, and tweens started by callbacks while a kill runs, must come out
+// as a walk of the whole list in start order would have them.
+TEST(Tweens, KillingANodesTweensFromTheirCallbacksStopsExactlyTheRest) {
+    Runtime runtime;
+    Node& node = runtime.Nodes().Create();
+    Node& other = runtime.Nodes().Create();
+    std::vector<std::string> fired;
+    auto& tweens = runtime.Tweens();
+    // The sequence's callback step kills every tween on the node, its own included.
+    tweens.Sequence(node)
+        .AppendInterval(0.05)
+        .AppendCallback([&] {
+            fired.push_back("kill");
+            tweens.KillNode(node);
+        })
+        .AppendCallback([&] { fired.push_back("after kill"); })
+        .OnComplete([&] { fired.push_back("sequence done"); });
+    tweens.MoveTo(node, {1, 0}, 0.2).OnComplete([&] { fired.push_back("move"); });
+    tweens.FadeTo(other, 0.5f, 0.1).OnComplete([&] { fired.push_back("other"); });
+    runtime.RunSteps(20);
+    EXPECT_EQ(fired, (std::vector<std::string>{"kill", "other"}));
+    EXPECT_EQ(tweens.Count(), 0u);
+    EXPECT_EQ(other.Alpha(), 0.5f);
+
+    // Completing a node's tweens: one started on the node by a completion comes after them and
+    // is completed too; ones started on new nodes (growing the index) run on untouched.
+    fired.clear();
+    std::vector<Node*> spawned;
+    tweens.ScaleTo(node, 2.0f, 0.5).OnComplete([&] {
+        fired.push_back("scale");
+        tweens.MoveTo(node, {5, 5}, 0.5).OnComplete([&] { fired.push_back("chained"); });
+        for (int i = 0; i < 200; ++i) {
+            spawned.push_back(&runtime.Nodes().Create());
+            tweens.MoveTo(*spawned.back(), {1, 1}, 0.1);
+        }
+    });
+    tweens.RotateTo(node, 45.0f, 0.5).OnComplete([&] { fired.push_back("rotate"); });
+    runtime.Step();
+    tweens.KillNode(node, true);
+    EXPECT_EQ(fired, (std::vector<std::string>{"scale", "rotate", "chained"}));
+    EXPECT_EQ(node.Position(), (Vec2{5, 5}));
+    EXPECT_EQ(node.Rotation(), 45.0f);
+    EXPECT_EQ(tweens.Count(), 200u);
+    runtime.RunSteps(10);
+    EXPECT_EQ(spawned.back()->Position(), (Vec2{1, 1}));
+    EXPECT_EQ(tweens.CountBusy(), 0u);
+}
+
+// Ids are never handed out twice, though the tween objects are: an old id names nothing even
+// once its object runs a newer tween, and a tween killed before its turn in a step never fires.
+TEST(Tweens, AKilledTweenNeverFiresAndAnEndedIdNamesNothing) {
+    Runtime runtime;
+    Node& node = runtime.Nodes().Create();
+    auto& tweens = runtime.Tweens();
+    int fired = 0;
+    const TweenId ended = tweens.DelayedCall(0.02, [&] { ++fired; }).Id();
+    runtime.RunSteps(2);
+    ASSERT_EQ(fired, 1);
+    const TweenId reused = tweens.DelayedCall(0.1, [&] { fired += 10; }).Id();
+    EXPECT_FALSE(tweens.IsActive(ended));
+    tweens.Kill(ended, true);
+    EXPECT_TRUE(tweens.IsActive(reused));
+
+    TweenId doomed = 0;
+    tweens.DelayedCall(0.05, [&] {
+        tweens.Kill(doomed);
+        EXPECT_FALSE(tweens.IsActive(doomed));
+        // Started from a callback: live at once, its turn comes on a later step.
+        const TweenId chained =
+            tweens.FadeTo(node, 0.0f, 0.05).OnComplete([&] { fired += 1000; }).Id();
+        EXPECT_TRUE(tweens.IsActive(chained));
+    });
+    doomed = tweens.DelayedCall(0.05, [&] { fired += 100; }).Id();
+    runtime.RunSteps(3);
+    EXPECT_EQ(fired, 1);
+    EXPECT_EQ(tweens.Count(), 2u);  // `reused` and the chained fade
+    runtime.RunSteps(10);
+    EXPECT_EQ(fired, 1011);
+    EXPECT_EQ(tweens.Count(), 0u);
+}
+
+// Owners keep their tweens in a list a tween leaves when it ends or changes owner: whatever
+// left it, destroying an owner kills exactly the tweens it still owns.
+TEST(Tweens, DestroyingAnOwnerKillsExactlyTheTweensItStillOwns) {
+    Runtime runtime;
+    auto& first = runtime.Spawn<SceneObject>();
+    auto& second = runtime.Spawn<SceneObject>();
+    Node& node = runtime.Nodes().Create();
+    auto& tweens = runtime.Tweens();
+    std::vector<std::string> fired;
+    const auto record = [&](std::string name) { return [&fired, name] { fired.push_back(name); }; };
+    tweens.DelayedCall(0.2, record("kept")).SetOwner(&first);
+    tweens.DelayedCall(0.02, record("early")).SetOwner(&first);
+    Tween& moved = tweens.MoveTo(node, {1, 1}, 0.2).SetOwner(&first).OnComplete(record("moved"));
+    tweens.DelayedCall(0.2, record("ambient")).SetOwner(&second).SetAmbient();
+    runtime.RunSteps(3);  // "early" ends and leaves the first owner's list
+    tweens.DelayedCall(0.2, record("late")).SetOwner(&first);
+    moved.SetOwner(&second);
+    EXPECT_EQ(tweens.CountBusy(), 3u);
+    first.Destroy();
+    EXPECT_EQ(tweens.Count(), 2u);
+    EXPECT_EQ(tweens.CountBusy(), 1u);
+    runtime.RunSteps(20);
+    EXPECT_EQ(fired, (std::vector<std::string>{"early", "moved", "ambient"}));
+    EXPECT_EQ(tweens.Count(), 0u);
+}
+
 TEST(Clips, EventsFireInTimeOrderOnTheirStepsThenTheCompletion) {
     Runtime runtime;
     Clip clip{"remove", 0.2, false, {{0.15, "late"}, {0.0, "start"}, {0.05, "hit"}}, {}};
@@ -221,6 +332,33 @@ TEST(Clips, LoopingClipsRepeatTheirEventsAndTracksDriveTheNode) {
     EXPECT_EQ(ticks, 5);
     EXPECT_EQ(passes, 5);
     EXPECT_TRUE(animator->IsPlaying());
+}
+
+// Owners find their animators through an index that removed ones leave: destroying an owner
+// removes exactly its own, also after one of them went with its node.
+TEST(Clips, DestroyingAnOwnerRemovesExactlyItsAnimators) {
+    Runtime runtime;
+    runtime.Clips().Add(Clip{"spin", 1.0, true, {}, {}});
+    auto& first = runtime.Spawn<SceneObject>();
+    auto& second = runtime.Spawn<SceneObject>();
+    Node& gone = runtime.Nodes().Create();
+    Node& kept = runtime.Nodes().Create();
+    Node& other = runtime.Nodes().Create();
+    Handle<Animator> goneAnimator = runtime.Animations().Create(gone, &first);
+    Handle<Animator> keptAnimator = runtime.Animations().Create(kept, &first);
+    Handle<Animator> otherAnimator = runtime.Animations().Create(other, &second);
+    for (const auto& animator : {goneAnimator, keptAnimator, otherAnimator})
+        animator->Play("spin");
+    runtime.Nodes().Destroy(&gone);
+    runtime.Step();
+    EXPECT_FALSE(goneAnimator);
+    first.Destroy();
+    EXPECT_FALSE(keptAnimator);
+    ASSERT_TRUE(otherAnimator);
+    EXPECT_TRUE(runtime.Animations().AnyPlaying());
+    second.Destroy();
+    EXPECT_FALSE(otherAnimator);
+    EXPECT_FALSE(runtime.Animations().AnyPlaying());
 }
 
 TEST(Clips, MalformedClipDocumentsAreRefusedWithOneLineNamingTheSource) {

@@ -7,8 +7,11 @@
 
 #include "PlayFixture.h"
 #include "board/BoardText.h"
+#include "board/BoosterHand.h"
+#include "board/BoosterInventory.h"
 #include "board/CandyObj.h"
 #include "board/CandySpawner.h"
+#include "board/SkillLevel.h"
 #include "board/TopSpawner.h"
 
 namespace bonbon::testing {
@@ -52,6 +55,15 @@ class ShuffleTest : public PlayTest {
         top->downremove = false;
         TopSpawner::spawn->TopObjArray.Set(row, col, std::move(top));
         TopSpawner::spawn->RefreshColumns();
+    }
+
+    // The shuffle booster as the player uses it: one owned, opened, aimed at a piece; true when
+    // it was spent.
+    bool PlayShuffleBooster() {
+        auto owned = std::make_shared<MemoryBoosterInventory>();
+        owned->Add(Put_SkillType::skill_xipai, 1);
+        SkillLevel::action->SetInventory(owned);
+        return PlayBooster(*runtime_, Put_SkillType::skill_xipai, 0, 0);
     }
 
     std::map<std::string, int> KeyCounts() const {

@@ -1,6 +1,8 @@
 // The shuffle of a board without moves: what moves and what stays, the deal it accepts, and the
 // ways it ends the attempt when no deal can ever make a move.
 #include "ShuffleFixture.h"
+#include "board/DropController.h"
+#include "board/GameLogicDriver.h"
 #include "board/MoveSearch.h"
 #include "board/RemoveControlle.h"
 #include "core/DataManager.h"
@@ -106,6 +108,74 @@ TEST_F(ShuffleTest, BoardThatNoDealCanMoveEndsTheAttemptLost) {
     }
 }
 
+// The automatic shuffle owns the board from its first collection to the end of its guard: a
+// shuffle booster fired meanwhile found the board emptied (and lost the level) or dealt it a
+// second time under the first one's replay. It is refused, and nothing is spent.
+TEST_F(ShuffleTest, ShuffleBoosterIsRefusedWhileTheAutomaticShuffleRuns) {
+    for (const double after : {0.0, 1.5}) {
+        SCOPED_TRACE(after);
+        engine::LogCapture log;
+        Lay(kNoMove);
+        const auto counts = KeyCounts();
+        runtime_->RunSeconds(after);
+        EXPECT_FALSE(PlayShuffleBooster());
+        runtime_->RunSeconds(6);
+
+        EXPECT_EQ(log.Count("   开始洗牌   "), 1);
+        EXPECT_EQ(level_->iShuffleCount, 1);
+        EXPECT_EQ(level_->ResultText(), "playing");
+        EXPECT_FALSE(level_->isRestChange);
+        EXPECT_FALSE(DataManager::Get().board.bSkillIng);
+        EXPECT_EQ(KeyCounts(), counts);
+        const auto move = CheckStalemate();
+        EXPECT_TRUE(move && move->size() > 1);
+    }
+}
+
+// The last line of a board walled in by jelly: nothing refills under the jelly. What the swap
+// leaves has no move; the swap's after-move step spreads the jelly onto the B, and only then is
+// the board judged: no colour three times, the attempt is lost, and it is at rest.
+TEST_F(ShuffleTest, SwapThatLeavesNothingToShuffleEndsLostAndAtRest) {
+    engine::LogCapture log;
+    Start(PlayLevel({"GD2 GD2 GD2 GD2 GD2", "A A B A C"}, Json::array({Json{{"A", 50}}})));
+    GameLogicDriver driver(*runtime_, [this] { return level_->IsSettled(); });
+    driver.budget = 2000;
+    ASSERT_TRUE(driver.RunToRest());
+    ASSERT_TRUE(driver.PlaySwap(0, 2, OrientationType::Right));
+
+    EXPECT_TRUE(driver.RunToRest());
+    EXPECT_EQ(level_->ResultText(), "lost");
+    EXPECT_EQ(log.Count("   死局3 游戏结束   "), 1);
+    EXPECT_EQ(PieceLayerRows(), (std::vector<std::string>{"GD GD GD2 GD2 GD2", ". . . GD C"}));
+}
+
+// A swap that leaves no move next to jelly: the shuffle waits for the swap's after-move step
+// (the jelly grows first), so the move it deals is still there when the player may swap again.
+// Dealt before that step, the jelly could eat the dealt move and a second shuffle followed.
+TEST_F(ShuffleTest, ShuffleAfterASwapDealsTheBoardTheAfterMoveStepLeft) {
+    Start(PlayLevel({"GD2 GD2 GD2 GD2 GD2 GD2", "D E D E GD D", "A A B A C E"},
+                    Json::array({Json{{"A", 50}}})));
+    GameLogicDriver driver(*runtime_, [this] { return level_->IsSettled(); });
+    driver.budget = 2000;
+    ASSERT_TRUE(driver.RunToRest());
+    std::vector<bool> movePendingAtShuffle;
+    bool shuffling = false;
+    driver.onStep = [&] {
+        if (level_->isRestChange && !shuffling) {
+            movePendingAtShuffle.push_back(DropController::Controlle->MovePending());
+        }
+        shuffling = level_->isRestChange;
+    };
+    ASSERT_TRUE(driver.PlaySwap(0, 2, OrientationType::Right));
+    ASSERT_TRUE(driver.RunToRest());
+
+    EXPECT_EQ(movePendingAtShuffle, std::vector<bool>{false});
+    EXPECT_EQ(level_->iShuffleCount, 1);
+    EXPECT_EQ(level_->ResultText(), "playing");
+    const auto move = CheckStalemate();
+    EXPECT_TRUE(move && move->size() > 1);
+}
+
 TEST_F(ShuffleTest, ShuffleWaitsForABoardAtRestAndForMovesLeft) {
     Lay(kNoMove);
     BoardRunState& board = DataManager::Get().board;
@@ -117,7 +187,7 @@ TEST_F(ShuffleTest, ShuffleWaitsForABoardAtRestAndForMovesLeft) {
     EXPECT_FALSE(board.bSkillIng);
     // The booster spends nothing on a board that is not at rest.
     board.bSkillIng = true;
-    EXPECT_FALSE(level_->UseShuffleBooster());
+    EXPECT_FALSE(PlayShuffleBooster());
     EXPECT_FALSE(level_->isRestChange);
     EXPECT_FALSE(board.bSkillIng);
     At(1, 1)->candy.State = CandyState::NONE;
@@ -131,7 +201,7 @@ TEST_F(ShuffleTest, ShuffleWaitsForABoardAtRestAndForMovesLeft) {
     EXPECT_FALSE(board.bSkillIng);
     EXPECT_EQ(level_->ResultText(), "lost");
     board.bSkillIng = true;
-    EXPECT_FALSE(level_->UseShuffleBooster());
+    EXPECT_FALSE(PlayShuffleBooster());
     EXPECT_FALSE(board.bSkillIng);
 }
 
