@@ -69,6 +69,16 @@ class GameSceneTest : public ShellTest {
         dm.tables.LocalStaticLoadData(*dm.resources);
         RegisterShellLayouts({});
     }
+    // The shipped data in English, in the game scene on level `level`.
+    void PlayShippedLevel(int level) {
+        StartShell(BONBON_DATA_DIR);
+        auto& dm = DataManager::Get();
+        dm.tables.LocalStaticLoadData(*dm.resources);
+        RegisterShellLayouts({});
+        LoadTexts("en");
+        dm.board.iSelectNowLv = level;
+        SceneManager::Instance().LoadScene("GameScene");
+    }
 };
 
 // Level 5 as shipped (every candy drawn at random), drawing from `pool`.
@@ -151,13 +161,7 @@ TEST_F(GameSceneTest, TheLevelsBoostersAreTheProfiles) {
 // The first frame drawn after the scene is built already holds the moves number and one goal
 // box per objective: nothing waits for the first step.
 TEST_F(GameSceneTest, TheFirstFrameShowsTheMovesAndTheGoalBoxes) {
-    StartShell(BONBON_DATA_DIR);
-    auto& dm = DataManager::Get();
-    dm.tables.LocalStaticLoadData(*dm.resources);
-    RegisterShellLayouts({});
-    LoadTexts("en");
-    dm.board.iSelectNowLv = 1;
-    SceneManager::Instance().LoadScene("GameScene");
+    PlayShippedLevel(1);
 
     const engine::Node* hud = FindRoot(*runtime, "GameHud");
     ASSERT_NE(hud, nullptr);
@@ -171,13 +175,8 @@ TEST_F(GameSceneTest, TheFirstFrameShowsTheMovesAndTheGoalBoxes) {
 // key closes the pause panel again, and its restart goes to the map asking for the pre-level
 // panel of the same level, once however often it is pressed.
 TEST_F(GameSceneTest, BackPausesAndRestartOpensTheSameLevelsPreLevelPanel) {
-    StartShell(BONBON_DATA_DIR);
+    PlayShippedLevel(4);
     auto& dm = DataManager::Get();
-    dm.tables.LocalStaticLoadData(*dm.resources);
-    RegisterShellLayouts({});
-    LoadTexts("en");
-    dm.board.iSelectNowLv = 4;
-    SceneManager::Instance().LoadScene("GameScene");
     Seconds(3.0);
     engine::Input& input = runtime->GetInput();
 
@@ -213,13 +212,7 @@ TEST_F(GameSceneTest, BackPausesAndRestartOpensTheSameLevelsPreLevelPanel) {
 // panel once however often it is told; the back key leaves it open. The win screen's back key is
 // its Exit, once the Exit button shows.
 TEST_F(GameSceneTest, TheEndPanelsOpenOnceAndAnswerTheBackKeyOnlyAsTheirButtons) {
-    StartShell(BONBON_DATA_DIR);
-    auto& dm = DataManager::Get();
-    dm.tables.LocalStaticLoadData(*dm.resources);
-    RegisterShellLayouts({});
-    LoadTexts("en");
-    dm.board.iSelectNowLv = 4;
-    SceneManager::Instance().LoadScene("GameScene");
+    PlayShippedLevel(4);
     Seconds(3.0);
     ASSERT_NE(PassLevel::action, nullptr);
     engine::Input& input = runtime->GetInput();
@@ -369,13 +362,8 @@ TEST_F(GameSceneTest, TheObjectiveLineFillsTheNumberForEveryKindFromTheVariantsR
 // the back key neither closes it nor pauses; once it has closed by itself the board is the
 // player's.
 TEST_F(GameSceneTest, TheIntroShowsTheObjectivesAndHoldsTheBoardUntilItCloses) {
-    StartShell(BONBON_DATA_DIR);
+    PlayShippedLevel(4);
     auto& dm = DataManager::Get();
-    dm.tables.LocalStaticLoadData(*dm.resources);
-    RegisterShellLayouts({});
-    LoadTexts("en");
-    dm.board.iSelectNowLv = 4;
-    SceneManager::Instance().LoadScene("GameScene");
     Seconds(0.5);
     ASSERT_NE(ReadyGoPanel::panel, nullptr);
     EXPECT_EQ(TopKind(), UIPanelType::ReadyGo);

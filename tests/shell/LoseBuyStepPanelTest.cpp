@@ -3,7 +3,7 @@
 // Left alone its countdown ends the attempt lost.
 #include "shell/LoseBuyStepPanel.h"
 
-#include "ShellFixture.h"
+#include "AttemptPanelFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -17,16 +17,10 @@
 namespace bonbon::testing {
 namespace {
 
-class LoseBuyStepPanelTest : public ShellTest {
+class LoseBuyStepPanelTest : public AttemptPanelTest {
   protected:
     void SetUp() override {
-        StartShell(BONBON_DATA_DIR);
-        RegisterShellLayouts({});
-        LoadTexts("en");
-        clock = std::make_shared<engine::TestClock>(engine::CivilTime{2024, 5, 3, 9, 0, 0});
-        DataManager::Get().profile.clock = clock;
-        profile::InitGame::SetBalanceValues();
-        LevelManager::Reset();
+        AttemptPanelTest::SetUp();
         LevelManager::Get().iNowMove = 0;
     }
     LoseBuyStepPanel* OpenOffer() {
@@ -34,7 +28,6 @@ class LoseBuyStepPanelTest : public ShellTest {
         Seconds(1.0);
         return dynamic_cast<LoseBuyStepPanel*>(Top());
     }
-    std::shared_ptr<engine::TestClock> clock;
 };
 
 TEST_F(LoseBuyStepPanelTest, ShortOfGoldTheShopOpensOnTopAndTheCountWaitsUntilItCloses) {

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "ShellFixture.h"
+#include "AttemptPanelFixture.h"
 #include "board/LevelManager.h"
 #include "core/DataManager.h"
 #include "profile/InitGame.h"
@@ -19,23 +19,16 @@ namespace {
 
 using profile::UserManager;
 
-class LosePanelTest : public ShellTest {
+class LosePanelTest : public AttemptPanelTest {
   protected:
     void SetUp() override {
-        StartShell(BONBON_DATA_DIR);
-        RegisterShellLayouts({});
-        LoadTexts("en");
-        clock = std::make_shared<engine::TestClock>(engine::CivilTime{2024, 5, 3, 9, 0, 0});
-        DataManager::Get().profile.clock = clock;
-        profile::InitGame::SetBalanceValues();
-        LevelManager::Reset();
+        AttemptPanelTest::SetUp();
         Shell().flags.ChangeSceneType = EnumSceneType::GameScene;
     }
     void TearDown() override {
         ResetServices();
         ShellTest::TearDown();
     }
-    int Now() { return static_cast<int>(clock->UtcMillis() / 1000); }
     void Lives(int n) {
         DataManager::Get().SaveDBKey("DB_LoveCount", n);
         DataManager::Get().SaveDBKey("DB_FullLoveTime", n >= 5 ? 0 : Now() + 1800 * (5 - n));
@@ -53,7 +46,6 @@ class LosePanelTest : public ShellTest {
         Seconds(1.0);
         Shell().flags.ChangeSceneType = EnumSceneType::GameScene;
     }
-    std::shared_ptr<engine::TestClock> clock;
 };
 
 // The row shows the lives left plus the one this attempt cost, which breaks after a second;

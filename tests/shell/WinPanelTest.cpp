@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "ShellFixture.h"
+#include "AttemptPanelFixture.h"
 #include "board/LevelManager.h"
 #include "core/DataManager.h"
 #include "profile/InitGame.h"
@@ -21,16 +21,10 @@ namespace {
 
 using profile::UserManager;
 
-class WinPanelTest : public ShellTest {
+class WinPanelTest : public AttemptPanelTest {
   protected:
     void SetUp() override {
-        StartShell(BONBON_DATA_DIR);
-        RegisterShellLayouts({});
-        LoadTexts("en");
-        clock = std::make_shared<engine::TestClock>(engine::CivilTime{2024, 5, 3, 9, 0, 0});
-        DataManager::Get().profile.clock = clock;
-        profile::InitGame::SetBalanceValues();
-        LevelManager::Reset();
+        AttemptPanelTest::SetUp();
         Shell().flags.ChangeSceneType = EnumSceneType::GameScene;
     }
     void TearDown() override {
@@ -62,7 +56,6 @@ class WinPanelTest : public ShellTest {
     int Successes() {
         return DataManager::Get().GetDBKey("FB_successnum" + profile::Util::GetNowTime_Day(), 0);
     }
-    std::shared_ptr<engine::TestClock> clock;
 };
 
 // First won with one star, then with three: the stars shown are the ones earned, the score is the
