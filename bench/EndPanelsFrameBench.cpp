@@ -63,22 +63,15 @@ void FramesOfPanel(benchmark::State& state, UIPanelType kind, double seconds) {
         return;
     }
     window.Draw(runtime);  // the board's pictures are rasterised before timing starts
-    double worst = 0;
-    double total = 0;
-    int64_t frames = 0;
+    bench::FrameTally tally{};
     for (auto _ : state) {
         UI::Instance().OpenPanel(kind);
         const auto steps = static_cast<int>(seconds * 60);
         for (int i = 0; i < steps; ++i) {
-            const double took = bench::PresentedFrameMs(runtime, window);
-            worst = std::max(worst, took);
-            total += took;
-            ++frames;
+            tally.Add(bench::PresentedFrameMs(runtime, window));
         }
     }
-    state.counters["frames"] = static_cast<double>(frames);
-    state.counters["mean_ms"] = total / static_cast<double>(std::max<int64_t>(frames, 1));
-    state.counters["max_ms"] = worst;
+    tally.Report(state);
     UI::Reset();
 }
 

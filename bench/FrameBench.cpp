@@ -14,8 +14,8 @@
 #include <nlohmann/json.hpp>
 
 #include "BenchLevel.h"
-#include "core/DataManager.h"
 #include "PresentedFrame.h"
+#include "core/DataManager.h"
 #include "engine/sdl/SdlWindow.h"
 
 namespace bonbon {
@@ -53,25 +53,15 @@ void BM_FrameOnBombCascade(benchmark::State& state) {
         state.SkipWithError("the bomb swap was refused");
         return;
     }
-    double worst = 0;
-    double total = 0;
-    int64_t frames = 0;
-    int64_t slow = 0;  // frames over the 3 ms goal
+    bench::FrameTally tally{3.0};
     for (auto _ : state) {
         // The cascade is over once the board has been still for a beat.
-        for (int quiet = 0; quiet < GameLogicDriver::kQuietSteps && frames < kMaxFrames;) {
-            const double took = bench::PresentedFrameMs(runtime, window);
-            worst = std::max(worst, took);
-            total += took;
-            slow += took > 3.0;
-            ++frames;
+        for (int quiet = 0; quiet < GameLogicDriver::kQuietSteps && tally.frames < kMaxFrames;) {
+            tally.Add(bench::PresentedFrameMs(runtime, window));
             quiet = BoardAtRest() ? quiet + 1 : 0;
         }
     }
-    state.counters["frames"] = static_cast<double>(frames);
-    state.counters["mean_ms"] = total / static_cast<double>(std::max<int64_t>(frames, 1));
-    state.counters["max_ms"] = worst;
-    state.counters["over_3ms"] = static_cast<double>(slow);
+    tally.Report(state);
     state.counters["textures"] = static_cast<double>(window.CachedTextures());
 }
 // One pass over the cascade, frame by frame, until the board rests. Time is the wall clock of the

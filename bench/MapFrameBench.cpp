@@ -9,10 +9,10 @@
 
 #include <algorithm>
 
+#include "PresentedFrame.h"
 #include "board/LevelManager.h"
 #include "core/DataManager.h"
 #include "engine/Runtime.h"
-#include "PresentedFrame.h"
 #include "engine/sdl/SdlWindow.h"
 #include "map/MapController.h"
 #include "map/MapLayouts.h"
@@ -60,9 +60,7 @@ void BM_MapFrameWhileDragging(benchmark::State& state) {
         return;
     }
     window.Draw(runtime);
-    double worst = 0;
-    double total = 0;
-    int64_t frames = 0;
+    bench::FrameTally tally{};
     for (auto _ : state) {
         engine::Input& input = runtime.GetInput();
         engine::Vec2 finger{200, 200};
@@ -76,16 +74,11 @@ void BM_MapFrameWhileDragging(benchmark::State& state) {
                 input.Press(finger);
             }
             input.Move(finger);
-            const double took = bench::PresentedFrameMs(runtime, window);
-            worst = std::max(worst, took);
-            total += took;
-            ++frames;
+            tally.Add(bench::PresentedFrameMs(runtime, window));
         }
         input.Release(finger);
     }
-    state.counters["frames"] = static_cast<double>(frames);
-    state.counters["mean_ms"] = total / static_cast<double>(std::max<int64_t>(frames, 1));
-    state.counters["max_ms"] = worst;
+    tally.Report(state);
     state.counters["levels_climbed"] =
         map::MapController::controller
             ? -map::MapController::controller->ContentY() / map::kTileHeight * 13

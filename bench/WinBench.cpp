@@ -73,23 +73,13 @@ void BM_FrameDuringWonLevelBonus(benchmark::State& state) {
             window.Draw(board.runtime);
         }
     }
-    double worst = 0;
-    double total = 0;
-    int64_t frames = 0;
-    int64_t slow = 0;  // frames over the 2 ms goal
+    bench::FrameTally tally{2.0};
     for (auto _ : state) {
-        while (!level.isWinSequenceOver && frames < kMaxFrames) {
-            const double took = bench::PresentedFrameMs(board.runtime, window);
-            worst = std::max(worst, took);
-            total += took;
-            slow += took > 2.0;
-            ++frames;
+        while (!level.isWinSequenceOver && tally.frames < kMaxFrames) {
+            tally.Add(bench::PresentedFrameMs(board.runtime, window));
         }
     }
-    state.counters["frames"] = static_cast<double>(frames);
-    state.counters["mean_ms"] = total / static_cast<double>(std::max<int64_t>(frames, 1));
-    state.counters["max_ms"] = worst;
-    state.counters["over_2ms"] = static_cast<double>(slow);
+    tally.Report(state);
     state.counters["score"] = LevelManager::Get().LevelScore;
 }
 // Time is the wall clock of the whole sequence; CPU is the whole process's over it.
