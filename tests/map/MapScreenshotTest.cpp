@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "../shell/ShellFixture.h"
+#include "../shell/ScreenshotFixture.h"
 #include "engine/sdl/SdlWindow.h"
 #include "map/LevelSceneUI.h"
 #include "map/MapController.h"
@@ -27,15 +27,8 @@ namespace fs = std::filesystem;
 
 constexpr const char* kEveryLocale[] = {"zh-CN", "en", "zh-TW", "ko", "fr", "ja", "de"};
 
-class MapScreenshotTest : public ShellTest {
+class MapScreenshotTest : public ScreenshotTest {
   protected:
-    void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        setenv("SDL_AUDIODRIVER", "dummy", 0);
-        shots = fs::path(BONBON_BINARY_DIR) / "shots";
-        fs::create_directories(shots);
-        ASSERT_TRUE(window.Open({}, pictures));
-    }
     // The shipped data with the texts of `locale`, a profile that passed `passed` levels with
     // stars that vary, and the map scene.
     void StartShipped(const char* locale, int passed) {
@@ -52,15 +45,6 @@ class MapScreenshotTest : public ShellTest {
         RegisterShellLayouts({});
         map::RegisterMapLayouts();
     }
-    bool Shot(const std::string& name) {
-        window.Draw(*runtime);
-        const fs::path file = shots / (name + ".png");
-        return window.Screenshot(file) && fs::file_size(file) > 10000;
-    }
-
-    engine::Resources pictures{BONBON_DATA_DIR};
-    engine::SdlWindow window;
-    fs::path shots;
 };
 
 TEST_F(MapScreenshotTest, BottomMiddleAndTopOfTheMap) {

@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "../shell/ShellFixture.h"
+#include "../shell/ScreenshotFixture.h"
 #include "engine/Clock.h"
 #include "engine/sdl/SdlWindow.h"
 #include "map/MapLayouts.h"
@@ -27,15 +27,8 @@ namespace fs = std::filesystem;
 
 constexpr const char* kLocales[] = {"en", "fr", "de"};
 
-class RewardScreenshotTest : public ShellTest {
+class RewardScreenshotTest : public ScreenshotTest {
   protected:
-    void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        setenv("SDL_AUDIODRIVER", "dummy", 0);
-        shots = fs::path(BONBON_BINARY_DIR) / "shots";
-        fs::create_directories(shots);
-        ASSERT_TRUE(window.Open({}, pictures));
-    }
     // The shipped data in `locale`, on the map of a player at level 4, on 25 December.
     void StartMap(const char* locale) {
         StartShell(BONBON_DATA_DIR);
@@ -57,16 +50,8 @@ class RewardScreenshotTest : public ShellTest {
         SceneManager::Instance().LoadScene("LevelScene");
         Seconds(1.0);
     }
-    bool Shot(const std::string& name) {
-        window.Draw(*runtime);
-        const fs::path file = shots / (name + ".png");
-        return window.Screenshot(file) && fs::file_size(file) > 10000;
-    }
 
     std::shared_ptr<engine::TestClock> clock;
-    engine::Resources pictures{BONBON_DATA_DIR};
-    engine::SdlWindow window;
-    fs::path shots;
 };
 
 TEST_F(RewardScreenshotTest, TheWheelIdleAndMidSpin) {

@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "ShellFixture.h"
+#include "ScreenshotFixture.h"
 #include "engine/sdl/SdlWindow.h"
 #include "play/BoosterBar.h"
 #include "play/PassLevel.h"
@@ -31,21 +31,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class ShellScreenshotTest : public ShellTest {
+class ShellScreenshotTest : public ScreenshotTest {
   protected:
     void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        setenv("SDL_AUDIODRIVER", "dummy", 0);
+        ScreenshotTest::SetUp();
         StartShell(BONBON_DATA_DIR);
-        shots = fs::path(BONBON_BINARY_DIR) / "shots";
-        fs::create_directories(shots);
-        ASSERT_TRUE(window.Open({}, pictures));
-    }
-    // Draws the runtime and writes `name`.png; true when a picture of some size was written.
-    bool Shot(const std::string& name) {
-        window.Draw(*runtime);
-        const fs::path file = shots / (name + ".png");
-        return window.Screenshot(file) && fs::file_size(file) > 10000;
     }
 
     // Opens the panel, lets its entry finish, takes `name`.png and closes it again.
@@ -66,10 +56,6 @@ class ShellScreenshotTest : public ShellTest {
         dm.tables.LocalStaticLoadData(*dm.resources);
         RegisterShellLayouts({});
     }
-
-    engine::Resources pictures{BONBON_DATA_DIR};
-    engine::SdlWindow window;
-    fs::path shots;
 };
 
 TEST_F(ShellScreenshotTest, LoadingScene) {
