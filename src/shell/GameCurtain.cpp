@@ -1,5 +1,7 @@
 #include "shell/GameCurtain.h"
 
+#include <string>
+
 #include "engine/Runtime.h"
 #include "engine/Ui.h"
 #include "shell/StageClips.h"

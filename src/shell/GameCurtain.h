@@ -35,8 +35,8 @@ class GameCurtain : public engine::SceneObject {
     engine::Node* Right() const { return right_.Get(); }
 
   private:
-    // A half hung from its outer edge at `edgeX`, its cloth reaching `inward` (signed) from
-    // there, in the pose of `clip`.
+    // A half hung from its outer edge at `edgeX`, its cloth's centre `inward` (signed) from
+    // there, in its closed still pose.
     engine::Handle<engine::Node> MakeHalf(const char* side, float edgeX, float inward,
                                           engine::Handle<engine::Animator>& animator);
 

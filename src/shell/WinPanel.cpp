@@ -59,8 +59,11 @@ WinPanel::~WinPanel() {
 }
 
 void WinPanel::Bind() {
-    // She stands behind the frame, her feet hidden by its ribbon.
-    engine::Node& stand = AddImage(nullptr, "", {0, 0}, kGirlFeet);
+    // She stands behind the frame (made before it, on the panel's layer), her feet hidden by
+    // its ribbon.
+    engine::Node& stand = CreateNode(&Root(), engine::Space::Ui);
+    stand.SetPosition(kGirlFeet);
+    Stack(stand);
     girl_ = GetRuntime().Spawn<RoleGirl>(stand, kGirlScale).GetHandle<RoleGirl>();
     title_ = &AddFrame(kFrame, false, kFrameCentreY);
     heading_ = &AddLabel(nullptr, {"", 48.0f, kPanelInk}, {0, kFrameTop + 95}, 520, 1);
