@@ -66,12 +66,15 @@ bool SplitMayStart() {
 engine::Routine Split(std::shared_ptr<Top> bigFlea, int num) {
     TopSpawner& owner = *TopSpawner::spawn;
     co_await engine::WaitSeconds{kSplitPoll};
-    if (BoardHooks::Current().isWinFlag()) {
-        --owner.splitsPending;
-        co_return;
-    }
-    while (!SplitMayStart())
+    // A won level never hands the board back to a split: one still waiting gives up, or it
+    // would hold the board busy for good.
+    while (!SplitMayStart()) {
+        if (BoardHooks::Current().isWinFlag()) {
+            --owner.splitsPending;
+            co_return;
+        }
         co_await engine::WaitSeconds{kSplitPoll};
+    }
     co_await engine::WaitSeconds{kSplitPoll};
     std::vector<BoardCell> free = FreeNeighbours(bigFlea->row, bigFlea->col);
     for (int i = 0; i < num && !free.empty(); ++i) {

@@ -159,6 +159,26 @@ TEST_F(LayerTest, BigFleaWithOneFreeNeighbourSplitsIntoOneFlea) {
     EXPECT_EQ(TopLayerRows(), (std::vector<std::string>{"# T #", "# . X1", "# . #"}));
 }
 
+TEST_F(LayerTest, BigFleaWaitingForARestingBoardGivesUpWhenTheLevelIsWon) {
+    // The split waits for a board at rest; the level is won meanwhile, and a won board never
+    // rests for it again. A split left waiting would hold the board busy for ever.
+    struct WinningHooks : LayerHooks {
+        bool isCanUseSkill(bool) override { return idle; }
+        bool isWinFlag() override { return won; }
+        bool idle = false;
+        bool won = false;
+    } winning;
+    BoardHooks::Install(&winning);
+    Board({"# B #", "# A A", "# D #"}, {". . .", ". T2 .", ". . ."});
+    ASSERT_TRUE(TopObj::CheckRemove(CoverRecord(1, 1)));
+    runtime_->RunSeconds(0.5);
+    ASSERT_EQ(TopSpawner::spawn->splitsPending, 1) << "still waiting for the board";
+    winning.won = true;
+    runtime_->RunSeconds(0.5);
+    EXPECT_EQ(TopSpawner::spawn->splitsPending, 0);
+    EXPECT_EQ(CountKey(TopLayerRows(), "T"), 0) << "no flea is born on a won board";
+}
+
 // --- jelly after a move --------------------------------------------------------------------------
 
 TEST_F(LayerTest, JellySpreadsByOneOnlyAfterAMoveThatRemovedNone) {
