@@ -217,6 +217,12 @@ def play_level(binary, ref, path, seed, rng, timeout, number=200):
         r = go(["--moves", ";".join(moves), "--trace"], "first-found")
         if r is None:
             break
+        last = r["trace"][-1] if len(r["trace"]) == len(moves) else None
+        if last is not None and plain_top and plain_verdict(board, moves[-1]) != last["accepted"] \
+                and plain_verdict(board, moves[-1]) is not None:
+            findings.append(f"{path} seed {seed}: {moves[-1]} accepted={last['accepted']} on a "
+                            f"board of plain candies; board before {board}")
+            break
         if r["result"] != "playing":
             break
         board = r["board"]
