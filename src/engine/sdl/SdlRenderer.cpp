@@ -60,7 +60,10 @@ uint32_t WindowTextureFormat(SDL_Renderer* renderer) {
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const Resources& resources)
-    : renderer_(renderer), resources_(resources), textureFormat_(WindowTextureFormat(renderer)) {
+    : renderer_(renderer),
+      resources_(resources),
+      textureFormat_(WindowTextureFormat(renderer)),
+      prefetch_(textureFormat_) {
 #ifdef __GLIBC__
     // Texture pixels are the few large blocks of the game, made and freed as screens come and
     // go. glibc raises its mapping threshold to the largest block freed (a full-screen
@@ -130,11 +133,9 @@ SdlRenderer::Entry& SdlRenderer::PictureTexture(const std::string& resource, int
         if (!path) {
             LogOnce("picture " + resource,
                     "picture \"" + resource + "\": not found in the data folder");
-        } else if (SDL_RWops* rw = SDL_RWFromFile(path->c_str(), "rb")) {
-            SDL_Surface* surface = path->extension() == ".svg"
-                                       ? IMG_LoadSizedSVG_RW(rw, width, height)
-                                       : IMG_Load_RW(rw, 0);
-            SDL_RWclose(rw);
+        } else {
+            SDL_Surface* surface = prefetch_.Take(key);
+            if (!surface) surface = LoadPictureSurface(*path, width, height);
             entry.texture = TextureOf(surface);
             if (!entry.texture) {
                 LogOnce("picture " + resource,
@@ -359,6 +360,17 @@ void SdlRenderer::Prepare(const Runtime& runtime) {
         RasteredPicture(picture.resource, picture.size.x * unit, picture.size.y * unit, false)
             .requested = true;
     }
+    const auto& ahead = runtime.Nodes().NextSceneRasters();
+    for (; nextSceneRastersAsked_ < ahead.size(); ++nextSceneRastersAsked_) {
+        const Picture& picture = ahead[nextSceneRastersAsked_];
+        const float scale =
+            (picture.rasterScale > 0.0f ? picture.rasterScale : 1.0f) * outputScale_;
+        const int width = Pixels(picture.size.x * scale);
+        const int height = Pixels(picture.size.y * scale);
+        if (pictures_.count(std::make_tuple(picture.resource, width, height))) continue;
+        if (auto path = resources_.Find(picture.resource))
+            prefetch_.Ask({picture.resource, width, height}, *path);
+    }
     // A size changed by the last step animates only while the runtime runs on: once it sleeps,
     // the size is final.
     const bool awake = !runtime.IsIdle();
@@ -390,6 +402,9 @@ void SdlRenderer::Rest(const Runtime& runtime) {
     onScreenUntilNow(texts_);
     drawnAt_ = now_;
     DropUnused(runtime.IsIdle() ? 0.0 : kUnusedSeconds);
+    // A scene at rest has shown what it opens with: rasters made ahead and not drawn by now
+    // were for a scene that did not come.
+    if (runtime.IsIdle()) prefetch_.Drop();
 }
 
 std::set<uint32_t> SdlRenderer::HeldFormats() const {

@@ -25,8 +25,10 @@
 // ended), except the rasters asked for ahead (NodeTree::RequestRaster), which wait for their
 // first use as long as the scene lasts. The window tells it about the steps it does not draw
 // (Rest), so textures age on a screen that only breathes too; once nothing moves until input,
-// only what the last frame drew and those rasters stay. Deciding when to draw and when the
-// window was exposed is the window's (SdlWindow).
+// only what the last frame drew and those rasters stay. The pictures announced for the next
+// scene (NodeTree::RequestNextSceneRaster) are rasterised on a worker thread (RasterPrefetch)
+// and become textures at their first draw; those still unused when the screen rests are let go.
+// Deciding when to draw and when the window was exposed is the window's (SdlWindow).
 #pragma once
 
 #include <cstdint>
@@ -44,6 +46,7 @@
 
 #include "engine/Resources.h"
 #include "engine/Runtime.h"
+#include "engine/sdl/RasterPrefetch.h"
 
 namespace bonbon::engine {
 
@@ -73,6 +76,8 @@ class SdlRenderer {
     // for one raster then.
     void Rest(const Runtime& runtime);
     size_t CachedTextures() const { return pictures_.size() + texts_.size(); }
+    // Rasters made ahead for the next scene and not drawn yet.
+    size_t RastersMadeAhead() const { return prefetch_.Held(); }
     // The pixel format of every texture it creates: the window's channel layout with alpha.
     uint32_t TextureFormat() const { return textureFormat_; }
     // The formats of the textures it holds.
@@ -157,6 +162,8 @@ class SdlRenderer {
     bool fontFailed_ = false;
     float outputScale_ = 1.0f;     // window pixels per logical pixel, read at each draw
     size_t rastersRequested_ = 0;  // raster requests of the node tree already done
+    RasterPrefetch prefetch_;      // the next scene's rasters, made in the background
+    size_t nextSceneRastersAsked_ = 0;  // of the node tree's, already handed to prefetch_
     // The frame being drawn, and what the previous one left on screen.
     std::vector<NodeSprites> frame_;
     std::unordered_map<uint64_t, Drawn> drawn_;  // by node creation index
