@@ -20,25 +20,24 @@ RasterPrefetch::RasterPrefetch(uint32_t format) : format_(format) {}
 RasterPrefetch::~RasterPrefetch() {
     {
         std::lock_guard lock(mutex_);
-        stop_ = true;
         queue_.clear();
     }
-    wake_.notify_all();
     if (worker_.joinable()) worker_.join();
     Drop();
 }
 
 void RasterPrefetch::Ask(const Key& key, std::filesystem::path file) {
-    {
-        std::lock_guard lock(mutex_);
-        const bool asked = ready_.count(key) || (busy_ && working_ == key) ||
-                           std::any_of(queue_.begin(), queue_.end(),
-                                       [&key](const auto& queued) { return queued.first == key; });
-        if (asked) return;
-        queue_.emplace_back(key, std::move(file));
-        if (!worker_.joinable()) worker_ = std::thread([this] { Work(); });
-    }
-    wake_.notify_one();
+    std::lock_guard lock(mutex_);
+    const bool asked = ready_.count(key) || (busy_ && working_ == key) ||
+                       std::any_of(queue_.begin(), queue_.end(),
+                                   [&key](const auto& queued) { return queued.first == key; });
+    if (asked) return;
+    queue_.emplace_back(key, std::move(file));
+    if (workerRunning_) return;
+    // The last worker has ended (or is ending: it needs the lock no more).
+    if (worker_.joinable()) worker_.join();
+    workerRunning_ = true;
+    worker_ = std::thread([this] { Work(); });
 }
 
 SDL_Surface* RasterPrefetch::Take(const Key& key) {
@@ -84,9 +83,9 @@ SDL_Surface* RasterPrefetch::Make(const std::filesystem::path& file, const Key& 
 
 void RasterPrefetch::Work() {
     std::unique_lock lock(mutex_);
-    for (;;) {
-        wake_.wait(lock, [this] { return stop_ || !queue_.empty(); });
-        if (stop_) return;
+    // The thread ends with its queue: an idle one would keep its stack and its heap resident
+    // for the rest of the run.
+    while (!queue_.empty()) {
         auto [key, file] = std::move(queue_.front());
         queue_.pop_front();
         working_ = key;
@@ -98,6 +97,7 @@ void RasterPrefetch::Work() {
         ready_[key] = surface;
         made_.notify_all();
     }
+    workerRunning_ = false;
 }
 
 }  // namespace bonbon::engine

@@ -54,14 +54,13 @@ class RasterPrefetch {
 
     const uint32_t format_;
     mutable std::mutex mutex_;
-    std::condition_variable wake_;  // a request was queued, or the worker is to stop
     std::condition_variable made_;  // the worker finished a picture
     std::deque<std::pair<Key, std::filesystem::path>> queue_;
     std::map<Key, SDL_Surface*> ready_;  // null: it failed
     Key working_;                        // the request the worker is rasterising
     bool busy_ = false;
-    bool stop_ = false;
-    std::thread worker_;  // started at the first request
+    bool workerRunning_ = false;  // until its queue is empty
+    std::thread worker_;          // started by a request when none runs
 };
 
 }  // namespace bonbon::engine

@@ -71,6 +71,9 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const Resources& resources)
     // freed one stays resident. A fixed threshold keeps each in a mapping of its own, returned
     // whole when its texture goes.
     mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+    // The few threads besides the main one (the rasters made ahead, a network request) each
+    // would get a heap of their own, resident for the rest of the run after a moment's work.
+    mallopt(M_ARENA_MAX, 1);
 #endif
     if (!TTF_WasInit() && TTF_Init() != 0)
         Log(std::string("text: TTF_Init failed: ") + TTF_GetError());
