@@ -59,6 +59,17 @@ SDL_Surface* RasterPrefetch::Take(const Key& key) {
     return surface;
 }
 
+std::optional<std::pair<RasterPrefetch::Key, SDL_Surface*>> RasterPrefetch::TakeMade() {
+    std::lock_guard lock(mutex_);
+    // Failures stay: Take answers them with nothing, and the drawing side makes the picture itself.
+    const auto made =
+        std::find_if(ready_.begin(), ready_.end(), [](const auto& item) { return item.second; });
+    if (made == ready_.end()) return std::nullopt;
+    std::pair<Key, SDL_Surface*> taken = *made;
+    ready_.erase(made);
+    return taken;
+}
+
 void RasterPrefetch::Drop() {
     std::unique_lock lock(mutex_);
     queue_.clear();

@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <tuple>
@@ -42,6 +43,9 @@ class RasterPrefetch {
     // behind the others); null when it was never asked for (or taken already) or could not be
     // made.
     SDL_Surface* Take(const Key& key);
+    // A surface the worker has finished and its key (the caller frees it), without waiting;
+    // none when no finished one is waiting.
+    std::optional<std::pair<Key, SDL_Surface*>> TakeMade();
     // Forgets the queued requests and frees every surface not taken, the one being made too
     // (once it is made).
     void Drop();

@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <optional>
@@ -153,7 +154,29 @@ SdlRenderer::Entry& SdlRenderer::PictureTexture(const std::string& resource, int
     }
     it->second.scene = scene_;
     it->second.lastUsed = now_;
+    it->second.nextScene = false;  // the scene drawing it keeps it from now on
     return it->second;
+}
+
+void SdlRenderer::AdoptMadeAhead() {
+    while (auto made = prefetch_.TakeMade()) {
+        Entry entry;
+        entry.texture = TextureOf(made->second);
+        // One that fails here is made again, and its failure logged, where it is drawn.
+        if (!entry.texture) continue;
+        SDL_QueryTexture(entry.texture, nullptr, nullptr, &entry.width, &entry.height);
+        entry.id = nextTextureId_++;
+        entry.scene = scene_;
+        entry.lastUsed = now_;
+        entry.nextScene = true;
+        if (!pictures_.emplace(made->first, entry).second) SDL_DestroyTexture(entry.texture);
+    }
+}
+
+size_t SdlRenderer::RastersMadeAhead() const {
+    return prefetch_.Held() + static_cast<size_t>(std::count_if(
+                                  pictures_.begin(), pictures_.end(),
+                                  [](const auto& item) { return item.second.nextScene; }));
 }
 
 TTF_Font* SdlRenderer::FontAt(int pixelSize) {
@@ -374,6 +397,7 @@ void SdlRenderer::Prepare(const Runtime& runtime) {
         if (auto path = resources_.Find(picture.resource))
             prefetch_.Ask({picture.resource, width, height}, *path);
     }
+    AdoptMadeAhead();
     // A size changed by the last step animates only while the runtime runs on: once it sleeps,
     // the size is final.
     const bool awake = !runtime.IsIdle();
@@ -407,7 +431,10 @@ void SdlRenderer::Rest(const Runtime& runtime) {
     DropUnused(runtime.IsIdle() ? 0.0 : kUnusedSeconds);
     // A scene at rest has shown what it opens with: rasters made ahead and not drawn by now
     // were for a scene that did not come.
-    if (runtime.IsIdle()) prefetch_.Drop();
+    if (runtime.IsIdle()) {
+        prefetch_.Drop();
+        DropEntries(pictures_, [](const Entry& entry) { return entry.nextScene; });
+    }
 }
 
 std::set<uint32_t> SdlRenderer::HeldFormats() const {
@@ -427,6 +454,7 @@ std::set<uint32_t> SdlRenderer::HeldFormats() const {
 
 void SdlRenderer::DropUnused(double keepSeconds) {
     const auto unused = [this, keepSeconds](const Entry& entry) {
+        if (entry.nextScene) return false;
         return entry.scene != scene_ || (!entry.requested && entry.lastUsed < drawnAt_ &&
                                          now_ - entry.lastUsed > keepSeconds);
     };

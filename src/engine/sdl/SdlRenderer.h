@@ -77,7 +77,7 @@ class SdlRenderer {
     void Rest(const Runtime& runtime);
     size_t CachedTextures() const { return pictures_.size() + texts_.size(); }
     // Rasters made ahead for the next scene and not drawn yet.
-    size_t RastersMadeAhead() const { return prefetch_.Held(); }
+    size_t RastersMadeAhead() const;
     // The pixel format of every texture it creates: the window's channel layout with alpha.
     uint32_t TextureFormat() const { return textureFormat_; }
     // The formats of the textures it holds.
@@ -117,6 +117,8 @@ class SdlRenderer {
         uint64_t scene = 0;     // the runtime scene that last drew it
         double lastUsed = 0.0;  // the game time it was last drawn or asked for
         bool requested = false;  // rasterised ahead of use: kept for the whole scene
+        bool nextScene = false;  // made for the next scene: kept, whatever the scene, until
+                                 // drawn or until the screen rests
         int width = 0;
         int height = 0;
     };
@@ -128,6 +130,9 @@ class SdlRenderer {
     // by the last draw) nor drawn in the last `keepSeconds` of game time, but the rasters asked
     // for ahead.
     void DropUnused(double keepSeconds);
+    // Turns the rasters the worker has made for the next scene into textures, so its first
+    // frame only copies them.
+    void AdoptMadeAhead();
     // Draws every prepared sprite that meets `region` (null: the whole screen) over `background`.
     void Paint(const SDL_Rect* region, Color background);
     // Rectangles that changed since the last draw, or none when everything must be redrawn.
