@@ -2,10 +2,11 @@
 // that opens with large pictures (the map's full-screen tiles after the boot bar) finds them
 // ready instead of rasterising them all in its first frame. Owned by SdlRenderer, which asks
 // for the pictures the node tree announced for the next scene (NodeTree::RequestNextSceneRaster)
-// and takes each surface at its first draw. A picture is asked for by its cache key (resource,
-// window pixel width and height); the surface comes in the given pixel format, so the texture is
-// made from it without a conversion on the main thread. What fails to rasterise here comes back
-// as nothing, and the renderer loads it itself (and logs the failure then).
+// and turns each surface into a texture once made (TakeMade), or at its first draw (Take). A
+// picture is asked for by its cache key (resource, window pixel width and height); the surface
+// comes in the given pixel format, so the texture is made from it without a conversion on the
+// main thread. What fails to rasterise here comes back as nothing, and the renderer loads it
+// itself (and logs the failure then).
 #pragma once
 
 #include <condition_variable>

@@ -26,8 +26,9 @@
 // first use as long as the scene lasts. The window tells it about the steps it does not draw
 // (Rest), so textures age on a screen that only breathes too; once nothing moves until input,
 // only what the last frame drew and those rasters stay. The pictures announced for the next
-// scene (NodeTree::RequestNextSceneRaster) are rasterised on a worker thread (RasterPrefetch)
-// and become textures at their first draw; those still unused when the screen rests are let go.
+// scene (NodeTree::RequestNextSceneRaster) are rasterised on a worker thread (RasterPrefetch) and
+// become textures at the first draw after they are made, kept through the scene change until
+// drawn; those still unused when the screen rests are let go.
 // Deciding when to draw and when the window was exposed is the window's (SdlWindow).
 #pragma once
 
