@@ -55,7 +55,7 @@ const Curl& LoadCurlOnce() {
     static Curl curl{};
     static std::once_flag once;
     std::call_once(once, [] {
-        void* library = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
+        void* library = dlopen("libcurl.so.4", RTLD_LAZY | RTLD_LOCAL);
         if (!library) {
             const char* why = dlerror();
             curl.problem = std::string("libcurl cannot be loaded: ") + (why ? why : "not found");

@@ -46,7 +46,7 @@ const Mixer* LoadMixer(std::string* problem) {
     static Mixer mixer;
     static std::string why;
     static const bool loaded = [] {
-        void* library = dlopen("libSDL2_mixer-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
+        void* library = dlopen("libSDL2_mixer-2.0.so.0", RTLD_LAZY | RTLD_LOCAL);
         if (!library) {
             const char* error = dlerror();
             why = std::string("SDL_mixer cannot be loaded: ") + (error ? error : "not found");
