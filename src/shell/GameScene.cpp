@@ -12,6 +12,7 @@
 #include "play/GameHud.h"
 #include "play/PassLevel.h"
 #include "play/PreLevelBoosterView.h"
+#include "play/PraiseBanner.h"
 #include "play/PreLevelBoosters.h"
 #include "shell/AttemptStake.h"
 #include "shell/BuySkillPanel.h"
@@ -26,6 +27,7 @@
 #include "shell/SceneManager.h"
 #include "shell/ServicesState.h"
 #include "shell/ShellState.h"
+#include "shell/SoundController.h"
 #include "shell/UI.h"
 #include "shell/UnlookPanel.h"
 #include "shell/WinPanel.h"
@@ -114,6 +116,12 @@ GameScene::GameScene() {
             GetRuntime().Spawn<PreLevelBoosterView>(&board,
                                                     Shell().language.Text("Game_Interface_Moves"));
             GetRuntime().Spawn<PreLevelBoosters>();
+            // The praise words the sound player speaks show over this board, and only while
+            // this scene lives (OnDestroy takes the hook back).
+            auto praise = GetRuntime().Spawn<PraiseBanner>().GetHandle<PraiseBanner>();
+            SoundController::ShowEffectText = [praise](const std::string& word) {
+                if (PraiseBanner* banner = praise.Get()) banner->ShowEffectText(word);
+            };
         } else {
             problemKey = "LevelError_Deal";
         }
@@ -124,6 +132,10 @@ GameScene::GameScene() {
     background.SetPosition(camera.center);
     background.SetSorting(-100, 0);
     if (!problemKey.empty()) ShowProblem(problemKey, number);
+}
+
+void GameScene::OnDestroy() {
+    SoundController::ShowEffectText = nullptr;
 }
 
 void GameScene::ShowProblem(const std::string& key, int level) {
