@@ -10,7 +10,7 @@ namespace {
 
 using engine::ClipChannel;
 
-constexpr int kBannerLayer = 65;  // over the board and the HUD, under the win banner
+constexpr int kBannerLayer = 65;       // over the board and the HUD, under the win banner
 constexpr float kLargestScale = 1.3f;  // the "show2" spring's top: rasterised once at it
 
 // Word pictures are 168 high (a ribbon with margins); their widths follow their letters.

@@ -24,12 +24,12 @@ namespace bonbon {
 
 // What one praise word shows.
 struct PraiseWord {
-    std::string_view word;     // as the sound player sends it
-    int picture = 0;           // index into PraiseBanner::ListImgText
-    engine::Vec2 size;         // the picture's natural size, logical pixels
-    std::string_view trigger;  // entry animation: "show1" or "show2"
-    std::string_view effect;   // particle effect, "" for none
-    bool underBanner = false;  // the effect is drawn under the picture
+    std::string_view word;              // as the sound player sends it
+    int picture = 0;                    // index into PraiseBanner::ListImgText
+    engine::Vec2 size;                  // the picture's natural size, logical pixels
+    std::string_view trigger;           // entry animation: "show1" or "show2"
+    std::string_view effect;            // particle effect, "" for none
+    bool underBanner = false;           // the effect is drawn under the picture
     std::optional<double> removeAfter;  // seconds until the effect goes; none: it stays
 };
 

@@ -16,9 +16,9 @@ namespace {
 struct WordCase {
     const char* word;
     const char* picture;
-    float width;          // natural size, 168 high
-    float springScale;    // the entry's scale 0.2 s in: "show2" springs higher than "show1"
-    const char* effect;   // "" for none
+    float width;         // natural size, 168 high
+    float springScale;   // the entry's scale 0.2 s in: "show2" springs higher than "show1"
+    const char* effect;  // "" for none
     std::optional<double> removedAfter;  // none: the effect stays
 };
 
