@@ -137,6 +137,39 @@ TEST_F(HintTest, EveryShippedRowShows) {
     }
 }
 
+// Pages that cannot be shown are refused whole, with the reason.
+TEST(HintPagesTest, MalformedPagesAreRefusedWithTheirProblem) {
+    constexpr const char* kPart =
+        R"({"name": "a", "picture": "Pictures/candy/A", "x": 0, "y": 0, "width": 8, "height": 8})";
+    const std::string clip = R"({"name": "make/a", "duration": 1, "tracks": []})";
+    const auto doc = [&](const std::string& pages, const std::string& clips) {
+        return R"({"pages": [)" + pages + R"(], "clips": [)" + clips + "]}";
+    };
+    const std::string page =
+        R"({"name": "p", "animations": ["make"], "parts": [)" + std::string(kPart) + "]}";
+    struct Case {
+        std::string text;
+        const char* problem;
+    };
+    for (const Case& c : {
+             Case{"{", "\"pages\" array"},
+             Case{doc(R"({"name": "p", "parts": [{"name": "a"}]})", ""), "a part needs"},
+             Case{doc(page, ""), "moves none of its parts"},
+             Case{doc(page + "," + page, clip), "on two pages"},
+             Case{doc(page, R"({"name": "make/a"})"), "clips cannot be read"},
+         }) {
+        std::string problem;
+        EXPECT_FALSE(ReadHintPages(c.text, &problem)) << c.text;
+        EXPECT_NE(problem.find(c.problem), std::string::npos) << problem;
+    }
+    std::string problem;
+    const std::optional<HintPages> good = ReadHintPages(doc(page, clip), &problem);
+    ASSERT_TRUE(good) << problem;
+    EXPECT_TRUE(good->HasAnimation(0, "make"));
+    EXPECT_FALSE(good->HasAnimation(1, "make"));
+    EXPECT_EQ(good->Duration(0, "make"), 1.0);
+}
+
 struct BadRowCase {
     const char* name;
     const char* number;
