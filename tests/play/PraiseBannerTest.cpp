@@ -58,6 +58,7 @@ TEST_P(PraiseWordTest, ShowsItsPictureEntryAndEffectForItsTime) {
         EXPECT_EQ(banner.ShowingEffect(), c.effect);
     }
     EXPECT_EQ(banner.ShowingPicture(), "") << "the word itself has gone by then";
+    EXPECT_TRUE(runtime.IsIdle()) << "a word gone by keeps nothing awake on the game screen";
 }
 
 INSTANTIATE_TEST_SUITE_P(
