@@ -1,6 +1,7 @@
 #include "play/PraiseBanner.h"
 
 #include <array>
+#include <vector>
 
 #include "engine/Runtime.h"
 #include "engine/Ui.h"
@@ -42,61 +43,57 @@ engine::Clip Show2() {
     return clip;
 }
 
-engine::BurstSpec Spray(const char* picture, float size, int count) {
-    engine::BurstSpec burst;
-    burst.picture = picture;
-    burst.size = {size, size};
-    burst.count = count;
-    burst.layer = kBannerLayer;
-    burst.gravity = {0.0f, 700.0f};  // logical pixels: downwards on the screen
-    burst.startScale = 1.0f;
-    burst.endScale = 0.4f;
-    return burst;
+// One burst of an effect, thrown from the banner's centre (logical pixels, seconds, degrees).
+struct Spray {
+    const char* picture;
+    float size;
+    int count;
+    float speedMin, speedMax;
+    double lifetime;
+    float angleMin = 0.0f, angleMax = 360.0f;
+};
+
+struct Effect {
+    std::string_view name;
+    std::vector<Spray> sprays;
+};
+
+const std::vector<Effect>& Effects() {
+    static const std::vector<Effect> effects{
+        {"FX_par_great", {{"Pictures/praise/star", 34, 14, 260, 520, 0.9}}},
+        // Up and out from under the word.
+        {"FX_par_amazing",
+         {{"Pictures/praise/heart", 38, 12, 220, 480, 1.1, 20, 160},
+          {"Pictures/praise/sprinkle", 26, 16, 300, 600, 0.9}}},
+        {"FX_par_wonderful",
+         {{"Pictures/praise/star", 44, 20, 320, 700, 1.3},
+          {"Pictures/praise/heart", 34, 10, 240, 520, 1.2},
+          {"Pictures/praise/sprinkle", 26, 18, 360, 760, 1.0}}},
+    };
+    return effects;
 }
 
-// The three effects, as bursts thrown from the banner's centre (`holder` carries them).
+// Throws the bursts of `effect` under `holder`, which carries them.
 void Emit(engine::ParticleSystem& particles, std::string_view effect, engine::Node& holder,
           int order) {
-    std::vector<engine::BurstSpec> bursts;
-    if (effect == "FX_par_great") {
-        engine::BurstSpec stars = Spray("Pictures/praise/star", 34, 14);
-        stars.speedMin = 260;
-        stars.speedMax = 520;
-        stars.lifetime = 0.9;
-        bursts.push_back(stars);
-    } else if (effect == "FX_par_amazing") {
-        engine::BurstSpec hearts = Spray("Pictures/praise/heart", 38, 12);
-        hearts.speedMin = 220;
-        hearts.speedMax = 480;
-        hearts.angleMin = 20;
-        hearts.angleMax = 160;  // up and out from under the word
-        hearts.lifetime = 1.1;
-        engine::BurstSpec sprinkles = Spray("Pictures/praise/sprinkle", 26, 16);
-        sprinkles.speedMin = 300;
-        sprinkles.speedMax = 600;
-        sprinkles.lifetime = 0.9;
-        bursts.push_back(hearts);
-        bursts.push_back(sprinkles);
-    } else if (effect == "FX_par_wonderful") {
-        engine::BurstSpec stars = Spray("Pictures/praise/star", 44, 20);
-        stars.speedMin = 320;
-        stars.speedMax = 700;
-        stars.lifetime = 1.3;
-        engine::BurstSpec hearts = Spray("Pictures/praise/heart", 34, 10);
-        hearts.speedMin = 240;
-        hearts.speedMax = 520;
-        hearts.lifetime = 1.2;
-        engine::BurstSpec sprinkles = Spray("Pictures/praise/sprinkle", 26, 18);
-        sprinkles.speedMin = 360;
-        sprinkles.speedMax = 760;
-        sprinkles.lifetime = 1.0;
-        bursts.push_back(stars);
-        bursts.push_back(hearts);
-        bursts.push_back(sprinkles);
-    }
-    for (engine::BurstSpec& burst : bursts) {
-        burst.order = order;
-        particles.Burst(burst, {0, 0}, engine::Space::Ui, &holder);
+    for (const Effect& entry : Effects()) {
+        if (entry.name != effect) continue;
+        for (const Spray& spray : entry.sprays) {
+            engine::BurstSpec burst;
+            burst.picture = spray.picture;
+            burst.size = {spray.size, spray.size};
+            burst.count = spray.count;
+            burst.speedMin = spray.speedMin;
+            burst.speedMax = spray.speedMax;
+            burst.angleMin = spray.angleMin;
+            burst.angleMax = spray.angleMax;
+            burst.lifetime = spray.lifetime;
+            burst.gravity = {0.0f, 700.0f};  // downwards on the screen
+            burst.endScale = 0.4f;
+            burst.layer = kBannerLayer;
+            burst.order = order;
+            particles.Burst(burst, {0, 0}, engine::Space::Ui, &holder);
+        }
     }
 }
 
