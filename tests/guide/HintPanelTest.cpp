@@ -94,6 +94,29 @@ TEST_F(HintTest, OpensOnceAfterTheTutorialAndCyclesItsStepsOnTheClock) {
     EXPECT_EQ(HintPanel::panel, nullptr) << "it does not come back";
 }
 
+// It drops in quicker than other panels (0.18 s for the first, longest step) and leaves with a
+// lift of 0.1 s and a fall of 0.2 s by the display height.
+TEST_F(HintTest, DropsInAndLeavesOnItsOwnTimes) {
+    Row("0", "striped_make", "Hint_Explain_3_1", "9");
+    StartLevel();
+    guide_->CloseGuide();
+    guide_->NextGuide2();
+    for (int i = 0; i < 60 && HintPanel::panel == nullptr; ++i)
+        runtime_->Step();
+    ASSERT_NE(HintPanel::panel, nullptr);
+    const engine::Node& root = HintPanel::panel->Root();
+    Seconds(0.1 + 0.18);  // the entry waits 0.1 s, then drops to 30 below its place
+    EXPECT_NEAR(root.Position().y, 30.0f, 3.0f);
+    Seconds(0.5);
+    EXPECT_EQ(root.Position().y, 0.0f);
+
+    HintPanel::panel->OnOK_Button();
+    Seconds(0.1);
+    EXPECT_NEAR(root.Position().y, -30.0f, 0.5f);
+    Seconds(0.2);
+    EXPECT_NEAR(root.Position().y, engine::kScreenHeight, 0.5f);
+}
+
 // A single animation loops from its set-up pose: the striped candy the page makes is undone at
 // every pass.
 TEST_F(HintTest, ASingleAnimationLoopsUnderItsOneText) {
