@@ -113,9 +113,13 @@ const PraiseWord* FindPraiseWord(std::string_view word) {
 
 PraiseBanner::PraiseBanner() {
     action = this;
-    engine::Node& banner = CreateNode(nullptr, engine::Space::Ui);
+    // One root for the word and its effects: whatever moves the game screen (the win screen's
+    // slide) moves them together.
+    engine::Node& root = CreateNode(nullptr, engine::Space::Ui);
+    root.name = "GameUI";
+    root.SetPosition(kCentre);
+    engine::Node& banner = CreateNode(&root, engine::Space::Ui);
     banner.name = "TextEffectObj";
-    banner.SetPosition(kCentre);
     banner.SetSorting(kBannerLayer, 0);
     banner.SetVisible(false);
     TextEffectObj = &banner;
@@ -148,7 +152,6 @@ void PraiseBanner::StartEffect(const PraiseWord& word) {
     if (word.effect.empty()) return;
     engine::Node& holder = CreateNode(TextEffectObj->Parent(), engine::Space::Ui);
     holder.name = std::string(word.effect);
-    holder.SetPosition(kCentre);
     effect_ = holder.GetHandle();
     effectName_ = word.effect;
     Emit(GetRuntime().Particles(), word.effect, holder, word.underBanner ? -1 : 1);

@@ -26,7 +26,8 @@ class PraiseWordTest : public ::testing::TestWithParam<WordCase> {};
 
 const engine::Node* Banner(engine::Runtime& runtime) {
     for (const engine::Node* root : runtime.Nodes().Roots())
-        if (root->name == "TextEffectObj") return root;
+        for (const engine::Node* child : root->Children())
+            if (child->name == "TextEffectObj") return child;
     return nullptr;
 }
 

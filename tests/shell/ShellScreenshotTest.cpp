@@ -231,7 +231,8 @@ TEST_F(ShellScreenshotTest, LevelErrorInEveryLanguage) {
     }
 }
 
-// The level screen as its first frame draws it, before any step: moves, goal box and board.
+// The level screen as its first frame draws it, before any step: moves, goal box and the closed
+// curtain over the board.
 TEST_F(ShellScreenshotTest, LevelScreenOnItsFirstFrame) {
     StartShipped("en");
     DataManager::Get().board.iSelectNowLv = 1;
