@@ -135,11 +135,12 @@ void BasePanel::OnExitBase(bool isShowExit, bool closeMsk) {
         });
     };
     if (isShowExit && GetUIType() == UIType::POP) {
+        const Fall fall = LeaveFall();
         GetRuntime()
             .Tweens()
             .Sequence(*root_)
             .AppendMove({0.0f, -30.0f}, 0.1, Ease::OutQuad)
-            .AppendMove({0.0f, 2.0f * H}, 0.25, Ease::InQuad)
+            .AppendMove({0.0f, fall.distance}, fall.seconds, Ease::InQuad)
             .SetOwner(this)
             .OnComplete(secondStep);
     } else {

@@ -77,6 +77,12 @@ class BasePanel : public engine::SceneObject {
     virtual void OnUpdate() {}
     // The first, longest step of the drop-in; the panels that open during play come in quicker.
     virtual double FirstDropSeconds() const { return 0.23; }
+    // The leave's fall after its small lift: how long it takes and how far down it goes.
+    struct Fall {
+        double seconds;
+        float distance;  // logical pixels below the panel's place
+    };
+    virtual Fall LeaveFall() const { return {0.25, 2.0f * engine::kScreenHeight}; }
     void OnDestroy() override;
 
     // Returns true the first time `handler` asks on this panel instance, false afterwards: a

@@ -12,6 +12,7 @@
 #include "play/CreatureLayout.h"
 #include "play/GameHud.h"
 #include "play/PassLevel.h"
+#include "play/PraiseBanner.h"
 #include "play/PreLevelBoosterView.h"
 #include "play/PreLevelBoosters.h"
 #include "shell/AttemptStake.h"
@@ -28,6 +29,7 @@
 #include "shell/SceneManager.h"
 #include "shell/ServicesState.h"
 #include "shell/ShellState.h"
+#include "shell/SoundController.h"
 #include "shell/UI.h"
 #include "shell/UnlookPanel.h"
 #include "shell/WinPanel.h"
@@ -122,6 +124,12 @@ GameScene::GameScene() {
             GetRuntime().Spawn<PreLevelBoosterView>(&board,
                                                     Shell().language.Text("Game_Interface_Moves"));
             GetRuntime().Spawn<PreLevelBoosters>();
+            // The praise words the sound player speaks show over this board, and only while
+            // this scene lives (OnDestroy takes the hook back).
+            auto praise = GetRuntime().Spawn<PraiseBanner>().GetHandle<PraiseBanner>();
+            SoundController::ShowEffectText = [praise](const std::string& word) {
+                if (PraiseBanner* banner = praise.Get()) banner->ShowEffectText(word);
+            };
             std::vector<engine::Handle<engine::Node>> screen{root.GetHandle(), board.GetHandle()};
             for (engine::Node* made : GetRuntime().Nodes().Roots()) {
                 if (std::find(rootsBefore.begin(), rootsBefore.end(), made) == rootsBefore.end())
@@ -140,6 +148,10 @@ GameScene::GameScene() {
     background.SetPosition(camera.center);
     background.SetSorting(-100, 0);
     if (!problemKey.empty()) ShowProblem(problemKey, number);
+}
+
+void GameScene::OnDestroy() {
+    SoundController::ShowEffectText = nullptr;
 }
 
 void GameScene::ShowProblem(const std::string& key, int level) {

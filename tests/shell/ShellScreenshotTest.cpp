@@ -276,6 +276,24 @@ TEST_F(ShellScreenshotTest, GameScreenInEveryLanguage) {
     }
 }
 
+// The hint panel of the three shipped rows, each caught once its page has made its special
+// candy and again as the special goes off; the first row in every language.
+TEST_F(ShellScreenshotTest, HintPanelsInEveryLanguage) {
+    for (const char* locale : kEveryLocale) {
+        for (int level : {3, 5, 7}) {
+            if (level != 3 && std::string(locale) != "en") continue;
+            StartShipped(locale);
+            LevelManager::Get().iLevelIndex = level;
+            ui().OpenPanel(UIPanelType::Hint);
+            const std::string name = "hint_" + std::to_string(level) + "_" + locale;
+            Seconds(1.9);
+            EXPECT_TRUE(Shot(name + "_make")) << name;
+            Seconds(2.0);  // the first step's 2.5 s or 3 s are over
+            EXPECT_TRUE(Shot(name + "_fire")) << name;
+        }
+    }
+}
+
 TEST_F(ShellScreenshotTest, TransitionInEveryLanguage) {
     for (const char* locale : kEveryLocale) {
         StartShell(BONBON_DATA_DIR);
