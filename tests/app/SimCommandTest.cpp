@@ -117,6 +117,19 @@ TEST_F(SimCommandTest, TheFrameLimitHoldsForEachWaitNotTheWholeAttempt) {
     EXPECT_EQ(result["moves_made"], 0);
 }
 
+TEST_F(SimCommandTest, ALevelWonWhileABigFleaWaitsToSplitComesToRest) {
+    // On lv261 with this seed the third move hits a big flea and wins the level before the
+    // board rests; the flea's split must give up instead of holding the board for good.
+    const auto level = std::filesystem::path(BONBON_DATA_DIR) / "Data/level/lv261.json";
+    ASSERT_EQ(Run({"--level", level.string(), "--seed", "2651583303", "--moves",
+                   "0,4,Up;4,5,Up;0,3,Up"}),
+              0)
+        << err_.str();
+    auto result = nlohmann::ordered_json::parse(out_.str());
+    EXPECT_EQ(result["result"], "won");
+    EXPECT_EQ(result["moves_made"], 3);
+}
+
 TEST_F(SimCommandTest, MovesComeFromAFileSplitBySemicolonsOrLineBreaks) {
     const auto file = std::filesystem::path(BONBON_BINARY_DIR) / "sim-moves.txt";
     std::ofstream(file) << "1,4,Down\r\n0,0,Right;0,0,Left\n\n";
