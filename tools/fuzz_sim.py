@@ -208,7 +208,9 @@ def play_level(binary, ref, path, seed, rng, timeout, number=200):
     # 1. first-found moves, played one after another with a trace, judged against the board
     board = res["board"]
     moves = []
-    plain_top = all(set(row.split(" ")) <= {".", "#"} for row in res["top"])
+    # Covers-free at the deal and for good: a boss may lay covers later.
+    plain_top = doc["Objective"].get("levelTpye") != 3 and all(
+        set(row.split(" ")) <= {".", "#"} for row in res["top"])
     for step in range(12):
         cand = legal_swaps(board)
         if not cand:
