@@ -50,7 +50,7 @@ TEST(LargeBoardTest, WideBoardsComeToRestAfterTheDealAndAfterMoves) {
         {"64 x 64", 64, 1, nullptr},   {"64 x 64", 64, 2, nullptr},
         {"64 x 64", 64, 5, nullptr},   {"64 x 64", 64, 6, nullptr},
         // Every cell starts red: the first pass matches the whole board into specials at once.
-        {"64 x 64 all red", 64, 4, "A#@#0#@#"},
+        {"64 x 64 all red", 64, 1, "A#@#0#@#"},
     };
     for (const LargeBoard& board : boards) {
         EXPECT_EQ(FirstWaitWithoutRest(board), "") << board.name << ", seed " << board.seed;
