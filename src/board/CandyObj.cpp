@@ -186,7 +186,8 @@ void CandyObj::SetKey(const std::string& key) {
     // A new key in place (a launcher's hit, jelly, a bomb) may start or end a line here, and
     // may let the piece fall or hold it where gravity's walks of the column let it pass.
     RemoveControlle::NoteChangedAt(candy.row, candy.col);
-    if (CandySpawner::spawn != nullptr) CandySpawner::spawn->CandyObjArray.Touch(candy.row, candy.col);
+    if (CandySpawner::spawn != nullptr)
+        CandySpawner::spawn->CandyObjArray.Touch(candy.row, candy.col);
     candy.Key = key;
     specialtype = Objects().Text(key, "specialtype");
     const PieceRecord& record = DataManager::Get().tables.Piece(key);

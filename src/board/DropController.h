@@ -131,7 +131,7 @@ class DropController : public engine::SceneObject {
     };
     std::vector<CoverLook> coverLooks_;
     std::vector<ColumnStamps> walkIdle_;
-    unsigned crossMoves_ = 0;          // door pulls and diagonal slides so far
+    unsigned crossMoves_ = 0;  // door pulls and diagonal slides so far
 };
 
 }  // namespace bonbon

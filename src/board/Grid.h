@@ -50,7 +50,8 @@ class Grid {
     }
 
     // Counts as a write of the column without storing anything: a fact of the value at (row, col)
-    // that walks read through it changed (a piece's key). Ignored outside the board.
+    // that walks read through it changed (a piece's key, a cover's walls). Ignored outside the
+    // board.
     void Touch(int row, int col) {
         if (Contains(row, col)) Written(col);
     }

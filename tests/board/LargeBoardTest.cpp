@@ -46,9 +46,12 @@ std::string FirstWaitWithoutRest(const LargeBoard& board) {
 
 TEST(LargeBoardTest, WideBoardsComeToRestAfterTheDealAndAfterMoves) {
     const LargeBoard boards[] = {
-        {"48 x 48", 48, 3, nullptr},   {"48 x 48", 48, 8, nullptr},
-        {"64 x 64", 64, 1, nullptr},   {"64 x 64", 64, 2, nullptr},
-        {"64 x 64", 64, 5, nullptr},   {"64 x 64", 64, 6, nullptr},
+        {"48 x 48", 48, 3, nullptr},
+        {"48 x 48", 48, 8, nullptr},
+        {"64 x 64", 64, 1, nullptr},
+        {"64 x 64", 64, 2, nullptr},
+        {"64 x 64", 64, 5, nullptr},
+        {"64 x 64", 64, 6, nullptr},
         // Every cell starts red: the first pass matches the whole board into specials at once.
         {"64 x 64 all red", 64, 1, "A#@#0#@#"},
     };

@@ -49,8 +49,10 @@ std::vector<std::string> Square(int side, int row, int col, const std::string& s
         std::string line;
         for (int c = 0; c < side; ++c) {
             if (c > 0) line += ' ';
-            if (taken && taken(r, c)) line += '.';
-            else line += r == row && c == col ? special : colours[(2 * r + c) % 5];
+            if (taken && taken(r, c))
+                line += '.';
+            else
+                line += r == row && c == col ? special : colours[(2 * r + c) % 5];
         }
         rows.push_back(line);
     }
@@ -65,15 +67,17 @@ EffectCase BeyondReach(const char* name, const std::string& special,
 
 INSTANTIATE_TEST_SUITE_P(
     Reach, SkillEffects,
-    ::testing::Values(
-        BeyondReach("RowSweepStopsNineCellsEachWay", "C/H_SKILL",
-                    [](int r, int c) { return r == 10 && c >= 1 && c <= 19; }),
-        BeyondReach("DiagonalsStopNineRowsEachWay", "C/T_SKILL",
-                    [](int r, int c) {
-                        return std::abs(r - 10) == std::abs(c - 10) && std::abs(r - 10) <= 9;
-                    }),
-        BeyondReach("ThreeColumnsStopNineCellsEachWay", "C/V3_SKILL",
-                    [](int r, int c) { return std::abs(c - 10) <= 1 && r >= 1 && r <= 19; })),
+    ::testing::Values(BeyondReach("RowSweepStopsNineCellsEachWay", "C/H_SKILL",
+                                  [](int r, int c) { return r == 10 && c >= 1 && c <= 19; }),
+                      BeyondReach("DiagonalsStopNineRowsEachWay", "C/T_SKILL",
+                                  [](int r, int c) {
+                                      return std::abs(r - 10) == std::abs(c - 10) &&
+                                             std::abs(r - 10) <= 9;
+                                  }),
+                      BeyondReach("ThreeColumnsStopNineCellsEachWay", "C/V3_SKILL",
+                                  [](int r, int c) {
+                                      return std::abs(c - 10) <= 1 && r >= 1 && r <= 19;
+                                  })),
     [](const ::testing::TestParamInfo<EffectCase>& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
