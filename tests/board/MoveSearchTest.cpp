@@ -2,6 +2,7 @@
 // locks, walls and covers that block, and the searches that prefer specials.
 #include "MatchFixture.h"
 #include "board/MoveSearch.h"
+#include "board/MoveSearchBoard.h"
 
 namespace bonbon::testing {
 namespace {
@@ -187,6 +188,28 @@ TEST_F(MoveSearchTest, CreateHintFindsEachShapeInItsOrderOfPreference) {
         {"a square is no shape", {"A A P", "A P A"}, {}, std::nullopt},
     };
     ExpectCases(CheckStalemateTipCreateSkill_Precedence, cases);
+}
+
+// The stalemate test runs its searches as one run over one read of the board: a board that
+// changes once the run is over is read afresh, by a later run as by a lone search.
+TEST_F(MoveSearchTest, ARunOfSearchesSharesOneReadThatDiesWithTheRun) {
+    const MoveRecord pairMove = {{{0, 1}, O::NONE}, {{0, 2}, O::NONE}, {{1, 0}, O::Down}};
+    Board({"A P P P", "P A A P"});
+    {
+        const SameBoardSearches outer;
+        EXPECT_EQ(CheckStalemate(), pairMove);
+        {
+            const SameBoardSearches inner;
+            Board({"P P P P", "P A A P"});
+            EXPECT_EQ(CheckStalemate(), pairMove) << "a nested run goes on from the outer read";
+        }
+        EXPECT_EQ(CheckStalemate(), pairMove) << "the outer run still holds its read";
+    }
+    EXPECT_EQ(CheckStalemate(), std::nullopt) << "a lone search after the run";
+    const SameBoardSearches next;
+    EXPECT_EQ(CheckStalemate(), std::nullopt) << "the next run";
+    Board({"A P P P", "P A A P"});
+    EXPECT_EQ(CheckStalemate(), std::nullopt) << "within the next run, its own first read";
 }
 
 TEST_F(MoveSearchTest, CoversHoldPiecesOnlyInsideAndEverywhereOutside) {
