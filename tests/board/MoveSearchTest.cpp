@@ -222,5 +222,34 @@ TEST_F(MoveSearchTest, CoversHoldPiecesOnlyInsideAndEverywhereOutside) {
     }
 }
 
+// The cover walks of the idle check and the stalemate test follow every write of the grid: a
+// cover taken, one moved in (as a belt does) and the layer built again.
+TEST_F(MoveSearchTest, CoverWalksSeeEveryChangeOfTheCoverGrid) {
+    Board({"A B", "B A"}, {". .", "Z ."});
+    TopSpawner& tops = *TopSpawner::spawn;
+    auto cells = [&tops] {
+        std::vector<std::pair<int, int>> at;
+        for (const auto& top : tops.CoversInScanOrder())
+            at.emplace_back(top->row, top->col);
+        return at;
+    };
+    ASSERT_EQ(cells(), (std::vector<std::pair<int, int>>{{0, 0}}));
+    EXPECT_FALSE(tops.AnyCoverBusy());
+    const std::shared_ptr<Top> held = tops.TopObjArray.At(0, 0);
+    held->isJump = true;
+    EXPECT_TRUE(tops.AnyCoverBusy()) << "a flag set on a listed cover";
+    tops.Take(held);
+    EXPECT_TRUE(cells().empty()) << "taken";
+    EXPECT_FALSE(tops.AnyCoverBusy());
+    held->row = 1;
+    held->col = 1;
+    tops.TopObjArray.Set(1, 1, held);
+    EXPECT_EQ(cells(), (std::vector<std::pair<int, int>>{{1, 1}})) << "moved in";
+    EXPECT_TRUE(tops.AnyCoverBusy());
+    tops.TopInit();
+    EXPECT_EQ(cells(), (std::vector<std::pair<int, int>>{{0, 0}})) << "built again";
+    EXPECT_FALSE(tops.AnyCoverBusy());
+}
+
 }  // namespace
 }  // namespace bonbon::testing
