@@ -359,6 +359,8 @@ void TweenManager::Advance() {
                 }
                 continue;
             }
+            // A pause (a delayed call's wait, a gap in a sequence) shows nothing until it ends.
+            if (s.property == TweenProperty::None) break;
             const double seconds = static_cast<double>(elapsed) * kStepSeconds - run.beginSeconds;
             const float fraction =
                 s.seconds > 0.0 ? static_cast<float>(std::clamp(seconds / s.seconds, 0.0, 1.0))
