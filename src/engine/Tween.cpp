@@ -380,6 +380,8 @@ void TweenManager::Advance() {
 }
 
 void TweenManager::Sweep() {
+    if (unswept_ == 0) return;
+    unswept_ = 0;
     size_t kept = 0;
     for (size_t i = 0; i < tweens_.size(); ++i) {
         if (tweens_[i]->killed_) {
@@ -395,6 +397,7 @@ void TweenManager::Sweep() {
 
 void TweenManager::Ended(const Tween& tween) {
     --live_;
+    ++unswept_;
     if (!tween.ambient_) --busy_;
 }
 

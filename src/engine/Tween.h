@@ -174,6 +174,8 @@ class TweenManager {
     std::unordered_map<const SceneObject*, std::vector<Tween*>> byOwner_;
     size_t live_ = 0;
     size_t busy_ = 0;  // live and not ambient
+    // Tweens ended since the last sweep: a step where none ended has nothing to sweep.
+    size_t unswept_ = 0;
     // Ended tweens, reset: a board starts and ends tweens every step, and reusing them (and
     // their segment buffers) spares an allocation or three per tween.
     std::vector<std::unique_ptr<Tween>> spare_;
