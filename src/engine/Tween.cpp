@@ -197,9 +197,7 @@ void Tween::Begin(size_t index, Node* node) {
     }
 }
 
-void Tween::Apply(size_t index, Node* node, float fraction) const {
-    const TweenSegment& s = segments_[index];
-    const SegmentRun& run = runs_[index];
+void Tween::Apply(const TweenSegment& s, const SegmentRun& run, Node* node, float fraction) {
     const float e = Evaluate(s.ease, fraction);
     if (s.property == TweenProperty::Value) {
         if (s.setter) s.setter(Lerp(run.fromValue, s.toValue, e));
@@ -311,7 +309,7 @@ void TweenManager::Finish(Tween& tween, bool fireCallbacks) {
         for (; tween.current_ < tween.segments_.size() && !tween.killed_; ++tween.current_) {
             const size_t i = tween.current_;
             if (!tween.runs_[i].begun) tween.Begin(i, node);
-            tween.Apply(i, node, 1.0f);
+            Tween::Apply(tween.segments_[i], tween.runs_[i], node, 1.0f);
             if (auto callback = tween.segments_[i].callback) callback();
             if (tween.hasNode_) node = tween.node_.Get();
             if (tween.hasNode_ && !node) break;
@@ -339,14 +337,25 @@ void TweenManager::Advance() {
             tween.End();  // its node is gone: nothing left to show or report
             continue;
         }
-        while (tween.current_ < tween.segments_.size()) {
+        for (;;) {
             const size_t i = tween.current_;
+            if (i >= tween.segments_.size()) {
+                // Every segment has ended (a callback may have killed it or added one more).
+                if (!tween.killed_) {
+                    tween.End();
+                    if (tween.onComplete_) {
+                        auto callback = std::move(tween.onComplete_);
+                        callback();
+                    }
+                }
+                break;
+            }
             const TweenSegment& s = tween.segments_[i];
             const auto& run = tween.runs_[i];
             if (elapsed < run.beginStep) break;
             if (!run.begun) tween.Begin(i, node);
             if (elapsed >= run.endStep) {
-                tween.Apply(i, node, 1.0f);
+                Tween::Apply(s, run, node, 1.0f);
                 ++tween.current_;
                 if (s.callback) {
                     auto callback = s.callback;
@@ -365,15 +374,8 @@ void TweenManager::Advance() {
             const float fraction =
                 s.seconds > 0.0 ? static_cast<float>(std::clamp(seconds / s.seconds, 0.0, 1.0))
                                 : 1.0f;
-            tween.Apply(i, node, fraction);
+            Tween::Apply(s, run, node, fraction);
             break;
-        }
-        if (!tween.killed_ && tween.current_ >= tween.segments_.size()) {
-            tween.End();
-            if (tween.onComplete_) {
-                auto callback = std::move(tween.onComplete_);
-                callback();
-            }
         }
     }
     if (--running_ == 0) Sweep();

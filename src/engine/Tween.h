@@ -88,7 +88,7 @@ class Tween {
     void Reset();
     void Plan(size_t first);
     void Begin(size_t index, Node* node);
-    void Apply(size_t index, Node* node, float fraction) const;
+    static void Apply(const TweenSegment& s, const SegmentRun& run, Node* node, float fraction);
     bool ChangesProperty(TweenProperty property) const;
 
     // What every step reads comes first, together, so a step touches as few cache lines of
