@@ -83,7 +83,9 @@ class Tween {
         Vec2 fromVec;
         float fromValue = 0.0f;
     };
-    Tween& Append(TweenSegment segment);
+    // Appends a segment, planned from its length, for the caller to fill in its target (the
+    // reference holds until the next append).
+    TweenSegment& Append(TweenProperty property, double seconds, Ease ease);
     // Back to a fresh tween that keeps its segment storage, for the manager to hand out again.
     void Reset();
     void Plan(size_t first);
