@@ -1,4 +1,5 @@
-// The matcher's board scans (private to its files): every piece in pass order, and the
+// The matcher's board scans (private to its files): the read of one cell (here, so that the
+// whole-board read of every beat takes it inline), every piece in pass order, and the
 // equal-coloured neighbours of a piece.
 #pragma once
 
