@@ -1,6 +1,7 @@
 // SDL_mixer's implementation of the audio interface: the device is opened once, clips are
 // loaded on first use and cached by path, music loops. Where no device opens (no sound card,
 // SDL_AUDIODRIVER=dummy failing) the caller gets a NullAudio instead, so the game never checks.
+// The SDL_mixer library is opened with the device, not at the program's start.
 #pragma once
 
 #include <memory>
