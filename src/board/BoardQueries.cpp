@@ -35,12 +35,10 @@ CellFacts ReadCellFacts(int row, int col) {
     if (!HasCell(row, col)) return facts;
     const GameTables& tables = DataManager::Get().tables;
     const std::string* key = nullptr;
-    bool removable = false;
     if (Planning()) {
         key = &CandySpawner::spawn->_CandyObjArray.At(row, col);
         if (key->empty()) return facts;
         facts.candyType = tables.dDataGameObj.Int(*key, "type");
-        removable = tables.Piece(*key).remove;
     } else {
         const CandyObj* piece = CandySpawner::spawn->PieceAt(row, col);
         if (piece == nullptr) return facts;
@@ -48,9 +46,10 @@ CellFacts ReadCellFacts(int row, int col) {
         facts.candyType = piece->candy.CandyType;
         facts.skill = static_cast<int>(piece->candy.skillType);
         facts.colourBomb = piece->specialtype == "100";
-        removable = piece->Removable();
     }
+    // The key's record answers what the piece's own Removable would look up again.
     const PieceRecord& record = tables.Piece(*key);
+    const bool removable = record.remove;
     facts.piece = true;
     facts.matchable = Matchable(facts.candyType);
     facts.locked = held || !record.move;

@@ -26,7 +26,10 @@ class Grid {
     int Height() const { return height_; }
     int Width() const { return width_; }
     bool Contains(int row, int col) const {
-        return row >= 0 && col >= 0 && row < height_ && col < width_;
+        // A negative position turns into one past every size: two comparisons instead of four,
+        // on the read every board rule makes of every cell it walks.
+        return static_cast<unsigned>(row) < static_cast<unsigned>(height_) &&
+               static_cast<unsigned>(col) < static_cast<unsigned>(width_);
     }
 
     // The value at (row, col), or "none" outside the board.

@@ -32,10 +32,27 @@ void MoveSearchBoard::Read() {
     }
 }
 
+namespace {
+
+int sameBoardRuns = 0;     // SameBoardSearches alive
+bool sameBoardRead = false;  // the outermost of them has its read
+
+}  // namespace
+
 MoveSearchBoard& ReadMoveSearchBoard() {
     static MoveSearchBoard board;
+    if (sameBoardRuns > 0 && sameBoardRead) return board;
     board.Read();
+    sameBoardRead = sameBoardRuns > 0;
     return board;
+}
+
+SameBoardSearches::SameBoardSearches() {
+    ++sameBoardRuns;
+}
+
+SameBoardSearches::~SameBoardSearches() {
+    if (--sameBoardRuns == 0) sameBoardRead = false;
 }
 
 bool MoveSearchBoard::Blocked(int row, int col, OrientationType o) const {

@@ -39,7 +39,20 @@ class MoveSearchBoard {
     CellFacts outside_;
 };
 
-// The one board every search reads afresh (kept so a search allocates nothing once warmed up).
+// The one board every search reads afresh (kept so a search allocates nothing once warmed up),
+// or, while a SameBoardSearches lives, the read the first search of that run made.
 MoveSearchBoard& ReadMoveSearchBoard();
+
+// Marks a run of searches over a board that does not change between them (the stalemate test
+// and the hint run up to eight one after the other on the same quiet board): the board is read
+// once for the whole run instead of once per search. A read is a function of the board alone,
+// so the searches see exactly what reading afresh would give them. Runs may nest.
+class SameBoardSearches {
+  public:
+    SameBoardSearches();
+    ~SameBoardSearches();
+    SameBoardSearches(const SameBoardSearches&) = delete;
+    SameBoardSearches& operator=(const SameBoardSearches&) = delete;
+};
 
 }  // namespace bonbon

@@ -62,23 +62,6 @@ bool RemoveControlle::ReadSize() {
     return true;
 }
 
-void RemoveControlle::ReadCellAt(int row, int col) {
-    const CandySpawner& spawner = *CandySpawner::spawn;
-    ReadCell& read = board_[static_cast<size_t>(row * readWidth_ + col)];
-    CandyObj* piece = spawner.CandyObjArray.At(row, col).Get();
-    const bool hasCell = HasCell(row, col);
-    const bool blocked = HasMatchBlockingCover(row, col);
-    read.piece = piece;
-    read.colour = piece != nullptr ? piece->candy.CandyType : 0;
-    read.blocked = blocked;
-    // While the first deal is planned a cell counts once something is planned on it.
-    read.joinable = piece != nullptr &&
-                    (spawner.b_CandyObjArray ? CheckCandyNull(row, col, false) : hasCell);
-    read.steppable = piece != nullptr && hasCell && !blocked;
-    read.grouped = false;
-    read.ground = 0;
-}
-
 void RemoveControlle::ReadBoard() {
     if (!ReadSize()) return;
     const size_t width = static_cast<size_t>(readWidth_);

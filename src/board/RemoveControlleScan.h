@@ -1,4 +1,5 @@
-// The matcher's board scans (private to its files): every piece in pass order, and the
+// The matcher's board scans (private to its files): the read of one cell (here, so that the
+// whole-board read of every beat takes it inline), every piece in pass order, and the
 // equal-coloured neighbours of a piece.
 #pragma once
 
@@ -11,6 +12,23 @@
 #include "board/RemoveControlle.h"
 
 namespace bonbon {
+
+inline void RemoveControlle::ReadCellAt(int row, int col) {
+    const CandySpawner& spawner = *CandySpawner::spawn;
+    ReadCell& read = board_[static_cast<size_t>(row * readWidth_ + col)];
+    CandyObj* piece = spawner.CandyObjArray.At(row, col).Get();
+    const bool hasCell = HasCell(row, col);
+    const bool blocked = HasMatchBlockingCover(row, col);
+    read.piece = piece;
+    read.colour = piece != nullptr ? piece->candy.CandyType : 0;
+    read.blocked = blocked;
+    // While the first deal is planned a cell counts once something is planned on it.
+    read.joinable = piece != nullptr &&
+                    (spawner.b_CandyObjArray ? CheckCandyNull(row, col, false) : hasCell);
+    read.steppable = piece != nullptr && hasCell && !blocked;
+    read.grouped = false;
+    read.ground = 0;
+}
 
 template <class Fn>
 void RemoveControlle::ForEachPiece(Fn&& fn) const {

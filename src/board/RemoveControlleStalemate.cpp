@@ -6,6 +6,7 @@
 #include "board/DropController.h"
 #include "board/HintBlink.h"
 #include "board/MoveSearch.h"
+#include "board/MoveSearchBoard.h"
 #include "board/RemoveControlle.h"
 #include "board/TopSpawner.h"
 #include "core/DataManager.h"
@@ -55,18 +56,25 @@ void ShowHint(const MoveRecord& record) {
 
 void RemoveControlle::CheckStalemateGoIEnumerator(bool bshuffle) {
     if (BoardOwnedElsewhere()) return;
-    std::optional<MoveRecord> hint = CheckStalemateTipSkillToSkill_Precedence();
-    if (!hint) hint = CheckSkillForCai();
-    if (!hint) {
-        // A record of one entry is the won level's "no move"; a record of three colour bombs
-        // is a move all the same.
-        const std::optional<MoveRecord> any = CheckStalemate();
-        if (!any || any->size() == 1) {
-            BoardHooks::Current().StartCheckStalemate(true);
-            return;
+    std::optional<MoveRecord> hint;
+    bool noMove = false;
+    {
+        // The searches change nothing, so they share one read of the board; the shuffle and the
+        // hint come after, once the read is let go.
+        const SameBoardSearches oneRead;
+        hint = CheckStalemateTipSkillToSkill_Precedence();
+        if (!hint) hint = CheckSkillForCai();
+        if (!hint) {
+            // A record of one entry is the won level's "no move"; a record of three colour bombs
+            // is a move all the same.
+            const std::optional<MoveRecord> any = CheckStalemate();
+            noMove = !any || any->size() == 1;
+            if (!noMove && !bshuffle) hint = BestHint();
         }
-        if (bshuffle) return;
-        hint = BestHint();
+    }
+    if (noMove) {
+        BoardHooks::Current().StartCheckStalemate(true);
+        return;
     }
     if (bshuffle || !hint) return;
     ShowHint(*hint);

@@ -113,13 +113,28 @@ bool TopSpawner::AnyCoverBusy() const {
 }
 
 std::vector<std::shared_ptr<Top>> TopSpawner::CoversInScanOrder() const {
-    std::vector<std::shared_ptr<Top>> covers;
-    for (int col = 0; col < TopObjArray.Width(); ++col) {
+    return Covers();  // a copy: the callers' rules may take covers out of the grid as they go
+}
+
+// Every write of the grid stamps its column with a value no other write gave, so equal stamps
+// in every column mean the grid holds what the last walk saw.
+const std::vector<std::shared_ptr<Top>>& TopSpawner::Covers() const {
+    const int width = TopObjArray.Width();
+    bool same =
+        coversHeight_ == TopObjArray.Height() && coverStamps_.size() == static_cast<size_t>(width);
+    for (int col = 0; same && col < width; ++col)
+        same = coverStamps_[static_cast<size_t>(col)] == TopObjArray.ColumnStamp(col);
+    if (same) return covers_;
+    covers_.clear();
+    coverStamps_.resize(static_cast<size_t>(width));
+    coversHeight_ = TopObjArray.Height();
+    for (int col = 0; col < width; ++col) {
+        coverStamps_[static_cast<size_t>(col)] = TopObjArray.ColumnStamp(col);
         for (int row = 0; row < TopObjArray.Height(); ++row) {
-            if (const auto& top = TopObjArray.At(row, col)) covers.push_back(top);
+            if (const auto& top = TopObjArray.At(row, col)) covers_.push_back(top);
         }
     }
-    return covers;
+    return covers_;
 }
 
 void TopSpawner::RefreshColumns() {

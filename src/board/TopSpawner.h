@@ -64,11 +64,8 @@ class TopSpawner : public engine::SceneObject {
     // flea jumps or a cover is being removed).
     template <class Test>
     bool AnyTop(Test test) const {
-        for (int row = 0; row < TopObjArray.Height(); ++row) {
-            for (int col = 0; col < TopObjArray.Width(); ++col) {
-                const Top* top = TopObjArray.At(row, col).get();
-                if (top != nullptr && test(*top)) return true;
-            }
+        for (const std::shared_ptr<Top>& top : Covers()) {
+            if (test(*top)) return true;
         }
         return false;
     }
@@ -76,6 +73,14 @@ class TopSpawner : public engine::SceneObject {
     Grid<std::shared_ptr<Top>> TopObjArray;
 
   private:
+    // Every cover in scan order, walked again only after a column of TopObjArray was written:
+    // the idle check and the stalemate test ask for the covers many times a second, and most
+    // boards have few covers or none.
+    const std::vector<std::shared_ptr<Top>>& Covers() const;
+    mutable std::vector<std::shared_ptr<Top>> covers_;
+    mutable std::vector<uint64_t> coverStamps_;  // ColumnStamp of each column at the last walk
+    mutable int coversHeight_ = -1;
+
     static int ColumnEntry(const std::vector<int>& rows, int col) {
         return col >= 0 && static_cast<size_t>(col) < rows.size() ? rows[static_cast<size_t>(col)]
                                                                   : -1;

@@ -6,11 +6,6 @@ DataManager::DataManager()
     : resources(std::make_unique<engine::Resources>(".")),
       store(std::make_unique<engine::MemoryStore>()) {}
 
-DataManager& DataManager::Get() {
-    static DataManager instance;
-    return instance;
-}
-
 void DataManager::Reset(const std::string& dataRoot, uint64_t seed) {
     DataManager& dm = Get();
     dm = DataManager();

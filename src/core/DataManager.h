@@ -75,4 +75,10 @@ class DataManager {
     DataManager();
 };
 
+// Inline: the board rules ask for it on nearly every cell they read.
+inline DataManager& DataManager::Get() {
+    static DataManager instance;
+    return instance;
+}
+
 }  // namespace bonbon

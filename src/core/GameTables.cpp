@@ -151,6 +151,12 @@ void GameTables::initKeyCache() {
                         dDataGameObj.Flag(key, "move"), dDataGameObj.Flag(key, "shuffle"),
                         dDataGameObj.Flag(key, "hintRemove")});
     }
+    letterRecords_.fill(PieceRecord{});
+    for (const auto& [key, record] : pieceRecords_) {
+        if (key.size() == 1 && static_cast<unsigned char>(key[0]) < letterRecords_.size()) {
+            letterRecords_[static_cast<unsigned char>(key[0])] = record;
+        }
+    }
 }
 
 void GameTables::CheckConsistency() {

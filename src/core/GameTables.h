@@ -7,6 +7,7 @@
 // whatever would create it can skip it.
 #pragma once
 
+#include <array>
 #include <map>
 #include <set>
 #include <string>
@@ -78,6 +79,9 @@ struct GameTables {
 
     // The piece record of a GameObj key (all flags off for a key without a row).
     const PieceRecord& Piece(std::string_view key) const {
+        if (key.size() == 1 && static_cast<unsigned char>(key[0]) < letterRecords_.size()) {
+            return letterRecords_[static_cast<unsigned char>(key[0])];
+        }
         auto it = pieceRecords_.find(key);
         return it == pieceRecords_.end() ? kNoPiece : it->second;
     }
@@ -98,6 +102,10 @@ struct GameTables {
 
     std::set<std::string, std::less<>> missingCodes_;
     std::unordered_map<std::string, PieceRecord, TextHash, std::equal_to<>> pieceRecords_;
+    // The records of the one-letter keys again, by their letter (all flags off where no such
+    // key has a row): the plain colours fill most of a board, and the move searches and the
+    // matcher ask for a record on every cell they read.
+    std::array<PieceRecord, 128> letterRecords_{};
     static inline const PieceRecord kNoPiece{};
 };
 

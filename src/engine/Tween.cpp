@@ -7,28 +7,6 @@
 namespace bonbon::engine {
 namespace {
 
-TweenSegment Segment(TweenProperty property, double seconds, Ease ease) {
-    TweenSegment s;
-    s.property = property;
-    s.seconds = seconds;
-    s.ease = ease;
-    return s;
-}
-
-// A segment that moves a pair of values (position, scale, a path's end point) to `to`.
-TweenSegment Segment(TweenProperty property, Vec2 to, double seconds, Ease ease) {
-    TweenSegment s = Segment(property, seconds, ease);
-    s.to = to;
-    return s;
-}
-
-// A segment that moves one value (rotation, alpha, a plain float) to `to`.
-TweenSegment Segment(TweenProperty property, float to, double seconds, Ease ease) {
-    TweenSegment s = Segment(property, seconds, ease);
-    s.toValue = to;
-    return s;
-}
-
 // The point at t in [0, 1] of the Bezier curve through `work` (start, controls..., end). De
 // Casteljau, reducing `work` in place: exact at both ends for any degree.
 Vec2 ReduceBezier(std::vector<Vec2>& work, float t) {
@@ -44,10 +22,13 @@ Vec2 ReduceBezier(std::vector<Vec2>& work, float t) {
 
 // --- Tween ---------------------------------------------------------------------------------------
 
-Tween& Tween::Append(TweenSegment segment) {
-    segments_.push_back(std::move(segment));
+TweenSegment& Tween::Append(TweenProperty property, double seconds, Ease ease) {
+    TweenSegment& s = segments_.emplace_back();
+    s.property = property;
+    s.seconds = seconds;
+    s.ease = ease;
     Plan(segments_.size() - 1);
-    return *this;
+    return s;
 }
 
 Tween& Tween::SetEase(Ease ease) {
@@ -82,35 +63,40 @@ Tween& Tween::SetAmbient() {
 }
 
 Tween& Tween::AppendMove(Vec2 to, double seconds, Ease ease) {
-    return Append(Segment(TweenProperty::Position, to, seconds, ease));
+    Append(TweenProperty::Position, seconds, ease).to = to;
+    return *this;
 }
 
 Tween& Tween::AppendScale(Vec2 to, double seconds, Ease ease) {
-    return Append(Segment(TweenProperty::Scale, to, seconds, ease));
+    Append(TweenProperty::Scale, seconds, ease).to = to;
+    return *this;
 }
 
 Tween& Tween::AppendRotate(float degrees, double seconds, Ease ease) {
-    return Append(Segment(TweenProperty::Rotation, degrees, seconds, ease));
+    Append(TweenProperty::Rotation, seconds, ease).toValue = degrees;
+    return *this;
 }
 
 Tween& Tween::AppendFade(float alpha, double seconds, Ease ease) {
-    return Append(Segment(TweenProperty::Alpha, alpha, seconds, ease));
+    Append(TweenProperty::Alpha, seconds, ease).toValue = alpha;
+    return *this;
 }
 
 Tween& Tween::AppendPath(std::vector<Vec2> controls, Vec2 to, double seconds, Ease ease) {
-    TweenSegment s = Segment(TweenProperty::Path, to, seconds, ease);
+    TweenSegment& s = Append(TweenProperty::Path, seconds, ease);
+    s.to = to;
     s.controls = std::move(controls);
-    return Append(std::move(s));
+    return *this;
 }
 
 Tween& Tween::AppendInterval(double seconds) {
-    return Append(Segment(TweenProperty::None, seconds, Ease::Linear));
+    Append(TweenProperty::None, seconds, Ease::Linear);
+    return *this;
 }
 
 Tween& Tween::AppendCallback(std::function<void()> callback) {
-    TweenSegment s;
-    s.callback = std::move(callback);
-    return Append(std::move(s));
+    Append(TweenProperty::None, 0.0, Ease::Linear).callback = std::move(callback);
+    return *this;
 }
 
 void Tween::Kill() {
@@ -146,7 +132,9 @@ void Tween::Reset() {
 // segment before it. The segments before `first` are planned already: an appended segment
 // goes on from the sums of the one before, without planning the sequence again.
 void Tween::Plan(size_t first) {
-    runs_.resize(segments_.size());
+    // One more run per appended segment (a spare tween keeps the buffer's room).
+    while (runs_.size() < segments_.size())
+        runs_.emplace_back();
     double seconds = delay_;
     int64_t previousEnd = 0;
     if (first > 0) {
@@ -197,9 +185,7 @@ void Tween::Begin(size_t index, Node* node) {
     }
 }
 
-void Tween::Apply(size_t index, Node* node, float fraction) const {
-    const TweenSegment& s = segments_[index];
-    const SegmentRun& run = runs_[index];
+void Tween::Apply(const TweenSegment& s, const SegmentRun& run, Node* node, float fraction) {
     const float e = Evaluate(s.ease, fraction);
     if (s.property == TweenProperty::Value) {
         if (s.setter) s.setter(Lerp(run.fromValue, s.toValue, e));
@@ -294,10 +280,12 @@ Tween& TweenManager::Sequence(Node& node) {
 
 Tween& TweenManager::Value(float from, float to, double seconds,
                            std::function<void(float)> setter) {
-    TweenSegment s = Segment(TweenProperty::Value, to, seconds, Ease::Linear);
+    Tween& tween = Add(nullptr);
+    TweenSegment& s = tween.Append(TweenProperty::Value, seconds, Ease::Linear);
+    s.toValue = to;
     s.fromValue = from;
     s.setter = std::move(setter);
-    return Add(nullptr).Append(std::move(s));
+    return tween;
 }
 
 Tween& TweenManager::DelayedCall(double seconds, std::function<void()> fn) {
@@ -311,7 +299,7 @@ void TweenManager::Finish(Tween& tween, bool fireCallbacks) {
         for (; tween.current_ < tween.segments_.size() && !tween.killed_; ++tween.current_) {
             const size_t i = tween.current_;
             if (!tween.runs_[i].begun) tween.Begin(i, node);
-            tween.Apply(i, node, 1.0f);
+            Tween::Apply(tween.segments_[i], tween.runs_[i], node, 1.0f);
             if (auto callback = tween.segments_[i].callback) callback();
             if (tween.hasNode_) node = tween.node_.Get();
             if (tween.hasNode_ && !node) break;
@@ -339,14 +327,25 @@ void TweenManager::Advance() {
             tween.End();  // its node is gone: nothing left to show or report
             continue;
         }
-        while (tween.current_ < tween.segments_.size()) {
+        for (;;) {
             const size_t i = tween.current_;
+            if (i >= tween.segments_.size()) {
+                // Every segment has ended (a callback may have killed it or added one more).
+                if (!tween.killed_) {
+                    tween.End();
+                    if (tween.onComplete_) {
+                        auto callback = std::move(tween.onComplete_);
+                        callback();
+                    }
+                }
+                break;
+            }
             const TweenSegment& s = tween.segments_[i];
             const auto& run = tween.runs_[i];
             if (elapsed < run.beginStep) break;
             if (!run.begun) tween.Begin(i, node);
             if (elapsed >= run.endStep) {
-                tween.Apply(i, node, 1.0f);
+                Tween::Apply(s, run, node, 1.0f);
                 ++tween.current_;
                 if (s.callback) {
                     auto callback = s.callback;
@@ -359,25 +358,22 @@ void TweenManager::Advance() {
                 }
                 continue;
             }
+            // A pause (a delayed call's wait, a gap in a sequence) shows nothing until it ends.
+            if (s.property == TweenProperty::None) break;
             const double seconds = static_cast<double>(elapsed) * kStepSeconds - run.beginSeconds;
             const float fraction =
                 s.seconds > 0.0 ? static_cast<float>(std::clamp(seconds / s.seconds, 0.0, 1.0))
                                 : 1.0f;
-            tween.Apply(i, node, fraction);
+            Tween::Apply(s, run, node, fraction);
             break;
-        }
-        if (!tween.killed_ && tween.current_ >= tween.segments_.size()) {
-            tween.End();
-            if (tween.onComplete_) {
-                auto callback = std::move(tween.onComplete_);
-                callback();
-            }
         }
     }
     if (--running_ == 0) Sweep();
 }
 
 void TweenManager::Sweep() {
+    if (unswept_ == 0) return;
+    unswept_ = 0;
     size_t kept = 0;
     for (size_t i = 0; i < tweens_.size(); ++i) {
         if (tweens_[i]->killed_) {
@@ -393,6 +389,7 @@ void TweenManager::Sweep() {
 
 void TweenManager::Ended(const Tween& tween) {
     --live_;
+    ++unswept_;
     if (!tween.ambient_) --busy_;
 }
 

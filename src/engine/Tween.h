@@ -83,12 +83,14 @@ class Tween {
         Vec2 fromVec;
         float fromValue = 0.0f;
     };
-    Tween& Append(TweenSegment segment);
+    // Appends a segment, planned from its length, for the caller to fill in its target (the
+    // reference holds until the next append).
+    TweenSegment& Append(TweenProperty property, double seconds, Ease ease);
     // Back to a fresh tween that keeps its segment storage, for the manager to hand out again.
     void Reset();
     void Plan(size_t first);
     void Begin(size_t index, Node* node);
-    void Apply(size_t index, Node* node, float fraction) const;
+    static void Apply(const TweenSegment& s, const SegmentRun& run, Node* node, float fraction);
     bool ChangesProperty(TweenProperty property) const;
 
     // What every step reads comes first, together, so a step touches as few cache lines of
@@ -174,6 +176,8 @@ class TweenManager {
     std::unordered_map<const SceneObject*, std::vector<Tween*>> byOwner_;
     size_t live_ = 0;
     size_t busy_ = 0;  // live and not ambient
+    // Tweens ended since the last sweep: a step where none ended has nothing to sweep.
+    size_t unswept_ = 0;
     // Ended tweens, reset: a board starts and ends tweens every step, and reusing them (and
     // their segment buffers) spares an allocation or three per tween.
     std::vector<std::unique_ptr<Tween>> spare_;

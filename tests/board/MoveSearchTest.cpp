@@ -2,6 +2,7 @@
 // locks, walls and covers that block, and the searches that prefer specials.
 #include "MatchFixture.h"
 #include "board/MoveSearch.h"
+#include "board/MoveSearchBoard.h"
 
 namespace bonbon::testing {
 namespace {
@@ -189,6 +190,28 @@ TEST_F(MoveSearchTest, CreateHintFindsEachShapeInItsOrderOfPreference) {
     ExpectCases(CheckStalemateTipCreateSkill_Precedence, cases);
 }
 
+// The stalemate test runs its searches as one run over one read of the board: a board that
+// changes once the run is over is read afresh, by a later run as by a lone search.
+TEST_F(MoveSearchTest, ARunOfSearchesSharesOneReadThatDiesWithTheRun) {
+    const MoveRecord pairMove = {{{0, 1}, O::NONE}, {{0, 2}, O::NONE}, {{1, 0}, O::Down}};
+    Board({"A P P P", "P A A P"});
+    {
+        const SameBoardSearches outer;
+        EXPECT_EQ(CheckStalemate(), pairMove);
+        {
+            const SameBoardSearches inner;
+            Board({"P P P P", "P A A P"});
+            EXPECT_EQ(CheckStalemate(), pairMove) << "a nested run goes on from the outer read";
+        }
+        EXPECT_EQ(CheckStalemate(), pairMove) << "the outer run still holds its read";
+    }
+    EXPECT_EQ(CheckStalemate(), std::nullopt) << "a lone search after the run";
+    const SameBoardSearches next;
+    EXPECT_EQ(CheckStalemate(), std::nullopt) << "the next run";
+    Board({"A P P P", "P A A P"});
+    EXPECT_EQ(CheckStalemate(), std::nullopt) << "within the next run, its own first read";
+}
+
 TEST_F(MoveSearchTest, CoversHoldPiecesOnlyInsideAndEverywhereOutside) {
     Board({"A B", "B A"}, {". .", "Z ."});
     const TopSpawner& tops = *TopSpawner::spawn;
@@ -197,6 +220,35 @@ TEST_F(MoveSearchTest, CoversHoldPiecesOnlyInsideAndEverywhereOutside) {
     for (auto [r, c] : {std::pair{-1, 0}, {0, -1}, {2, 0}, {0, 2}}) {
         EXPECT_TRUE(tops.CheckLock(r, c)) << r << "," << c;
     }
+}
+
+// The cover walks of the idle check and the stalemate test follow every write of the grid: a
+// cover taken, one moved in (as a belt does) and the layer built again.
+TEST_F(MoveSearchTest, CoverWalksSeeEveryChangeOfTheCoverGrid) {
+    Board({"A B", "B A"}, {". .", "Z ."});
+    TopSpawner& tops = *TopSpawner::spawn;
+    auto cells = [&tops] {
+        std::vector<std::pair<int, int>> at;
+        for (const auto& top : tops.CoversInScanOrder())
+            at.emplace_back(top->row, top->col);
+        return at;
+    };
+    ASSERT_EQ(cells(), (std::vector<std::pair<int, int>>{{0, 0}}));
+    EXPECT_FALSE(tops.AnyCoverBusy());
+    const std::shared_ptr<Top> held = tops.TopObjArray.At(0, 0);
+    held->isJump = true;
+    EXPECT_TRUE(tops.AnyCoverBusy()) << "a flag set on a listed cover";
+    tops.Take(held);
+    EXPECT_TRUE(cells().empty()) << "taken";
+    EXPECT_FALSE(tops.AnyCoverBusy());
+    held->row = 1;
+    held->col = 1;
+    tops.TopObjArray.Set(1, 1, held);
+    EXPECT_EQ(cells(), (std::vector<std::pair<int, int>>{{1, 1}})) << "moved in";
+    EXPECT_TRUE(tops.AnyCoverBusy());
+    tops.TopInit();
+    EXPECT_EQ(cells(), (std::vector<std::pair<int, int>>{{0, 0}})) << "built again";
+    EXPECT_FALSE(tops.AnyCoverBusy());
 }
 
 }  // namespace

@@ -102,9 +102,10 @@ TEST(DataTableTest, KeyIndexLogsDuplicatesAndSkipsTheEmptyKeyQuietly) {
 TEST(DataTableTest, PieceRecordsFollowTheTableTheKeyIndexWasBuiltFrom) {
     GameTables tables;
     tables.dDataGameObj =
-        ParseTable("d\nkey,iscanmovedown,remove,x\nA,Y,N,\nROCK,N,Y,\n", "Data/GameObj");
+        ParseTable("d\nkey,iscanmovedown,remove,x\nA,Y,N,\nROCK,N,Y,\nB,Y,Y,\n", "Data/GameObj");
     tables.initKeyCache();
     EXPECT_TRUE(tables.Piece("A").iscanmovedown);
+    EXPECT_TRUE(tables.Piece("B").remove);
     EXPECT_FALSE(tables.Piece("A").remove);
     EXPECT_FALSE(tables.Piece("ROCK").iscanmovedown);
     EXPECT_TRUE(tables.Piece("ROCK").remove);
@@ -113,6 +114,12 @@ TEST(DataTableTest, PieceRecordsFollowTheTableTheKeyIndexWasBuiltFrom) {
     tables.initKeyCache();
     EXPECT_FALSE(tables.Piece("A").iscanmovedown);
     EXPECT_FALSE(tables.Piece("ROCK").remove);
+    EXPECT_FALSE(tables.Piece("B").remove) << "a one-letter key the new table lacks";
+    const GameTables copy = tables;
+    tables.dDataGameObj = ParseTable("d\nkey,iscanmovedown,remove,x\n", "Data/GameObj");
+    tables.initKeyCache();
+    EXPECT_TRUE(copy.Piece("A").remove) << "a copy keeps the records it was made with";
+    EXPECT_FALSE(tables.Piece("A").remove);
 }
 
 TEST(DataTableTest, FieldAtCutsLikeSplitView) {
