@@ -62,10 +62,12 @@ class SdlRenderer {
 
     // Clears to `background` and draws every visible node (does not present).
     void Draw(const Runtime& runtime, Color background = kBackground);
+    enum class Redrawn { Nothing, Part, Whole };
     // Brings the back buffer, as left by the previous draw, up to date with the node tree by
     // redrawing the changed rectangles only, or everything when that is not possible or not
-    // cheaper (see above). Returns whether it drew the whole screen. Does not present.
-    bool DrawChanged(const Runtime& runtime, Color background = kBackground);
+    // cheaper (see above). Nodes that moved by less than a window pixel, or whose change
+    // leaves their pixels as they were, draw nothing. Does not present.
+    Redrawn DrawChanged(const Runtime& runtime, Color background = kBackground);
     // The window stepped `runtime` without drawing: drops the textures not drawn for
     // kUnusedSeconds of its game time, or, when it is idle (nothing moves until input), every
     // texture the last draw did not use, but the rasters asked for ahead. A still screen
@@ -95,10 +97,15 @@ class SdlRenderer {
     };
     struct NodeSprites {
         uint64_t creation = 0;
-        uint64_t changedAt = 0;
         std::vector<Sprite> sprites;
         SDL_Rect bounds{};  // of all its sprites
-        uint64_t look = 0;  // the textures it is drawn from, combined
+        // What decides its pixels, combined: its place in the drawing order and, for each
+        // sprite, the texture, the whole window pixels the copy lands on, turn, flip and
+        // colour. Equal looks leave equal pixels, however the node's fractions moved.
+        uint64_t look = 0;
+        // Whether every copy is unstretched and unturned, so a clip may cut it anywhere and
+        // leave the pixels of an uncut copy.
+        bool cuttable = true;
     };
     // What a node left on screen at the last draw.
     struct Drawn {
@@ -156,11 +163,12 @@ class SdlRenderer {
     TTF_Font* font_ = nullptr;  // the one face, set to each text's size before rendering
     bool fontFailed_ = false;
     float outputScale_ = 1.0f;     // window pixels per logical pixel, read at each draw
+    float scaleX_ = 1.0f;          // the renderer's own scale, per axis, as it places copies
+    float scaleY_ = 1.0f;
     size_t rastersRequested_ = 0;  // raster requests of the node tree already done
     // The frame being drawn, and what the previous one left on screen.
     std::vector<NodeSprites> frame_;
     std::unordered_map<uint64_t, Drawn> drawn_;  // by node creation index
-    uint64_t drawnRevision_ = 0;
     bool drawnOnce_ = false;
     Camera drawnCamera_;
     float drawnScale_ = 0.0f;

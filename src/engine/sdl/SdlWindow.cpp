@@ -193,16 +193,20 @@ bool SdlWindow::PumpEvents(Runtime& runtime) {
 void SdlWindow::Draw(const Runtime& runtime) {
     if (!impl_->drawer) return;
     // After an expose or a resize the back buffer holds nothing worth keeping.
+    bool drew = true;
     if (impl_->exposed) {
         impl_->drawer->Draw(runtime);
     } else {
-        impl_->drawer->DrawChanged(runtime);
+        drew = impl_->drawer->DrawChanged(runtime) != SdlRenderer::Redrawn::Nothing;
     }
-    SDL_RenderPresent(impl_->renderer);
     impl_->drawnRevision = runtime.Nodes().Revision();
     impl_->exposed = false;
-    ++impl_->framesDrawn;
     impl_->rested = false;
+    // A change smaller than a window pixel (a breathing figure between two pixel rows) leaves
+    // the screen as it is: presenting it would only send the same pixels to the display.
+    if (!drew) return;
+    SDL_RenderPresent(impl_->renderer);
+    ++impl_->framesDrawn;
     if (impl_->options.afterPresent) impl_->options.afterPresent();
 }
 

@@ -64,7 +64,8 @@ class SdlWindow {
     bool ReadPixel(int x, int y, uint32_t* argb);
     // Pictures and texts the renderer holds as textures.
     size_t CachedTextures() const;
-    // Number of frames drawn since Open (draws are skipped while nothing changes).
+    // Number of frames presented since Open (draws are skipped while nothing changes, and so
+    // are presents of changes that leave every pixel as it was).
     uint64_t FramesDrawn() const;
 
   private:
