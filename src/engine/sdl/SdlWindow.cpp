@@ -223,6 +223,11 @@ void SdlWindow::Run(Runtime& runtime, const std::function<void()>& onQuit) {
     double accumulated = 0.0;
     while (PumpEvents(runtime)) {
         int maxSteps = impl_->options.maxStepsPerFrame;
+        const bool atRest = runtime.IsQuiet() && !impl_->exposed;
+        if (atRest) {
+            runtime.Audio().ReleaseIfSilent(static_cast<double>(SDL_GetPerformanceCounter()) /
+                                            frequency);
+        }
         if (runtime.IsIdle() && !impl_->exposed) {
             // Nothing moves by itself: sleep until something happens. Game time does not run
             // meanwhile, which nothing can notice since nothing is waiting on it.
@@ -233,7 +238,7 @@ void SdlWindow::Run(Runtime& runtime, const std::function<void()>& onQuit) {
             accumulated = kStepSeconds;  // the event is handled on the next step, at once
             continue;
         }
-        if (runtime.IsQuiet() && !impl_->exposed) {
+        if (atRest) {
             WaitForEvent(static_cast<int>(kQuietBatchSeconds * 100));
             maxSteps = std::max(maxSteps, StepsForSeconds(kQuietBatchSeconds) + 1);
         }
@@ -255,6 +260,9 @@ void SdlWindow::Run(Runtime& runtime, const std::function<void()>& onQuit) {
         } else if (steps > 0) {
             impl_->drawer->Rest(runtime);
         }
+        // A batch that leaves the runtime quiet is paced by the next batch's wait: sleeping
+        // here as well would wake the process twice a batch.
+        if (runtime.IsQuiet() && !impl_->exposed) continue;
         // Sleep until the next step is due. A plain delay, not SDL_WaitEventTimeout, which polls
         // every millisecond on these drivers; input waits at most one step.
         const double untilNext = std::max(0.0, kStepSeconds - accumulated);
