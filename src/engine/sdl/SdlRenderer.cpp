@@ -302,7 +302,8 @@ void SdlRenderer::AddSprites(const Node& node, const Camera& camera, bool animat
                            static_cast<uint64_t>(flip),
                            uint64_t{Packed(Color{s.r, s.g, s.b, s.a})}, clip})
             out->look = Mix(out->look, v);
-        out->sprites.push_back(s);
+        sprites_.push_back(s);
+        ++out->spriteCount;
     };
 
     if (const auto& picture = node.GetPicture()) {
@@ -394,14 +395,15 @@ void SdlRenderer::Prepare(const Runtime& runtime) {
     const bool awake = !runtime.IsIdle();
     settling_ = false;
     frame_.clear();
+    sprites_.clear();
     const NodeTree& nodes = runtime.Nodes();
     for (Space space : {Space::World, Space::Ui}) {
         for (const Node* node : nodes.DrawList(space)) {
             const bool animating = awake && node->ResizedThisStep();
-            NodeSprites entry{node->CreationIndex(), {}, {}, 0, true};
+            NodeSprites entry{node->CreationIndex(), sprites_.size(), 0, {}, 0, true};
             AddSprites(*node, runtime.GetCamera(), animating, &entry);
-            settling_ = settling_ || (animating && !entry.sprites.empty());
-            frame_.push_back(std::move(entry));
+            settling_ = settling_ || (animating && entry.spriteCount > 0);
+            frame_.push_back(entry);
         }
     }
     DropUnused(kUnusedSeconds);
@@ -460,7 +462,8 @@ void SdlRenderer::Paint(const SDL_Rect* region, Color background) {
     }
     for (const NodeSprites& node : frame_) {
         if (region && !SDL_HasIntersection(&node.bounds, region)) continue;
-        for (const Sprite& s : node.sprites) {
+        for (size_t i = 0; i < node.spriteCount; ++i) {
+            const Sprite& s = sprites_[node.firstSprite + i];
             if (region && !SDL_HasIntersection(&s.bounds, region)) continue;
             SDL_Rect below;
             const SDL_Rect* clip = region;

@@ -97,7 +97,8 @@ class SdlRenderer {
     };
     struct NodeSprites {
         uint64_t creation = 0;
-        std::vector<Sprite> sprites;
+        size_t firstSprite = 0;  // its sprites in sprites_
+        size_t spriteCount = 0;
         SDL_Rect bounds{};  // of all its sprites
         // What decides its pixels, combined: its place in the drawing order and, for each
         // sprite, the texture, the whole window pixels the copy lands on, turn, flip and
@@ -168,6 +169,9 @@ class SdlRenderer {
     size_t rastersRequested_ = 0;  // raster requests of the node tree already done
     // The frame being drawn, and what the previous one left on screen.
     std::vector<NodeSprites> frame_;
+    // Every sprite of the frame, node after node: one array, cleared but not freed between
+    // frames, so a frame allocates nothing per node.
+    std::vector<Sprite> sprites_;
     std::unordered_map<uint64_t, Drawn> drawn_;  // by node creation index
     bool drawnOnce_ = false;
     Camera drawnCamera_;
