@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "engine/Log.h"
+#include "engine/QuietBeat.h"
 #include "engine/sdl/SdlRenderer.h"
 
 namespace bonbon::engine {
@@ -21,6 +22,7 @@ struct SdlWindow::Impl {
     uint64_t drawnRevision = 0;
     uint64_t framesDrawn = 0;
     bool rested = false;  // the renderer was told the screen rests, and nothing was drawn since
+    QuietBeat quietBeat;
     uint32_t wakeEvent = 0;
 };
 
@@ -228,9 +230,10 @@ void SdlWindow::Run(Runtime& runtime, const std::function<void()>& onQuit) {
             runtime.Audio().ReleaseIfSilent(static_cast<double>(SDL_GetPerformanceCounter()) /
                                             frequency);
         }
-        if (runtime.IsIdle() && !impl_->exposed) {
+        if (runtime.IsIdle() && !impl_->exposed && !impl_->quietBeat.Pending()) {
             // Nothing moves by itself: sleep until something happens. Game time does not run
-            // meanwhile, which nothing can notice since nothing is waiting on it.
+            // meanwhile, which nothing can notice since nothing is waiting on it. A change held
+            // back is drawn first.
             if (!impl_->rested) impl_->drawer->Rest(runtime);
             impl_->rested = true;
             if (!WaitForEvent(25)) continue;
@@ -254,8 +257,10 @@ void SdlWindow::Run(Runtime& runtime, const std::function<void()>& onQuit) {
         // Falling behind (a slow machine, a debugger): drop the backlog rather than spiral.
         if (steps == maxSteps) accumulated = std::min(accumulated, kStepSeconds);
         // A picture stretched while its size animated is drawn again, sharp, once it rests.
-        if (impl_->exposed || runtime.Nodes().Revision() != impl_->drawnRevision ||
-            (steps > 0 && impl_->drawer->Settling())) {
+        const bool changed = impl_->exposed ||
+                             runtime.Nodes().Revision() != impl_->drawnRevision ||
+                             (steps > 0 && impl_->drawer->Settling());
+        if (changed && impl_->quietBeat.DrawNow(runtime, atRest)) {
             Draw(runtime);
         } else if (steps > 0) {
             impl_->drawer->Rest(runtime);
