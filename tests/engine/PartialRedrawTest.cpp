@@ -13,8 +13,23 @@
 namespace bonbon::engine {
 namespace {
 
-using PartialRedrawTest = OffscreenRendererTest;
 using Redrawn = SdlRenderer::Redrawn;
+
+class PartialRedrawTest : public OffscreenRendererTest {
+  protected:
+    // The striped background every case draws over.
+    static void AddBackground(NodeTree& nodes) {
+        Node& back = nodes.Create();
+        back.SetPicture("Pictures/back", {9.0f, 16.0f});
+        back.SetSorting(-2, 0);
+    }
+    // How many pixels the last partial redraw left otherwise than a full redraw draws them.
+    size_t DifferingFromFullRedraw(SdlRenderer& renderer, const Runtime& runtime) {
+        const auto partial = Pixels();
+        renderer.Draw(runtime);
+        return Differing(partial, Pixels());
+    }
+};
 
 struct Change {
     const char* what;
@@ -86,9 +101,7 @@ TEST_F(PartialRedrawTest, ChangedPartsRedrawnGiveTheFullRedrawPixels) {
         Resources resources(dir_);
         Runtime runtime;
         NodeTree& nodes = runtime.Nodes();
-        Node& back = nodes.Create();
-        back.SetPicture("Pictures/back", {9.0f, 16.0f});
-        back.SetSorting(-2, 0);
+        AddBackground(nodes);
         Node& dot = nodes.Create();
         dot.SetPicture("Pictures/dot", {1.0f, 1.0f});
         dot.SetPosition({0.5f, 0.3f});
@@ -105,9 +118,7 @@ TEST_F(PartialRedrawTest, ChangedPartsRedrawnGiveTheFullRedrawPixels) {
             << "nothing changed, nothing to draw";
         change.apply(nodes, dot, label, child);
         EXPECT_EQ(renderer.DrawChanged(runtime), change.drawn);
-        const auto partial = Pixels();
-        renderer.Draw(runtime);
-        EXPECT_EQ(Differing(partial, Pixels()), 0u);
+        EXPECT_EQ(DifferingFromFullRedraw(renderer, runtime), 0u);
     }
 }
 
@@ -128,9 +139,7 @@ TEST_F(PartialRedrawTest, AFadingCellAmongOverlappingCellsRedrawsAroundItselfOnl
     Resources resources(dir_);
     Runtime runtime;
     NodeTree& nodes = runtime.Nodes();
-    Node& back = nodes.Create();
-    back.SetPicture("Pictures/back", {9.0f, 16.0f});
-    back.SetSorting(-2, 0);
+    AddBackground(nodes);
     std::vector<Node*> cells;
     for (int row = 0; row < 8; ++row) {
         for (int col = 0; col < 8; ++col) {
@@ -146,9 +155,7 @@ TEST_F(PartialRedrawTest, AFadingCellAmongOverlappingCellsRedrawsAroundItselfOnl
         SCOPED_TRACE(alpha);
         cells[3 * 8 + 4]->SetAlpha(alpha);
         EXPECT_EQ(renderer.DrawChanged(runtime), Redrawn::Part);
-        const auto partial = Pixels();
-        renderer.Draw(runtime);
-        EXPECT_EQ(Differing(partial, Pixels()), 0u);
+        EXPECT_EQ(DifferingFromFullRedraw(renderer, runtime), 0u);
     }
 }
 

@@ -125,7 +125,8 @@ bool WaitForEvent(int slices) {
 
 // While only polling objects and ambient tweens are awake, their steps run in batches of this
 // many seconds: game time still advances (the board's hint timer) and a breathing button still
-// breathes, but the process wakes and draws ten times a second, not 60.
+// breathes, but the process wakes ten times a second, not 60, and draws as often or, when only
+// idle clips move, half as often (QuietBeat).
 constexpr double kQuietBatchSeconds = 0.1;
 
 }  // namespace
