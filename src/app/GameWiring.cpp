@@ -64,11 +64,17 @@ void WireGame() {
         SoundController::iCombonTime = 1;
     };
     MusicController::IsBossLevel = [] { return LevelManager::Get().levelTpye == LevelsType::WOLF; };
-    // A level's tutorial starts when its intro closes, once per level.
+    // A level's tutorial starts when its intro closes, once per level; its hint panel (a
+    // "GameGuide" row) follows on every attempt.
     GameScene::onIntroClosed = [] {
         const LevelManager& level = LevelManager::Get();
-        if (!Guide::StartsFor(level.iLevelIndex, level.isOpenGuide)) return;
-        engine::Runtime::Current().Spawn<Guide>().StartGuide();
+        const bool tutorial = Guide::StartsFor(level.iLevelIndex, level.isOpenGuide);
+        const bool hint =
+            DataManager::Get().tables.dDataGameGuide.Has(std::to_string(level.iLevelIndex));
+        if (!tutorial && !hint) return;
+        Guide& guide = engine::Runtime::Current().Spawn<Guide>();
+        if (tutorial) guide.StartGuide();
+        if (hint) guide.NextGuide2();
     };
     // Every counted event of the game (the board's, the economy's, progress') reaches the
     // daily challenges through this one counter.

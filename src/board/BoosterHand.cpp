@@ -8,7 +8,8 @@
 namespace bonbon {
 namespace {
 
-// The first piece in board order (columns left to right, rows bottom up) the booster may aim at.
+// The first piece in board order (columns left to right, rows bottom up) the booster may aim at:
+// a piece under a line cover takes no booster, so a tap there would fire nothing.
 const CandyObj* FirstAimablePiece() {
     const CandySpawner* spawner = CandySpawner::spawn;
     if (spawner == nullptr) return nullptr;
@@ -16,7 +17,8 @@ const CandyObj* FirstAimablePiece() {
     for (int col = 0; col < grid.Width(); ++col) {
         for (int row = 0; row < grid.Height(); ++row) {
             const CandyObj* piece = grid.At(row, col).Get();
-            if (piece != nullptr && SkillLevel::Aimable(*piece)) return piece;
+            if (piece != nullptr && SkillLevel::Aimable(*piece) && !SkillLevel::UnderLineCover(*piece))
+                return piece;
         }
     }
     return nullptr;

@@ -87,6 +87,8 @@ class SkillLevel : public engine::SceneObject {
     // The piece may be aimed at: its catalogue `move` flag is set and its type (colour-changing
     // candies as their colour) is 11 or less and not 7.
     static bool Aimable(const CandyObj& piece);
+    // Under a cover that keeps it out of lines: the aim passes over it.
+    static bool UnderLineCover(const CandyObj& piece);
 
     // Whether a booster's effect is still running (its figure, drops, sweeps or waits): the
     // board is not at rest until it has ended.
@@ -120,8 +122,6 @@ class SkillLevel : public engine::SceneObject {
     void Press();
     void Hold();
     void Release();
-    // Under a cover that keeps it out of lines: the aim passes over it.
-    static bool UnderLineCover(const CandyObj& piece);
     void SetSkillTip(CandyObj& piece, bool show);
     void SetCellTip(int row, int col, bool show);
     // The parent of the figures, drops and splashes: placed as the board root but not clipped

@@ -34,6 +34,8 @@ std::optional<ClipChannel> ChannelNamed(std::string_view name) {
     if (name == "scaleY") return ClipChannel::ScaleY;
     if (name == "alpha") return ClipChannel::Alpha;
     if (name == "rotation") return ClipChannel::Rotation;
+    if (name == "x") return ClipChannel::X;
+    if (name == "y") return ClipChannel::Y;
     return std::nullopt;
 }
 
@@ -170,6 +172,12 @@ void Animator::ApplyTracks(double seconds) {
                 break;
             case ClipChannel::Rotation:
                 node->SetRotation(value);
+                break;
+            case ClipChannel::X:
+                node->SetPosition({value, node->Position().y});
+                break;
+            case ClipChannel::Y:
+                node->SetPosition({node->Position().x, value});
                 break;
         }
     }

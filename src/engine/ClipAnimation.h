@@ -1,7 +1,7 @@
 // Clip animation, our stand-in for skeletal animation: named clips with a duration, named events
 // at given times, looping or not, and keyframe tracks that drive a node's scale, alpha or
-// rotation so the clip shows. ClipLibrary holds the clips (built in code or read from a JSON
-// resource); AnimationSystem (owned by the runtime) holds one Animator per animated node and
+// rotation or position so the clip shows. ClipLibrary holds the clips (built in code or read from a
+// JSON resource); AnimationSystem (owned by the runtime) holds one Animator per animated node and
 // advances them in the tween phase of each step. Durations that game logic waits on belong in
 // data, not in art: the game reads them from its clips or tables.
 //
@@ -14,7 +14,8 @@
 // JSON format (one object): {"clips":[{"name":"idle","duration":1.0,"loop":true,
 //   "events":[{"time":0.3,"name":"hit"}],
 //   "tracks":[{"channel":"scale","keys":[[0,1],[0.5,1.1],[1,1]]}]}]}
-// channels: "scale", "scaleX", "scaleY", "alpha", "rotation"; keys are [time, value] pairs.
+// channels: "scale", "scaleX", "scaleY", "alpha", "rotation", "x", "y" (the node's local position,
+// in its parent's units: a figure's parts move as bones do); keys are [time, value] pairs.
 #pragma once
 
 #include <cstdint>
@@ -33,7 +34,7 @@ namespace bonbon::engine {
 
 class SceneObject;
 
-enum class ClipChannel { Scale, ScaleX, ScaleY, Alpha, Rotation };
+enum class ClipChannel { Scale, ScaleX, ScaleY, Alpha, Rotation, X, Y };
 
 struct ClipKey {
     double time = 0.0;  // seconds from the clip start

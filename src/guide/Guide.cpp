@@ -16,7 +16,9 @@
 #include "play/HudLayout.h"
 #include "play/PassLevel.h"
 #include "play/WolfUI.h"
+#include "shell/HintPages.h"
 #include "shell/ShellState.h"
+#include "shell/UI.h"
 
 namespace bonbon {
 namespace {
@@ -103,6 +105,29 @@ void Guide::CloseGuide() {
     if (GuideUI::action != nullptr) GuideUI::action->Destroy();
     // The hint timer counts stillness from the tutorial's end, not from its last swap.
     if (PassLevel::action != nullptr) PassLevel::action->ResetNowbCheckTipTime();
+}
+
+void Guide::NextGuide2() {
+    if (hintStarted_) return;
+    hintStarted_ = true;
+    StartRoutine(HintAfterTutorial());
+}
+
+engine::Routine Guide::HintAfterTutorial() {
+    // The player may take as long as they like over a tutorial step: no bound on this wait.
+    co_await engine::WaitUntil{[this] { return !isOpen_; }};
+    StartGuide2();
+}
+
+void Guide::StartGuide2() {
+    const std::optional<HintPages> pages = LoadHintPages();
+    if (!pages) return;
+    std::string problem;
+    if (!ReadHintRow(DataManager::Get().tables.dDataGameGuide, level_, *pages, &problem)) {
+        if (!problem.empty()) engine::Log("hint panel: " + problem + "; it does not open");
+        return;
+    }
+    After(0.1, [] { UI::Instance().OpenPanel(UIPanelType::Hint); });
 }
 
 void Guide::SkipGuide() {

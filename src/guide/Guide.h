@@ -10,7 +10,9 @@
 // cannot be read logs one line and closes the tutorial: play goes on and hints come back.
 //
 // A level's tutorial runs once: its end (done, skipped or broken) is stored in the profile
-// ("DB_GuideDone_" + level), and StartsFor says whether the level still has one to show.
+// ("DB_GuideDone_" + level), and StartsFor says whether the level still has one to show. A level
+// with a "GameGuide" row also shows its hint panel after the intro, on every attempt, once the
+// tutorial (if any) has ended: the two never stand over each other.
 // Spawned by the game scene's tutorial hook when the level intro closes (never by `bonbon sim`,
 // which builds no game screen); registers in `action`.
 #pragma once
@@ -46,6 +48,12 @@ class Guide : public engine::SceneObject, public GuideGate {
     void ActionNext();
     // Ends the tutorial: the window goes, hints come back, the end is stored.
     void CloseGuide();
+    // The level's hint panel, once per attempt: after the tutorial's end if one is running,
+    // else at once (StartGuide2).
+    void NextGuide2();
+    // After 0.1 s, opens the hint panel of the level's "GameGuide" row; a row that cannot be
+    // shown logs one line and opens nothing.
+    void StartGuide2();
     // Closes once the script is finished while the window is still up.
     void Update() override;
 
@@ -68,6 +76,7 @@ class Guide : public engine::SceneObject, public GuideGate {
 
   private:
     engine::Routine StepRoutine();
+    engine::Routine HintAfterTutorial();
     // Reads step iSetp; false (and the tutorial closed) when the script cannot be read.
     bool InitData();
     // The pieces of the two cells marked 2, in board scan order (columns, then rows upwards).
@@ -78,6 +87,7 @@ class Guide : public engine::SceneObject, public GuideGate {
     GuideStep step_;
     int level_ = 0;
     engine::RoutineId stepRoutine_ = 0;
+    bool hintStarted_ = false;  // NextGuide2 has run
 };
 
 }  // namespace bonbon

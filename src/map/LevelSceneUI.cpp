@@ -137,12 +137,10 @@ void LevelSceneUI::BuildHeader(engine::Node& root) {
 void LevelSceneUI::BuildFeatureButtons(engine::Node& root) {
     auto& dm = DataManager::Get();
     BtnAnimationBase& sign = IconButton(root, "SignBtn", "icon_sign", {kLeftX, 210}, [] {
-        PlayButtonSound();
         Open(UIPanelType::Sign);
     });
     SignHongdian = &Dot(sign);
     LotterUIBtn = &IconButton(root, "LotterUIBtn", "icon_wheel", {kLeftX, 330}, [] {
-        PlayButtonSound();
         Open(UIPanelType::Lottery);
     });
     lotteryLock_ =
@@ -152,19 +150,16 @@ void LevelSceneUI::BuildFeatureButtons(engine::Node& root) {
     LotterTimeText = &engine::CreateLabel(this, &LotterUIBtn->GetNode(), {"", 28.0f, kDarkText});
     LotterTimeText->SetPosition({0, kIcon * 0.62f});
     ChallengeBtn = &IconButton(root, "ChallengeBtn", "icon_challenge", {kLeftX, 450}, [] {
-        PlayButtonSound();
         Open(UIPanelType::Challenge);
     });
     ChallengeBtn_ = &Dot(*ChallengeBtn);
     ChallengeBtn->GetNode().SetVisible(dm.GetDBKey("DB_ChallengeOpen", 0) == 1);
     ResChallenge();
     BtnAnimationBase& gift = IconButton(root, "AwardCatalogueBtn", "icon_gift", {kRightX, 210}, [] {
-        PlayButtonSound();
         Open(UIPanelType::AwardCatalogue);
     });
     giftDot_ = &Dot(gift);
     IconButton(root, "ShopBtn", "icon_shop", {kRightX, 330}, [] {
-        PlayButtonSound();
         Open(UIPanelType::BuyGold);
     });
     SetMapTopBtn = &IconButton(root, "SetMapTopBtn", "icon_mylevel",

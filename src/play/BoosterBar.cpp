@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "board/DropController.h"
 #include "board/GameLogicDriver.h"
 #include "board/LevelManager.h"
 #include "board/SkillLevel.h"
@@ -47,11 +48,16 @@ bool InBar(Put_SkillType kind) {
     return kind >= Put_SkillType::skill_spoon && kind <= Put_SkillType::skill_cream;
 }
 
-// The board-ready test of the booster buttons: at rest, the level not won, no objective icon in
-// the air and moves left.
+// The board-ready test of the booster buttons: at rest, the level not won, moves left, no
+// after-move step pending, panda mode off, and no objective icon in the air. Nor while the
+// automatic shuffle owns the board: between its deals the pieces rest, yet a booster opened then
+// would aim at a board about to be dealt again.
 bool BoardReady() {
     if (!BoardAtRest() || PassLevel::isWinFlag() || LevelManager::Get().iNowMove <= 0) return false;
-    return PassLevel::action == nullptr || PassLevel::action->flyCount <= 0;
+    const DropController* drop = DropController::Controlle;
+    if ((drop != nullptr && drop->nowUserTransfer) || DataManager::Get().board.isPanda) return false;
+    return PassLevel::action == nullptr ||
+           (PassLevel::action->flyCount <= 0 && !PassLevel::action->isRestChange);
 }
 
 }  // namespace

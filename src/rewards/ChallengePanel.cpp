@@ -96,7 +96,6 @@ void ChallengePanel::InitUI() {
 }
 
 void ChallengePanel::Btn1(ChallengeObj& entry) {
-    PlayButtonSound();
     if (!entry.brewardok || Exiting()) return;
     const int slot = entry.index;
     const std::vector<RewardItem> paid =
@@ -131,7 +130,6 @@ void ChallengePanel::Btn1(ChallengeObj& entry) {
 }
 
 void ChallengePanel::Btn2(ChallengeObj& entry) {
-    PlayButtonSound();
     if (Exiting()) return;
     const int slot = entry.index;
     switch (DailyChallenges(DataManager::Get().random).ReplaceChallenge(slot, entry.stimetemp)) {

@@ -135,11 +135,12 @@ void BasePanel::OnExitBase(bool isShowExit, bool closeMsk) {
         });
     };
     if (isShowExit && GetUIType() == UIType::POP) {
+        const Fall fall = LeaveFall();
         GetRuntime()
             .Tweens()
             .Sequence(*root_)
             .AppendMove({0.0f, -30.0f}, 0.1, Ease::OutQuad)
-            .AppendMove({0.0f, 2.0f * H}, 0.25, Ease::InQuad)
+            .AppendMove({0.0f, fall.distance}, fall.seconds, Ease::InQuad)
             .SetOwner(this)
             .OnComplete(secondStep);
     } else {
@@ -174,15 +175,16 @@ void BasePanel::Stack(engine::Node& node) const {
     node.SetSorting(kPanelLayer, order_);
 }
 
-engine::Node& BasePanel::AddFrame(engine::Vec2 size, bool closeButton) {
-    AddImage(nullptr, "Pictures/ui/panel", size, {0, 0});
-    AddImage(nullptr, "Pictures/ui/ribbon", {size.x * 0.86f, 124}, {0, -size.y / 2 + 8});
+engine::Node& BasePanel::AddFrame(engine::Vec2 size, bool closeButton, float centreY) {
+    const float top = centreY - size.y / 2;
+    AddImage(nullptr, "Pictures/ui/panel", size, {0, centreY});
+    AddImage(nullptr, "Pictures/ui/ribbon", {size.x * 0.86f, 124}, {0, top + 8});
     // The title keeps inside the ribbon's band, a little clear of its ends.
-    engine::Node& title = AddLabel(nullptr, {"", 50.0f, {255, 255, 255, 255}}, {0, -size.y / 2 + 2},
-                                   size.x * 0.645f, 1);
+    engine::Node& title =
+        AddLabel(nullptr, {"", 50.0f, {255, 255, 255, 255}}, {0, top + 2}, size.x * 0.645f, 1);
     if (closeButton) {
         AddButton(nullptr, "S_CloseButton", "Pictures/ui/btn_close", {88, 88},
-                  {size.x / 2 - 34, -size.y / 2 + 40}, [this] { OnS_CloseButton(); });
+                  {size.x / 2 - 34, top + 40}, [this] { OnS_CloseButton(); });
     }
     return title;
 }

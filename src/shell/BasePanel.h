@@ -77,6 +77,12 @@ class BasePanel : public engine::SceneObject {
     virtual void OnUpdate() {}
     // The first, longest step of the drop-in; the panels that open during play come in quicker.
     virtual double FirstDropSeconds() const { return 0.23; }
+    // The leave's fall after its small lift: how long it takes and how far down it goes.
+    struct Fall {
+        double seconds;
+        float distance;  // logical pixels below the panel's place
+    };
+    virtual Fall LeaveFall() const { return {0.25, 2.0f * engine::kScreenHeight}; }
     void OnDestroy() override;
 
     // Returns true the first time `handler` asks on this panel instance, false afterwards: a
@@ -84,9 +90,10 @@ class BasePanel : public engine::SceneObject {
     bool RunOnce(std::string_view handler);
 
     // --- building elements (all drawn on the panel's layer, above earlier panels) -------------
-    // The candy panel of `size` centred on the root, with a ribbon for the title and, when
-    // `closeButton`, the round close button "S_CloseButton" at its corner. Returns the title.
-    engine::Node& AddFrame(engine::Vec2 size, bool closeButton);
+    // The candy panel of `size` centred on the root (or `centreY` below it), with a ribbon for
+    // the title and, when `closeButton`, the round close button "S_CloseButton" at its corner.
+    // Returns the title.
+    engine::Node& AddFrame(engine::Vec2 size, bool closeButton, float centreY = 0.0f);
     // A picture node under `parent` (the root when null) at `position`.
     engine::Node& AddImage(engine::Node* parent, std::string picture, engine::Vec2 size,
                            engine::Vec2 position);

@@ -1,6 +1,7 @@
 #include "shell/GameScene.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "board/BoardConstruction.h"
 #include "board/LevelManager.h"
@@ -11,10 +12,12 @@
 #include "play/CreatureLayout.h"
 #include "play/GameHud.h"
 #include "play/PassLevel.h"
+#include "play/PraiseBanner.h"
 #include "play/PreLevelBoosterView.h"
 #include "play/PreLevelBoosters.h"
 #include "shell/AttemptStake.h"
 #include "shell/BuySkillPanel.h"
+#include "shell/GameCurtain.h"
 #include "shell/HouseAdHost.h"
 #include "shell/LevelErrorPanel.h"
 #include "shell/LoseBuyStepPanel.h"
@@ -26,9 +29,11 @@
 #include "shell/SceneManager.h"
 #include "shell/ServicesState.h"
 #include "shell/ShellState.h"
+#include "shell/SoundController.h"
 #include "shell/UI.h"
 #include "shell/UnlookPanel.h"
 #include "shell/WinPanel.h"
+#include "shell/WinStage.h"
 
 namespace bonbon {
 
@@ -43,6 +48,7 @@ GameScene::GameScene() {
     // The screen's texts and buttons; the background is a world picture behind the board,
     // since the world is drawn under the whole Ui.
     engine::Node& root = CreateNode(nullptr, engine::Space::Ui);
+    root.name = "TopParent1";
     root.SetPosition({engine::kScreenWidth / 2, engine::kScreenHeight / 2});
     CreateHeader(*this, root, FormatText("Level_Interface_Level", std::to_string(number)));
     CreateTextButton(root, "S_BackButton", "Pictures/ui/btn_back", {84, 84}, {-300, -565}, "",
@@ -60,6 +66,10 @@ GameScene::GameScene() {
         if (BuildBoard()) {
             boardReady_ = true;
             services.analyticsStart.LogLevelStart(number);
+            // Whatever the attempt's objects put on the screen from here on slides away for
+            // the win screen; the panels' canvas, made now, is not the game screen's.
+            UI::Instance().CanvasTransform();
+            const std::vector<engine::Node*> rootsBefore = GetRuntime().Nodes().Roots();
             // Level play: the attempt's controller (its icons fly over the pieces) and its HUD.
             // Both would set up on their first step; doing it now lets the first frame drawn
             // show the moves and the goal boxes.
@@ -114,6 +124,20 @@ GameScene::GameScene() {
             GetRuntime().Spawn<PreLevelBoosterView>(&board,
                                                     Shell().language.Text("Game_Interface_Moves"));
             GetRuntime().Spawn<PreLevelBoosters>();
+            // The praise words the sound player speaks show over this board, and only while
+            // this scene lives (OnDestroy takes the hook back).
+            auto praise = GetRuntime().Spawn<PraiseBanner>().GetHandle<PraiseBanner>();
+            SoundController::ShowEffectText = [praise](const std::string& word) {
+                if (PraiseBanner* banner = praise.Get()) banner->ShowEffectText(word);
+            };
+            std::vector<engine::Handle<engine::Node>> screen{root.GetHandle(), board.GetHandle()};
+            for (engine::Node* made : GetRuntime().Nodes().Roots()) {
+                if (std::find(rootsBefore.begin(), rootsBefore.end(), made) == rootsBefore.end())
+                    screen.push_back(made->GetHandle());
+            }
+            GetRuntime().Spawn<WinStage>(std::move(screen));
+            // The curtain over the board until the level intro opens it.
+            GetRuntime().Spawn<GameCurtain>();
         } else {
             problemKey = "LevelError_Deal";
         }
@@ -124,6 +148,10 @@ GameScene::GameScene() {
     background.SetPosition(camera.center);
     background.SetSorting(-100, 0);
     if (!problemKey.empty()) ShowProblem(problemKey, number);
+}
+
+void GameScene::OnDestroy() {
+    SoundController::ShowEffectText = nullptr;
 }
 
 void GameScene::ShowProblem(const std::string& key, int level) {

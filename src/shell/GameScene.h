@@ -6,9 +6,11 @@
 // load or deal opens the level error panel, which leads back to the map. Once the board is built
 // it starts level play: the attempt's controller and the HUD with the moves and objectives, both
 // set up before the first frame is drawn, the level intro, the booster bar and the pre-level
-// boosters with their presentation. The end of the attempt opens its panels from here: the
-// extra-moves offer, the win screen and the lose panel. The panels' content and the swap input
-// are left to their own parts.
+// boosters with their presentation, the curtain over the board that the intro opens, and the
+// stage that slides the screen away for the win screen. The end of the attempt opens its
+// panels from here: the extra-moves offer, the win screen and the lose panel. The praise words
+// of a good cascade show on its PraiseBanner while the scene lives. The panels' content and the
+// swap input are left to their own parts.
 #pragma once
 
 #include <functional>
@@ -26,6 +28,9 @@ class GameScene : public engine::SceneObject {
     // Called when the level intro has closed, to start the level's tutorial (set by the app:
     // the tutorial sits above the shell). Not called for a level that could not start.
     static inline std::function<void()> onIntroClosed;
+
+  protected:
+    void OnDestroy() override;
 
   private:
     // Opens the level error panel with the text of `key` for level `level`.

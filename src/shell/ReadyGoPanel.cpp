@@ -5,6 +5,7 @@
 #include "core/DataManager.h"
 #include "engine/Runtime.h"
 #include "play/PassLevel.h"
+#include "shell/GameCurtain.h"
 #include "shell/GameScene.h"
 #include "shell/ObjectiveText.h"
 #include "shell/SceneChrome.h"
@@ -82,6 +83,7 @@ engine::Routine ReadyGoPanel::CloseAfter(double seconds) {
     // been answered, before it would come back into view.
     co_await engine::WaitUntil{[this] { return UI::Instance().TopPanel() == this; }};
     UI::Instance().ClosePanelOf(*this);
+    if (GameCurtain* curtain = GameCurtain::action) curtain->Playlianzi();
     // The level's tutorial, if it has one, starts as the intro goes.
     if (GameScene::onIntroClosed) GameScene::onIntroClosed();
 }

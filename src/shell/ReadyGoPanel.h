@@ -2,8 +2,10 @@
 // controller open once the objectives are set up. It names the level, says in one line what the
 // level asks and shows each objective's picture with its count, then closes by itself after
 // `iCloseTime` seconds; only then may the player swap (it sets isLevelStart as it goes, and the
-// board's input gate holds swaps while any panel is open) and starts the level's tutorial
-// (GameScene::onIntroClosed) as it goes. It drops in a little faster than the other panels. The back key leaves it alone: the game scene asks `panel` first.
+// board's input gate holds swaps while any panel is open). As it goes it opens the curtain over
+// the board (GameCurtain) and starts the level's tutorial (GameScene::onIntroClosed). It drops
+// in a little faster than the other panels. The back key leaves it alone: the game scene asks
+// `panel` first.
 #pragma once
 
 #include "engine/Node.h"

@@ -5,6 +5,7 @@
 #include "shell/BuySkillPanel.h"
 #include "shell/GameQuitPanel.h"
 #include "shell/GameScene.h"
+#include "shell/HintPanel.h"
 #include "shell/LayoutRegistry.h"
 #include "shell/LevelErrorPanel.h"
 #include "shell/LoadingScene.h"
@@ -50,6 +51,7 @@ void RegisterShellLayouts(BootOptions boot) {
     Panels::Register<ReadBuyPanel>(kReadBuyPanelPath);
     Panels::Register<PlayPanel>(kPlayPanelPath);
     Panels::Register<PausePanel>(kPausePanelPath);
+    Panels::Register<HintPanel>(kHintPanelPath);
     Panels::Register<LoseBuyStepPanel>(kLoseBuyStepPanelPath);
     Panels::Register<ReadyGoPanel>(kReadyGoPanelPath);
     Panels::Register<UnlookPanel>(kUnlookPanelPath);

@@ -1,8 +1,8 @@
 // Registers what the shell itself provides: the builders of the boot, transition, start and game
 // scenes, and the layouts of the settings, language, help, privacy, terms, notice, quit,
 // first-start terms and level error panels, and the purchase panels (lives, gold shop, boosters
-// and the shop's confirmation), the pre-level, level intro and pause panels, and the end of an
-// attempt (the extra-moves offer, the booster-unlock panel, the win screen and the lose panel). Called once by the
+// and the shop's confirmation), the pre-level, level intro, pause and hint panels, and the end of
+// an attempt (the extra-moves offer, the booster-unlock panel, the win screen and the lose panel). Called once by the
 // application before the boot scene is built; the map, play and rewards subsystems register theirs
 // (and may replace a scene builder) the same way.
 #pragma once
@@ -27,6 +27,7 @@ inline constexpr const char* kBuySkillPanelPath = "UIPanel/BuySkillPanel";
 inline constexpr const char* kReadBuyPanelPath = "UIPanel/ReadBuyPanel";
 inline constexpr const char* kPlayPanelPath = "UIPanel/PlayPanel";
 inline constexpr const char* kPausePanelPath = "UIPanel/PausePanel";
+inline constexpr const char* kHintPanelPath = "UIPanel/HintPanel";
 inline constexpr const char* kLoseBuyStepPanelPath = "UIPanel/LoseBuyStepPanel";
 inline constexpr const char* kReadyGoPanelPath = "UIPanel/ReadyGoPanel";
 inline constexpr const char* kUnlookPanelPath = "UIPanel/UnlookPanel";

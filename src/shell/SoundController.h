@@ -4,7 +4,8 @@
 // first instance lives across scenes as `Sound`; later ones remove themselves. Every Part plays
 // through `Sound` (test it for null first). Throttles measure game time in milliseconds.
 // Leaves the praise banner and the level's won state to the game screen and the level
-// controller, which wire the hooks below once at start-up.
+// controller: the run's wiring sets the hooks below once at start-up, but for the praise banner,
+// which the game scene sets while it lives.
 #pragma once
 
 #include <functional>
@@ -24,7 +25,8 @@ class SoundController : public engine::SceneObject {
     static int iCombonTime;  // matching passes of the current move
 
     // Wired by level play: whether the level is won (PassLevel.isWinFlag), the praise banner
-    // (GameUI.ShowEffectText) and the score's cascade step (CalcScore._iCombo).
+    // (the game scene's PraiseBanner, empty without one) and the score's cascade step
+    // (CalcScore._iCombo).
     static std::function<bool()> IsWinFlag;
     static std::function<void(const std::string& word)> ShowEffectText;
     static std::function<void(int step)> SetCombo;

@@ -15,16 +15,22 @@
 #include "shell/ShellState.h"
 #include "shell/SoundController.h"
 #include "shell/UI.h"
+#include "shell/WinStage.h"
 
 namespace bonbon {
 namespace {
 
-constexpr engine::Vec2 kFrame{620, 860};
-constexpr engine::Color kWhite{255, 255, 255, 255};
-constexpr float kStarsY = -205.0f;
-constexpr engine::Vec2 kGoldIcon{-50, 70};
-constexpr engine::Vec2 kFreeAt{0, 195};
-constexpr engine::Vec2 kNextAt{0, 320};
+// The frame stands low enough to leave the girl the top of the screen (the header and the HUD
+// have slid away): she dances on its ribbon, clear of the stars, the score and the buttons.
+constexpr engine::Vec2 kFrame{620, 820};
+constexpr float kFrameTop = -300.0f;
+constexpr float kFrameCentreY = kFrameTop + kFrame.y / 2;
+constexpr engine::Vec2 kGirlFeet{0, kFrameTop - 45};
+constexpr float kGirlScale = 0.9f;
+constexpr float kStarsY = kFrameTop + 225;
+constexpr engine::Vec2 kGoldIcon{-50, kFrameTop + 500};
+constexpr engine::Vec2 kFreeAt{0, kFrameTop + 615};
+constexpr engine::Vec2 kNextAt{0, kFrameTop + 735};
 
 // Where star i (0..2) stands: the middle one larger and higher.
 engine::Vec2 StarAt(int i) {
@@ -53,8 +59,14 @@ WinPanel::~WinPanel() {
 }
 
 void WinPanel::Bind() {
-    title_ = &AddFrame(kFrame, false);
-    heading_ = &AddLabel(nullptr, {"", 48.0f, kPanelInk}, {0, -335}, 520, 1);
+    // She stands behind the frame (made before it, on the panel's layer), her feet hidden by
+    // its ribbon.
+    engine::Node& stand = CreateNode(&Root(), engine::Space::Ui);
+    stand.SetPosition(kGirlFeet);
+    Stack(stand);
+    girl_ = GetRuntime().Spawn<RoleGirl>(stand, kGirlScale).GetHandle<RoleGirl>();
+    title_ = &AddFrame(kFrame, false, kFrameCentreY);
+    heading_ = &AddLabel(nullptr, {"", 48.0f, kPanelInk}, {0, kFrameTop + 95}, 520, 1);
     for (int i = 0; i < 3; ++i) {
         const float size = StarSize(i);
         AddImage(nullptr, "Pictures/ui/star_empty", {size, size}, StarAt(i));
@@ -64,8 +76,8 @@ void WinPanel::Bind() {
         stars_[static_cast<size_t>(i)]->SetPicture("Pictures/ui/star", {size, size}, 1.1f);
         stars_[static_cast<size_t>(i)]->SetVisible(false);
     }
-    scoreLabel_ = &AddLabel(nullptr, {"", 32.0f, kPanelInk}, {0, -85}, 480, 1);
-    scoreText_ = &AddLabel(nullptr, {"0", 60.0f, kPanelInk}, {0, -25}, 480, 1);
+    scoreLabel_ = &AddLabel(nullptr, {"", 32.0f, kPanelInk}, {0, kFrameTop + 345}, 480, 1);
+    scoreText_ = &AddLabel(nullptr, {"0", 60.0f, kPanelInk}, {0, kFrameTop + 405}, 480, 1);
     goldIcon_ = &AddImage(nullptr, "Pictures/ui/coin", {60, 60}, kGoldIcon);
     gbNumberText_ =
         &AddLabel(nullptr, {"0", 46.0f, kPanelInk}, {kGoldIcon.x + 90, kGoldIcon.y}, 160, 1);
@@ -78,7 +90,12 @@ void WinPanel::Bind() {
                           [this] { NextBtnCallBack(); });
     nextText_ = &AddCaption(*nextBtn_, 50.0f, 300);
     exitBtn_ = &AddButton(nullptr, "S_ExitBtn", "Pictures/ui/btn_close", {88, 88},
-                          {kFrame.x / 2 - 34, -kFrame.y / 2 + 40}, [this] { OnWinUIClose(); });
+                          {kFrame.x / 2 - 34, kFrameTop + 40}, [this] { OnWinUIClose(); });
+}
+
+void WinPanel::OnDestroy() {
+    if (RoleGirl* girl = girl_.Get()) girl->Destroy();
+    BasePanel::OnDestroy();
 }
 
 void WinPanel::InitUI() {
@@ -99,11 +116,16 @@ void WinPanel::InitUI() {
     Services().pay->SetHandler("winPlay", [this] { ResAdForWinUI(); });
     if (auto* music = MusicController::Music) music->BG_Stop();
     Play("ui_win");
+    // The board and the game screen make way.
+    if (WinStage* stage = WinStage::action) stage->MoveWin();
 }
 
 engine::Routine WinPanel::WinStar() {
-    // The screen settles (0.6 s), the Exit button shows (0.2 s later), then the stars land.
-    co_await engine::WaitSeconds(0.8);
+    // The screen settles (0.6 s) and the girl pops up; the Exit button shows (0.2 s later),
+    // then the stars land.
+    co_await engine::WaitSeconds(0.6);
+    if (RoleGirl* girl = girl_.Get()) girl->Generate();
+    co_await engine::WaitSeconds(0.2);
     exitBtn_->GetNode().SetVisible(true);
     const int earned = std::clamp(LevelManager::Get().iStarResult, 0, 3);
     auto& tweens = GetRuntime().Tweens();

@@ -5,7 +5,8 @@
 // decisions are WinScreenRules': the gold is paid when the panel opens, the video pays only from
 // the completion of the video this panel started, and Next and Exit leave once between them.
 // Next on levels 1 and 2 starts the next level at once (no map, no pre-level panel); later
-// levels and Exit go to the map.
+// levels and Exit go to the map. Over the game scene, opening it slides the game screen away
+// (WinStage); the girl (RoleGirl) dances above its frame, and goes with it.
 #pragma once
 
 #include <array>
@@ -15,6 +16,7 @@
 #include "play/WinScreenRules.h"
 #include "shell/BasePanel.h"
 #include "shell/RewardedVideoDispatcher.h"
+#include "shell/RoleGirl.h"
 
 namespace bonbon {
 
@@ -37,12 +39,14 @@ class WinPanel final : public BasePanel {
     BtnAnimationBase& NextButton() const { return *nextBtn_; }
     BtnAnimationBase& FreeButton() const { return *freeBtn_; }
     BtnAnimationBase& ExitButton() const { return *exitBtn_; }
+    RoleGirl* Girl() const { return girl_.Get(); }
 
   protected:
     void Bind() override;
     void InitUI() override;
     void OnUpdate() override;
     void OnResume() override;
+    void OnDestroy() override;
 
   private:
     engine::Routine WinStar();
@@ -57,6 +61,7 @@ class WinPanel final : public BasePanel {
     void Leave(WinScreenRules::Destination where);
 
     std::optional<WinScreenRules> rules_;
+    engine::Handle<RoleGirl> girl_;
     engine::Node* title_ = nullptr;
     engine::Node* heading_ = nullptr;
     std::array<engine::Node*, 3> stars_{};

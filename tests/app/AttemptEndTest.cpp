@@ -21,6 +21,7 @@
 #include "engine/SqliteStore.h"
 #include "play/PassLevel.h"
 #include "profile/UserManager.h"
+#include "shell/HintPanel.h"
 #include "shell/LoseBuyStepPanel.h"
 #include "shell/LosePanel.h"
 #include "shell/PlayPanel.h"
@@ -105,6 +106,8 @@ class AttemptEnd : public ::testing::Test {
         app_->Step(300);
         ASSERT_EQ(SceneManager::Instance().CurrentSceneName(), "GameScene");
         ASSERT_NE(PassLevel::action, nullptr);
+        // A level that explains a special candy first (a "GameGuide" row): read, then OK.
+        if (HintPanel::panel != nullptr) HintPanel::panel->OnOK_Button();
         ASSERT_TRUE(ToRest());
     }
     // Steps until the board takes a move, no panel in front (bounded).

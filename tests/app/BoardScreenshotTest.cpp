@@ -20,6 +20,7 @@
 #include "core/BoardRunState.h"
 #include "engine/sdl/SdlWindow.h"
 #include "profile/ProfileFile.h"
+#include "shell/GameCurtain.h"
 #include "shell/ReadyGoPanel.h"
 #include "shell/UI.h"
 
@@ -204,12 +205,14 @@ class BoardWindow {
     }
 
     // Steps until the board and its frame are built; false if they never are. The level intro
-    // is put away at once, so that nothing covers the board as it settles after the deal.
+    // and the curtain are put away at once, so that nothing covers the board as it settles
+    // after the deal.
     bool StepToBoard() {
         for (int i = 0; i < 2000 && open_; ++i) {
             if (GribSpawner::spawn != nullptr && !GribSpawner::spawn->frame.empty()) {
                 if (ReadyGoPanel* intro = ReadyGoPanel::panel) intro->Root().SetVisible(false);
                 UI::Instance().ClosePanel(false, true);
+                if (GameCurtain* curtain = GameCurtain::action) curtain->Hide();
                 return true;
             }
             Step(1);

@@ -9,6 +9,7 @@
 #include <sstream>
 #include <string>
 
+#include "FreshGameFixture.h"
 #include "app/GameApp.h"
 #include "app/SimCommand.h"
 #include "board/BoardText.h"
@@ -32,29 +33,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class LevelOne : public ::testing::Test {
+class LevelOne : public FreshGame {
   protected:
+    LevelOne() : FreshGame("app-level-one") {}
     void SetUp() override {
-        folder_ = fs::path(BONBON_BINARY_DIR) / "app-level-one";
-        fs::remove_all(folder_);
-        fs::create_directories(folder_);
-        options_.headless = true;
-        options_.frames = 0;
-        options_.profilePath = (folder_ / "profile.db").string();
-        options_.dataDir = BONBON_DATA_DIR;
-        app_ = std::make_unique<GameApp>(options_);
-        app_->Boot();
-        app_->Step(300);
-        ASSERT_NE(TermsPromptPanel::panel, nullptr);
-        TermsPromptPanel::panel->OnS_AcceptButton();
+        FreshGame::SetUp();
+        if (HasFatalFailure()) return;
         ASSERT_TRUE(ToRest());
         if (skipsTutorial_) SkipTutorial();
-    }
-    void TearDown() override {
-        app_.reset();
-        UI::Reset();
-        ResetServices();
-        fs::remove_all(folder_);
     }
     bool ToRest() {
         for (int quiet = 0, i = 0; i < 3000; ++i) {
@@ -95,9 +81,6 @@ class LevelOne : public ::testing::Test {
     float CellPixels() { return kCandySzie * app_->Runtime().GetCamera().pixelsPerUnit; }
 
     bool skipsTutorial_ = true;
-    fs::path folder_;
-    AppOptions options_;
-    std::unique_ptr<GameApp> app_;
 };
 
 // What the window shows (music, loading tips) draws from a source of its own: with the same seed

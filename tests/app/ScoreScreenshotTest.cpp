@@ -1,7 +1,8 @@
 // Pictures of the score as the player sees it, drawn with the offscreen video driver into
 // <build>/shots/*.png for a person to look at: the pop-ups of a move over the board with the
-// star bar above it, the win banner, and the won-level bonus turning the remaining moves into
-// specials. The checks only make sure what was meant to be drawn was there.
+// star bar above it, the praise words over that board, the win banner, and the won-level bonus
+// turning the remaining moves into specials. The checks only make sure what was meant to be drawn
+// was there.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -12,6 +13,7 @@
 #include "board/GameLogicDriver.h"
 #include "board/MoveSearch.h"
 #include "play/GameHud.h"
+#include "play/PraiseBanner.h"
 
 namespace bonbon::testing {
 namespace {
@@ -60,6 +62,14 @@ TEST(ScoreScreenshot, PopupsOverTheBoardAndTheWonLevelBonus) {
     ASSERT_TRUE(popup);
     runtime.RunSeconds(0.2);
     EXPECT_TRUE(shot("score_popups"));
+    // The praise of a good cascade over the same board: a calm word and a big one, mid-entry.
+    auto& praise = runtime.Spawn<PraiseBanner>();
+    for (const char* word : {"great", "wonderful"}) {
+        praise.ShowEffectText(word);
+        runtime.RunSeconds(0.35);
+        EXPECT_EQ(praise.ShowingPicture(), std::string("Pictures/praise/") + word);
+        EXPECT_TRUE(shot((std::string("praise_") + word).c_str()));
+    }
     // On to the win, then the bonus halfway through its conversions.
     for (int move = 0; move < 10 && !PassLevel::isWinFlag(); ++move) {
         ASSERT_TRUE(driver.RunToRest() || PassLevel::isWinFlag());

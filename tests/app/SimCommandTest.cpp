@@ -200,6 +200,17 @@ TEST_F(SimCommandTest, ShuffleBoosterDealsTheBoardAnewAndCountsIt) {
     EXPECT_EQ(out_.str(), first);  // byte for byte
 }
 
+// The sim's hand taps the first piece a booster can take: on a level whose corner pieces sit
+// under line covers (which take no booster) the shuffle is still played, not refused.
+TEST_F(SimCommandTest, ShuffleBoosterIsPlayedWhenTheCornerPieceIsCovered) {
+    const auto covered = std::filesystem::path(BONBON_DATA_DIR) / "Data/level/lv454.json";
+    ASSERT_EQ(Run({"--level", covered.string(), "--seed", "3", "--moves", "skill_xipai"}), 0)
+        << err_.str();
+    const auto result = nlohmann::ordered_json::parse(out_.str());
+    EXPECT_EQ(result["refused"], 0);
+    EXPECT_EQ(result["shuffles"], 1);
+}
+
 // A won attempt prints once its won-level sequence has ended: the score with the bonus of the
 // remaining moves, the stars it earned, and the actions after the win not played.
 TEST_F(SimCommandTest, WonAttemptPrintsTheScoreAfterTheBonus) {

@@ -318,7 +318,8 @@ TEST(Clips, LoopingClipsRepeatTheirEventsAndTracksDriveTheNode) {
     Runtime runtime;
     ASSERT_TRUE(runtime.Clips().LoadJson(
         R"({"clips":[{"name":"idle","duration":0.1,"loop":true,"events":[{"time":0.05,"name":"tick"}],
-            "tracks":[{"channel":"scale","keys":[[0,1],[0.1,2]]}]}]})",
+            "tracks":[{"channel":"scale","keys":[[0,1],[0.1,2]]},
+                      {"channel":"x","keys":[[0,10],[0.1,30]]},{"channel":"y","keys":[[0,-4]]}]}]})",
         "Anim/candy"));
     Node& node = runtime.Nodes().Create();
     Animator* animator = runtime.Animations().Create(node).Get();
@@ -328,6 +329,8 @@ TEST(Clips, LoopingClipsRepeatTheirEventsAndTracksDriveTheNode) {
     animator->Play("idle", [&] { ++passes; });
     runtime.RunSteps(3);
     EXPECT_NEAR(node.Scale().x, 1.5f, 1e-5f);
+    EXPECT_NEAR(node.Position().x, 20.0f, 1e-4f);
+    EXPECT_EQ(node.Position().y, -4.0f);
     runtime.RunSteps(27);  // 0.5 s: five passes
     EXPECT_EQ(ticks, 5);
     EXPECT_EQ(passes, 5);

@@ -43,6 +43,10 @@ class MapTest : public ShellTest {
             fs::copy_file(fs::path(BONBON_DATA_DIR) / "Data" / table, root / "Data" / table,
                           fs::copy_options::overwrite_existing);
         }
+        // The click of the buttons, for the tests that listen.
+        fs::create_directories(root / "audio");
+        fs::copy_file(fs::path(BONBON_DATA_DIR) / "audio" / "button.ogg", root / "audio" / "button.ogg",
+                      fs::copy_options::overwrite_existing);
         std::ofstream(root / "UIPanelType.json") << panels;
         StartShell(root.string());
         LoadTexts("en");

@@ -1,11 +1,26 @@
 #include <gtest/gtest.h>
 
+#include "../shell/FakeAudio.h"
 #include "MapFixture.h"
 #include "map/AutoPanelSequence.h"
 #include "profile/Util.h"
+#include "shell/SoundController.h"
 
 namespace bonbon::testing {
 namespace {
+
+const engine::Node* FindNamed(const engine::Node& node, std::string_view name) {
+    if (node.name == name) return &node;
+    for (const engine::Node* child : node.Children())
+        if (const engine::Node* found = FindNamed(*child, name)) return found;
+    return nullptr;
+}
+
+const engine::Node* FindNamed(engine::Runtime& runtime, std::string_view name) {
+    for (const engine::Node* root : runtime.Nodes().Roots())
+        if (const engine::Node* found = FindNamed(*root, name)) return found;
+    return nullptr;
+}
 
 double MapHoldAndClear() {
     return map::MapController::kCloudHoldSeconds + map::MapController::kCloudClearSeconds + 0.05;
@@ -122,6 +137,33 @@ TEST_F(MapTest, ChallengeDotFollowsTheCounters) {
     dm.SaveDBKey(counter, table.Int(id, "number"));
     Screen().ResChallenge();
     EXPECT_TRUE(Screen().ChallengeDot().Visible());
+}
+
+// A tap on one of the map's feature buttons is heard once: the button plays its click, the
+// handler only opens its panel.
+TEST_F(MapTest, AFeatureButtonClicksOnce) {
+    StartMap(30);
+    auto& dm = DataManager::Get();
+    dm.tables.dDataAudio = ParseTable("sounds,\nkey,name,\nbutton,button.mp3,\n", "Data/Audio");
+    dm.SaveDBKey("DB_ChallengeOpen", 1);
+    auto device = std::make_unique<FakeAudio>();
+    FakeAudio& audio = *device;
+    runtime->SetAudio(std::move(device));
+    runtime->Spawn<SoundController>();
+    OpenMap();
+    Seconds(1.0);
+    ui().ClearUI();
+    // The sign-in last: its panel opens over the buttons.
+    for (const char* name : {"S_ShopBtn", "S_ChallengeBtn", "S_SignBtn"}) {
+        SCOPED_TRACE(name);
+        Seconds(0.6);  // the shared click latch reopens
+        const engine::Node* button = FindNamed(*runtime, name);
+        ASSERT_NE(button, nullptr);
+        audio.sounds.clear();
+        Tap(button->Transform().position);
+        Seconds(0.5);
+        EXPECT_EQ(audio.Played("button"), 1);
+    }
 }
 
 TEST_F(MapTest, SideMenuIgnoresASecondToggleWithinHalfASecond) {

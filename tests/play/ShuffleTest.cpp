@@ -7,6 +7,7 @@
 #include "board/RemoveControlle.h"
 #include "core/DataManager.h"
 #include "engine/Log.h"
+#include "play/BoosterBar.h"
 #include "play/CandyShuffleParent.h"
 
 namespace bonbon::testing {
@@ -130,6 +131,28 @@ TEST_F(ShuffleTest, ShuffleBoosterIsRefusedWhileTheAutomaticShuffleRuns) {
         const auto move = CheckStalemate();
         EXPECT_TRUE(move && move->size() > 1);
     }
+}
+
+// Between the automatic shuffle's deals the pieces rest, yet the board is about to be dealt
+// again: the bar's buttons open no booster until the shuffle's guard ends, and then they do.
+TEST_F(ShuffleTest, TheBoosterBarOpensNothingWhileTheAutomaticShuffleRuns) {
+    Lay(kNoMove);
+    auto owned = std::make_shared<MemoryBoosterInventory>();
+    owned->Add(Put_SkillType::skill_spoon, 1);
+    auto& bar = runtime_->Spawn<BoosterBar>(1200.0f, [](int) { return std::string(); }, 0.2, owned);
+    for (const double after : {0.1, 1.5}) {
+        SCOPED_TRACE(after);
+        runtime_->RunSeconds(after);
+        ASSERT_TRUE(level_->isRestChange);
+        bar.Click(Put_SkillType::skill_spoon);
+        runtime_->RunSeconds(0.3);
+        EXPECT_FALSE(SkillLevel::action->bskill_spoon);
+    }
+    runtime_->RunSeconds(6);
+    ASSERT_FALSE(level_->isRestChange);
+    bar.Click(Put_SkillType::skill_spoon);
+    runtime_->RunSeconds(0.3);
+    EXPECT_TRUE(SkillLevel::action->bskill_spoon);
 }
 
 // The last line of a board walled in by jelly: nothing refills under the jelly. What the swap

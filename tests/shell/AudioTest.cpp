@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <set>
 
+#include "FakeAudio.h"
 #include "core/DataManager.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"
@@ -14,23 +15,7 @@
 namespace bonbon {
 namespace {
 
-// Records what the players ask of the device.
-struct FakeAudio final : engine::AudioDevice {
-    std::vector<std::string> sounds;
-    std::vector<std::string> music;
-    float musicVolume = 1.0f;
-    int stops = 0;
-    void PlaySound(const std::string& path, float) override {
-        sounds.push_back(std::filesystem::path(path).stem().string());
-    }
-    void PlayMusic(const std::string& path, float volume) override {
-        music.push_back(std::filesystem::path(path).stem().string());
-        musicVolume = volume;
-    }
-    void StopMusic() override { ++stops; }
-    void SetMusicVolume(float volume) override { musicVolume = volume; }
-    bool HasDevice() const override { return true; }
-};
+using testing::FakeAudio;
 
 class AudioTest : public ::testing::Test {
   protected:
@@ -55,9 +40,7 @@ class AudioTest : public ::testing::Test {
         SoundController::ShowEffectText = nullptr;
         SoundController::SetCombo = nullptr;
     }
-    int Played(const std::string& key) const {
-        return static_cast<int>(std::count(audio->sounds.begin(), audio->sounds.end(), key));
-    }
+    int Played(const std::string& key) const { return audio->Played(key); }
 
     engine::Runtime runtime;
     FakeAudio* audio = nullptr;

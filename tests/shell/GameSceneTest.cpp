@@ -15,6 +15,7 @@
 #include "engine/Log.h"
 #include "play/BoosterBar.h"
 #include "play/PassLevel.h"
+#include "play/PraiseBanner.h"
 #include "profile/UserManager.h"
 #include "shell/BuySkillPanel.h"
 #include "shell/ObjectiveText.h"
@@ -23,6 +24,7 @@
 #include "shell/SceneChrome.h"
 #include "shell/ShellLayouts.h"
 #include "shell/ShellState.h"
+#include "shell/SoundController.h"
 #include "shell/TextPanelBase.h"
 
 namespace bonbon::testing {
@@ -240,6 +242,24 @@ TEST_F(GameSceneTest, TheEndPanelsOpenOnceAndAnswerTheBackKeyOnlyAsTheirButtons)
     input.PressKey("Escape");
     Seconds(0.1);
     EXPECT_EQ(Shell().flags.ChangeSceneType, EnumSceneType::LevelScene);
+}
+
+// The sound player's praise reaches the banner of the live game scene, and no scene once it has
+// gone: a praise still on its way when the level is left shows nowhere and touches nothing.
+TEST_F(GameSceneTest, PraiseShowsOverTheLiveBoardOnly) {
+    PlayShippedLevel(4);
+    Seconds(0.5);
+    ASSERT_TRUE(SoundController::ShowEffectText);
+    SoundController::ShowEffectText("great");
+    ASSERT_NE(PraiseBanner::action, nullptr);
+    EXPECT_EQ(PraiseBanner::action->ShowingPicture(), "Pictures/praise/great");
+
+    if (SoundController::Sound == nullptr) runtime->Spawn<SoundController>();
+    SoundController::Sound->DelayedPlay("wonderful", 0.3f);
+    SceneManager::Instance().LoadScene("MainScene");
+    EXPECT_FALSE(SoundController::ShowEffectText) << "the hook goes with the scene";
+    EXPECT_EQ(PraiseBanner::action, nullptr);
+    Seconds(1.0);
 }
 
 // Specials of `kinds` on the live board.

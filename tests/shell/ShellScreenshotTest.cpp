@@ -231,7 +231,8 @@ TEST_F(ShellScreenshotTest, LevelErrorInEveryLanguage) {
     }
 }
 
-// The level screen as its first frame draws it, before any step: moves, goal box and board.
+// The level screen as its first frame draws it, before any step: moves, goal box and the closed
+// curtain over the board.
 TEST_F(ShellScreenshotTest, LevelScreenOnItsFirstFrame) {
     StartShipped("en");
     DataManager::Get().board.iSelectNowLv = 1;
@@ -272,6 +273,24 @@ TEST_F(ShellScreenshotTest, GameScreenInEveryLanguage) {
         Seconds(1.0);
         EXPECT_TRUE(Shot("game_buy" + suffix)) << locale;
         runtime.reset();  // the host goes before the service it draws
+    }
+}
+
+// The hint panel of the three shipped rows, each caught once its page has made its special
+// candy and again as the special goes off; the first row in every language.
+TEST_F(ShellScreenshotTest, HintPanelsInEveryLanguage) {
+    for (const char* locale : kEveryLocale) {
+        for (int level : {3, 5, 7}) {
+            if (level != 3 && std::string(locale) != "en") continue;
+            StartShipped(locale);
+            LevelManager::Get().iLevelIndex = level;
+            ui().OpenPanel(UIPanelType::Hint);
+            const std::string name = "hint_" + std::to_string(level) + "_" + locale;
+            Seconds(1.9);
+            EXPECT_TRUE(Shot(name + "_make")) << name;
+            Seconds(2.0);  // the first step's 2.5 s or 3 s are over
+            EXPECT_TRUE(Shot(name + "_fire")) << name;
+        }
     }
 }
 

@@ -79,7 +79,12 @@ TEST_F(WinPanelTest, ShowsTheStarsScoreAndTheStarGoldCountingUp) {
         EXPECT_EQ(UserManager::getGold(), gold);
         EXPECT_TRUE(screen->NextButton().GetNode().Visible());
         EXPECT_TRUE(screen->ExitButton().GetNode().Visible());
-        // Once everything has landed only the buttons breathe: the window may rest.
+        // Once everything has landed only the girl dances and the buttons breathe: without
+        // her (and her last sparkles), the window may rest.
+        ASSERT_NE(screen->Girl(), nullptr);
+        EXPECT_EQ(screen->Girl()->CurrentAnimation(), RoleGirl::kDance);
+        screen->Girl()->Destroy();
+        Seconds(1.0);
         EXPECT_TRUE(runtime->IsQuiet());
         ui().ClosePanel(false, true);
         Seconds(1.0);
