@@ -37,14 +37,7 @@ bool DrawsBelow(const Node* a, const Node* b) {
 }  // namespace
 
 void Node::Touch() {
-    changedAt_ = ++tree_->revision_;
-}
-
-uint64_t Node::ChangedAt() const {
-    uint64_t changed = changedAt_;
-    for (const Node* p = parent_; p; p = p->parent_)
-        changed = std::max(changed, p->changedAt_);
-    return changed;
+    ++tree_->revision_;
 }
 
 void Node::SetPosition(Vec2 position) {
