@@ -13,8 +13,9 @@
 // draw again after the next step so such a picture comes back sharp once it stops.
 //
 // DrawChanged redraws only the screen rectangles that changed since the last draw (the old and
-// new bounds of every node changed, added, removed or drawn from another texture), clipped to
-// them, on renderers that keep their back buffer between presents; it falls back to a full
+// new bounds of every node added, removed, or drawn otherwise: another texture, other window
+// pixels, turn, colour or place in the order; a move within a window pixel is no change), clipped
+// to them, on renderers that keep their back buffer between presents; it falls back to a full
 // redraw on the first draw, after the camera or the output scale changed, on other renderers,
 // when more than a handful of rectangles changed (merging them costs more than it saves) and when
 // the changed part is large.
