@@ -122,8 +122,9 @@ SDL_Texture* SdlRenderer::TextureOf(SDL_Surface* surface) {
 
 SdlRenderer::Entry& SdlRenderer::PictureTexture(const std::string& resource, int width,
                                                       int height) {
-    const auto key = std::make_tuple(resource, width, height);
-    auto it = pictures_.find(key);
+    // Looked up by a view of the name: a frame finds every texture it draws without copying a
+    // string for each.
+    auto it = pictures_.find(std::make_tuple(std::string_view(resource), width, height));
     if (it == pictures_.end()) {
         Entry entry;
         auto path = resources_.Find(resource);
@@ -145,7 +146,7 @@ SdlRenderer::Entry& SdlRenderer::PictureTexture(const std::string& resource, int
             SDL_QueryTexture(entry.texture, nullptr, nullptr, &entry.width, &entry.height);
         entry.id = nextTextureId_++;
         // A failure is cached too, so a broken file is not parsed again every frame.
-        it = pictures_.emplace(key, entry).first;
+        it = pictures_.emplace(std::make_tuple(resource, width, height), entry).first;
     }
     it->second.scene = scene_;
     it->second.lastUsed = now_;
@@ -167,8 +168,8 @@ TTF_Font* SdlRenderer::FontAt(int pixelSize) {
 }
 
 const SdlRenderer::Entry& SdlRenderer::TextTexture(const TextStyle& style, int pixelSize) {
-    const auto key = std::make_tuple(style.text, pixelSize, Packed(style.color));
-    auto it = texts_.find(key);
+    auto it = texts_.find(
+        std::make_tuple(std::string_view(style.text), pixelSize, Packed(style.color)));
     if (it == texts_.end()) {
         Entry entry;
         if (TTF_Font* font = FontAt(pixelSize); font && !style.text.empty()) {
@@ -180,7 +181,8 @@ const SdlRenderer::Entry& SdlRenderer::TextTexture(const TextStyle& style, int p
             }
         }
         entry.id = nextTextureId_++;
-        it = texts_.emplace(key, entry).first;
+        it = texts_.emplace(std::make_tuple(style.text, pixelSize, Packed(style.color)), entry)
+                 .first;
     }
     it->second.scene = scene_;
     it->second.lastUsed = now_;

@@ -36,6 +36,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <unordered_map>
 #include <vector>
@@ -160,8 +161,8 @@ class SdlRenderer {
     double now_ = 0.0;    // its game time
     double drawnAt_ = 0.0;  // the game time of the last draw: what it used is on screen
     bool settling_ = false;
-    std::map<std::tuple<std::string, int, int>, Entry> pictures_;
-    std::map<std::tuple<std::string, int, uint32_t>, Entry> texts_;
+    std::map<std::tuple<std::string, int, int>, Entry, std::less<>> pictures_;
+    std::map<std::tuple<std::string, int, uint32_t>, Entry, std::less<>> texts_;
     TTF_Font* font_ = nullptr;  // the one face, set to each text's size before rendering
     bool fontFailed_ = false;
     float outputScale_ = 1.0f;     // window pixels per logical pixel, read at each draw
