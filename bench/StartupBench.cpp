@@ -1,7 +1,8 @@
 // Start-up of the real program in a window: spawns `bonbon --timing` (needs DISPLAY, e.g. under
 // Xvfb), reads its timing lines and reports, per start, the wall time from the spawn to the
 // window being shown, to the first frame and to the first interactive frame (the map for a
-// returning player), and the resident memory then. Run by hand:
+// returning player), and the resident memory then: means of the starts, and the fastest and
+// slowest start to the interactive frame. Run by hand:
 //   Xvfb :99 & DISPLAY=:99 SDL_AUDIODRIVER=dummy build/bench/bonbon_bench
 //   --benchmark_filter=Startup
 #include <benchmark/benchmark.h>
@@ -10,6 +11,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -82,6 +84,8 @@ void BM_StartupToInteractiveMap(benchmark::State& state) {
     StartTimes times;
     StartOnce(profile, times);  // the first start makes the profile and goes to play
     StartTimes sum;
+    double fastest = 0;
+    double slowest = 0;
     int runs = 0;
     for (auto _ : state) {
         if (!StartOnce(profile, times)) {
@@ -92,12 +96,17 @@ void BM_StartupToInteractiveMap(benchmark::State& state) {
         sum.firstFrameMs += times.firstFrameMs;
         sum.interactiveMs += times.interactiveMs;
         sum.rssKb += times.rssKb;
+        fastest = runs == 0 ? times.interactiveMs : std::min(fastest, times.interactiveMs);
+        slowest = std::max(slowest, times.interactiveMs);
         ++runs;
     }
     if (runs == 0) return;
     state.counters["window_shown_ms"] = sum.shownMs / runs;
     state.counters["first_frame_ms"] = sum.firstFrameMs / runs;
     state.counters["interactive_ms"] = sum.interactiveMs / runs;
+    // The spread of the starts: a loaded machine shows in it before it shows in the mean.
+    state.counters["interactive_min_ms"] = fastest;
+    state.counters["interactive_max_ms"] = slowest;
     state.counters["rss_MB"] = sum.rssKb / runs / 1024.0;
     std::filesystem::remove(profile);
 }

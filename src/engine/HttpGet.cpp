@@ -1,8 +1,10 @@
 #include "engine/HttpGet.h"
 
 #include <curl/curl.h>
+#include <dlfcn.h>
 
 #include <memory>
+#include <mutex>
 
 namespace bonbon::engine {
 namespace {
@@ -30,9 +32,45 @@ int Progress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
     return static_cast<Transfer*>(user)->stopping->load() ? 1 : 0;
 }
 
-void InitCurlOnce() {
+// The libcurl functions the requests use, from the library opened at the first request (a
+// start that asks nothing never loads it nor the dozens of libraries it needs).
+struct Curl {
+    CURLcode (*global_init)(long);
+    CURL* (*easy_init)();
+    void (*easy_cleanup)(CURL*);
+    CURLcode (*easy_setopt)(CURL*, CURLoption, ...);
+    CURLcode (*easy_perform)(CURL*);
+    CURLcode (*easy_getinfo)(CURL*, CURLINFO, ...);
+    const char* (*easy_strerror)(CURLcode);
+    std::string problem;  // why it could not be loaded; "" when every function is there
+};
+
+template <class F>
+void Bind(void* library, const char* name, F& function, std::string& problem) {
+    function = reinterpret_cast<F>(dlsym(library, name));
+    if (!function && problem.empty()) problem = std::string("libcurl lacks ") + name;
+}
+
+const Curl& LoadCurlOnce() {
+    static Curl curl{};
     static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+    std::call_once(once, [] {
+        void* library = dlopen("libcurl.so.4", RTLD_LAZY | RTLD_LOCAL);
+        if (!library) {
+            const char* why = dlerror();
+            curl.problem = std::string("libcurl cannot be loaded: ") + (why ? why : "not found");
+            return;
+        }
+        Bind(library, "curl_global_init", curl.global_init, curl.problem);
+        Bind(library, "curl_easy_init", curl.easy_init, curl.problem);
+        Bind(library, "curl_easy_cleanup", curl.easy_cleanup, curl.problem);
+        Bind(library, "curl_easy_setopt", curl.easy_setopt, curl.problem);
+        Bind(library, "curl_easy_perform", curl.easy_perform, curl.problem);
+        Bind(library, "curl_easy_getinfo", curl.easy_getinfo, curl.problem);
+        Bind(library, "curl_easy_strerror", curl.easy_strerror, curl.problem);
+        if (curl.problem.empty()) curl.global_init(CURL_GLOBAL_DEFAULT);
+    });
+    return curl;
 }
 
 }  // namespace
@@ -44,7 +82,7 @@ HttpGet::~HttpGet() {
 }
 
 void HttpGet::Start(HttpRequest request, Done done) {
-    InitCurlOnce();
+    LoadCurlOnce();
     const int id = nextId_++;
     callbacks_.emplace(id, std::move(done));
     workers_.emplace(id,
@@ -55,7 +93,10 @@ void HttpGet::Run(int id, const HttpRequest& request) {
     Transfer transfer;
     transfer.stopping = &stopping_;
     HttpResponse response;
-    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), curl_easy_cleanup);
+    const Curl& lib = LoadCurlOnce();
+    const auto curl_easy_setopt = lib.easy_setopt;
+    std::unique_ptr<CURL, void (*)(CURL*)> curl(lib.problem.empty() ? lib.easy_init() : nullptr,
+                                                lib.easy_cleanup);
     char errorBuffer[CURL_ERROR_SIZE] = {};
     CURLcode rc = CURLE_FAILED_INIT;
     if (curl) {
@@ -76,13 +117,15 @@ void HttpGet::Run(int id, const HttpRequest& request) {
         curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, Progress);
         curl_easy_setopt(c, CURLOPT_XFERINFODATA, &transfer);
         curl_easy_setopt(c, CURLOPT_ERRORBUFFER, errorBuffer);
-        rc = curl_easy_perform(c);
-        curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &response.status);
+        rc = lib.easy_perform(c);
+        lib.easy_getinfo(c, CURLINFO_RESPONSE_CODE, &response.status);
     }
-    if (rc != CURLE_OK) {
+    if (!lib.problem.empty()) {
+        response.error = lib.problem;
+    } else if (rc != CURLE_OK) {
         response.error = transfer.tooLong      ? "answer longer than 1 MiB"
                          : errorBuffer[0] != 0 ? errorBuffer
-                                               : curl_easy_strerror(rc);
+                                               : lib.easy_strerror(rc);
     } else if (response.status < 200 || response.status > 299) {
         response.error = "HTTP status " + std::to_string(response.status);
     } else {

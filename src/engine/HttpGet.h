@@ -1,7 +1,9 @@
 // Asynchronous HTTPS GET requests. Owns the worker threads that talk to the network (libcurl,
 // TLS peer and host verified, https only, a timeout per request) and the queue that hands each
 // answer back: the main loop calls Poll() once per step and the answer's callback runs there, so
-// no game code ever runs on a worker thread. Callers decide what an answer means.
+// no game code ever runs on a worker thread. libcurl is opened at the first request, so a start
+// pays its loading only when it asks the network (a request then fails with the reason when it
+// cannot be opened). Callers decide what an answer means.
 #pragma once
 
 #include <atomic>

@@ -202,6 +202,14 @@ class NodeTree {
     // stall a frame. Kept in order; the renderer remembers how many it has done.
     void RequestRaster(Picture picture) { rasterRequests_.push_back(std::move(picture)); }
     const std::vector<Picture>& RasterRequests() const { return rasterRequests_; }
+    // Pictures of the screen space the next scene shows as soon as it is up (the map's tiles,
+    // asked for while the boot bar fills): the window rasterises them in the background meanwhile
+    // and hands each to its first draw, whichever scene that is in; what no draw used by the time
+    // the screen rests is let go. Kept in order, as above.
+    void RequestNextSceneRaster(Picture picture) {
+        nextSceneRasters_.push_back(std::move(picture));
+    }
+    const std::vector<Picture>& NextSceneRasters() const { return nextSceneRasters_; }
 
     // Grows on every visible change of any node (and on creation or destruction).
     uint64_t Revision() const { return revision_; }
@@ -225,6 +233,7 @@ class NodeTree {
     uint64_t revision_ = 0;
     int64_t step_ = 0;
     std::vector<Picture> rasterRequests_;
+    std::vector<Picture> nextSceneRasters_;
 };
 
 }  // namespace bonbon::engine

@@ -55,6 +55,21 @@ void OpenPreLevel() {
     SceneManager::Instance().ChangeScene(EnumSceneType::GameScene);
 }
 
+void RequestOpeningTiles(engine::NodeTree& nodes) {
+    auto& dm = DataManager::Get();
+    const int passed = ClampPassed(dm.GetDBKey("DB_iNowPassLevelID", 0));
+    // The same list the map fills as it opens, playing its first moves without a tile to fill.
+    ScrollLoopController tiles(
+        kMapSize, kTileHeight, kVisibleRows, [](int, int) {}, [](int, int) {});
+    tiles.SetMap(StartTile(passed));
+    tiles.Update(ContentYForLevel(MapLayout(dm.tables.dDataMapBtnConf), passed));
+    for (int slot = 0; slot < ScrollLoopController::kPoolSize; ++slot) {
+        if (tiles.TileIn(slot) >= 0)
+            nodes.RequestNextSceneRaster(
+                {TilePicture(tiles.TileIn(slot)), {kTileWidth, kTileHeight}});
+    }
+}
+
 MapController::MapController() : layout_(DataManager::Get().tables.dDataMapBtnConf) {
     controller = this;
     auto& dm = DataManager::Get();
@@ -87,8 +102,7 @@ MapController::MapController() : layout_(DataManager::Get().tables.dDataMapBtnCo
         kMapSize, kTileHeight, kVisibleRows, [this](int tile, int slot) { FillTile(tile, slot); },
         [this](int, int slot) { cells_[static_cast<size_t>(slot)]->Hide(); });
     contentY_ = ContentYForLevel(layout_, passed_);
-    const int tile = passed_ < 7 ? 0 : TileOfLevel(passed_);
-    scroll_->SetMap(tile);
+    scroll_->SetMap(StartTile(passed_));
     scroll_->Update(contentY_);
     PlaceContent();
     PlaceOnButton(*PeopleObjIcon, Current(), kAvatarLift);

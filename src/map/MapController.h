@@ -103,6 +103,10 @@ class MapController : public engine::SceneObject {
     float lastPointerY_ = 0.0f;
 };
 
+// Asks the window to rasterise, ahead of the map, the tile pictures the map opens with at the
+// player's level (see NodeTree::RequestNextSceneRaster).
+void RequestOpeningTiles(engine::NodeTree& nodes);
+
 // Opens the pre-level panel of the selected level: the Play panel when the game has one, else
 // the level itself; without a life to spend (from level 3 on) the refill panel instead.
 void OpenPreLevel();

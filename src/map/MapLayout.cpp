@@ -84,6 +84,11 @@ float ContentYForLevel(const MapLayout& layout, int passed) {
                       ContentYBottom());
 }
 
+int StartTile(int passed) {
+    passed = ClampPassed(passed);
+    return passed < 7 ? 0 : TileOfLevel(passed);
+}
+
 float ContentYBottom() {
     return -kOriginFromTop;
 }

@@ -69,6 +69,8 @@ bool UsesVariant(int level, int level10Type, int levelType);
 
 // The content y that shows level P's button a little below the screen's middle.
 float ContentYForLevel(const MapLayout& layout, int passed);
+// The tile the map opens around for player level P: tile 0 below level 7, else level P's.
+int StartTile(int passed);
 
 // Scroll limits of the content y: the bottom of tile 0 at the bottom of the screen, the top of
 // the last tile at its top.

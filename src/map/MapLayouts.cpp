@@ -14,6 +14,8 @@ void RegisterMapLayouts() {
         rt.Spawn<MapController>();
         rt.Spawn<LevelSceneUI>();
     });
+    SceneManager::Instance().SetPreloader(
+        "LevelScene", [](engine::Runtime& rt) { RequestOpeningTiles(rt.Nodes()); });
 }
 
 }  // namespace bonbon::map

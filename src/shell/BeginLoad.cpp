@@ -7,6 +7,7 @@
 #include "profile/InitGame.h"
 #include "profile/ProfileFile.h"
 #include "shell/LoadingSceneUI.h"
+#include "shell/MainScene.h"
 #include "shell/MusicController.h"
 #include "shell/SceneChrome.h"
 #include "shell/SceneManager.h"
@@ -123,6 +124,9 @@ void BeginLoad::ChooseTarget() {
     // The overlay that covers later scene changes is made here, once the texts are loaded, and
     // lives for the whole run.
     if (!LoadingSceneUI::Instance) GetRuntime().Spawn<LoadingSceneUI>();
+    // The bar has most of its frames still to fill: the scene the player lands in readies its
+    // first pictures meanwhile, so its first frame is not held up rasterising them.
+    SceneManager::Instance().Preload(SceneTypeName(LaunchTarget()));
 }
 
 void BeginLoad::Update() {

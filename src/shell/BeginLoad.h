@@ -1,7 +1,9 @@
 // BeginLoad: the boot scene. Runs the start-up steps of the run one per frame in their fixed
 // order (tables, profile and its start-up routine, language, audio, services), fills a loading
 // bar while it does, and then loads the start scene (MainScene), which sends a new player
-// straight into the game scene and everyone else to the map.
+// straight into the game scene and everyone else to the map. Once the steps are done, the
+// scene the player lands in readies its first pictures (SceneManager::Preload) while the bar
+// fills the rest of its frames.
 // The steps themselves come from MakeBootSteps (the app gives the profile path and the
 // system locale) so a test can watch their order. Leaves each step's work to its subsystem.
 #pragma once

@@ -23,6 +23,11 @@ constexpr float kConnectTextSize = 44.0f;
 
 }  // namespace
 
+EnumSceneType LaunchTarget() {
+    const profile::InitGame* init = profile::InitGame::Action;
+    return init && init->iDB_FirstLogin == 0 ? EnumSceneType::GameScene : EnumSceneType::LevelScene;
+}
+
 MainScene::MainScene() {
     action = this;
     engine::Node& root = CreateScreenRoot(*this, "Pictures/ui/boot_bg");
@@ -52,9 +57,10 @@ MainScene::MainScene() {
     start_->GetNode().SetVisible(false);
     if (Shell().flags.bClick) {
         // Nobody pressed anything: no press to animate and no button delay to wait, so the
-        // boot's bar leads straight on (the scene is left on the next step, once it is built).
+        // boot's bar leads straight on. The scene is left at the end of the step that built it,
+        // before any frame shows it: a frame of it would only delay the player's scene.
         starting_ = true;
-        After(0.0, [this] { LoadTarget(); });
+        StartRoutine(LoadTargetAtEndOfStep());
     } else {
         // The latch opens again by itself, but nothing would run the start action then: the
         // player needs the button.
@@ -87,24 +93,25 @@ void MainScene::PlayGame() {
     After(flags.btnAnimationTime, [this] { LoadTarget(); });
 }
 
+engine::Routine MainScene::LoadTargetAtEndOfStep() {
+    co_await engine::WaitEndOfFrame{};
+    LoadTarget();
+}
+
 void MainScene::LoadTarget() {
     engine::LogDebug("launch step 4");
     auto& flags = Shell().flags;
-    profile::InitGame* init = profile::InitGame::Action;
-    std::string target;
-    if (init && init->iDB_FirstLogin == 0) {
+    const EnumSceneType target = LaunchTarget();
+    if (target == EnumSceneType::GameScene) {
         flags.launchType = 1;
-        init->iDB_FirstLogin = 1;
-        flags.ChangeSceneType = EnumSceneType::GameScene;
-        target = "GameScene";
+        profile::InitGame::Action->iDB_FirstLogin = 1;
     } else {
         flags.launchType = 2;
-        flags.ChangeSceneType = EnumSceneType::LevelScene;
-        target = "LevelScene";
     }
+    flags.ChangeSceneType = target;
     // Loaded directly, not through the transition scene: the panels go with this scene.
     UI::Instance().ClearUI();
-    SceneManager::Instance().LoadScene(target);  // destroys this object
+    SceneManager::Instance().LoadScene(SceneTypeName(target));  // destroys this object
     // A profile that has not accepted the terms is asked over the scene just built.
     OpenTermsPromptIfNew();
     // Over it, so it is read first: progress that cannot be saved, or was set aside.

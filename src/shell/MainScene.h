@@ -1,19 +1,25 @@
 // MainScene: the start scene, where the boot lands once its bar is full. It shows the logo, the
 // start button, the game-service button and the settings button, and starts the game by
-// itself on its first step (the start button stays hidden; with no press there is no press
-// animation or button delay to wait for) unless the click latch is closed: then the start
-// button shows, so the player is never left on a scene without a way on. Starting sends a new
-// player straight into level play and everyone else to the map, and opens over that scene what
-// the boot has to tell (the terms prompt, a profile notice). The back key asks the quit
-// question. Registers in `action` while it lives. Leaves the panels it opens to their own code.
+// itself at the end of the step that built it, before it is ever drawn (the start button stays
+// hidden; with no press there is no press animation or button delay to wait for) unless the click
+// latch is closed: then the start button shows, so the player is never left on a scene without a
+// way on. Starting sends a new player straight into level play and everyone else to the map, and
+// opens over that scene what the boot has to tell (the terms prompt, a profile notice). The back
+// key asks the quit question. Registers in `action` while it lives. Leaves the panels it opens to
+// their own code.
 #pragma once
 
 #include "engine/Node.h"
 #include "engine/SceneObject.h"
 #include "engine/Ui.h"
 #include "shell/BtnAnimationBase.h"
+#include "shell/ShellTypes.h"
 
 namespace bonbon {
+
+// Where starting sends the player: level play (GameScene) on the profile's first start, else
+// the map (LevelScene).
+EnumSceneType LaunchTarget();
 
 class MainScene : public engine::SceneObject {
   public:
@@ -36,6 +42,7 @@ class MainScene : public engine::SceneObject {
   private:
     // Loads the game scene for a new player, else the map, and opens the boot's notices on it.
     void LoadTarget();
+    engine::Routine LoadTargetAtEndOfStep();
 
     engine::Button* start_ = nullptr;
     BtnAnimationBase* connect_ = nullptr;

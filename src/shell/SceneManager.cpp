@@ -40,6 +40,15 @@ void SceneManager::SetBuilder(std::string name, SceneBuilder builder) {
     builders_[std::move(name)] = std::move(builder);
 }
 
+void SceneManager::SetPreloader(std::string name, SceneBuilder preloader) {
+    preloaders_[std::move(name)] = std::move(preloader);
+}
+
+void SceneManager::Preload(std::string_view name) {
+    auto it = preloaders_.find(name);
+    if (it != preloaders_.end() && it->second) it->second(engine::Runtime::Current());
+}
+
 void SceneManager::LoadScene(std::string_view name) {
     auto& runtime = engine::Runtime::Current();
     runtime.ClearScene();

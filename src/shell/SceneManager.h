@@ -45,6 +45,11 @@ class SceneManager : public ShellSingleton<SceneManager> {
 
     // Names a scene's builder ("LoadingScene", "LevelScene", ...).
     void SetBuilder(std::string name, SceneBuilder builder);
+    // Names what may be readied for a scene before it is built (the pictures it opens with);
+    // Preload runs it, or does nothing for a scene without one. The boot calls it for the scene
+    // the player lands in while its bar fills.
+    void SetPreloader(std::string name, SceneBuilder preloader);
+    void Preload(std::string_view name);
     // Clears the current scene (objects kept across scenes stay) and builds `name`. A name with
     // no builder logs one line and leaves an empty scene.
     void LoadScene(std::string_view name);
@@ -57,6 +62,7 @@ class SceneManager : public ShellSingleton<SceneManager> {
 
     std::map<EnumSceneType, SceneInfoData> dicSceneInfos;
     std::map<std::string, SceneBuilder, std::less<>> builders_;
+    std::map<std::string, SceneBuilder, std::less<>> preloaders_;
     std::string current_;
 };
 

@@ -2,7 +2,7 @@
 // pixels it covers, one whose size animates shares a few stepped rasters and comes back sharp when
 // it stops, textures have the window's channel layout, a scene change drops what only the left
 // scene drew, and a scene drops what it has not drawn for a while, or at once when the screen
-// rests.
+// rests; pictures announced for the next scene are made ahead and handed over at their first draw.
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
@@ -95,6 +95,48 @@ TEST_F(StripesTest, AnAnimatedSizeSharesStepsAndComesBackSharpWhenItStops) {
     renderer.DrawChanged(runtime);
     EXPECT_FALSE(renderer.Settling());
     EXPECT_EQ(Differing(Drawn(), Expected()), 0u) << "the partial redraw brings back the raster";
+}
+
+// A picture announced for the next scene is rasterised ahead and drawn after the scene change
+// exactly as if rasterised in that frame; one the next scene never drew is let go once its
+// screen rests.
+TEST_F(StripesTest, ARasterMadeAheadIsDrawnInTheNextSceneAndLetGoWhenUnused) {
+    Resources resources(dir_);
+    Runtime runtime;
+    runtime.Nodes().RequestNextSceneRaster(Picture{"Pictures/stripes", {kSide, kSide}});
+    runtime.Nodes().RequestNextSceneRaster(Picture{"Pictures/dot", {300.0f, 300.0f}});
+    SdlRenderer renderer(sdl_, resources);
+    renderer.Draw(runtime);
+    runtime.ClearScene();
+    Stripes(runtime);
+    renderer.Draw(runtime);
+    EXPECT_EQ(Differing(Drawn(), Expected()), 0u);
+    EXPECT_LE(renderer.RastersMadeAhead(), 1u) << "the stripes were taken";
+    ASSERT_TRUE(runtime.IsIdle());
+    renderer.Rest(runtime);
+    EXPECT_EQ(renderer.RastersMadeAhead(), 0u) << "the dot was for a scene that did not come";
+}
+
+TEST_F(StripesTest, ThePrefetcherHandsEachAskedPictureOnceAtItsSizeAndFormat) {
+    RasterPrefetch prefetch(SDL_PIXELFORMAT_ARGB8888);
+    const RasterPrefetch::Key stripes{"Pictures/stripes", kPixels, kPixels};
+    const RasterPrefetch::Key missing{"Pictures/none", 10, 10};
+    prefetch.Ask(stripes, dir_ / "Pictures" / "stripes.svg");
+    prefetch.Ask(stripes, dir_ / "Pictures" / "stripes.svg");  // asked twice, made once
+    prefetch.Ask(missing, dir_ / "Pictures" / "none.svg");
+    SDL_Surface* surface = prefetch.Take(stripes);
+    ASSERT_NE(surface, nullptr);
+    EXPECT_EQ(surface->w, kPixels);
+    EXPECT_EQ(surface->h, kPixels);
+    EXPECT_EQ(surface->format->format, SDL_PIXELFORMAT_ARGB8888);
+    SDL_FreeSurface(surface);
+    EXPECT_EQ(prefetch.Take(stripes), nullptr) << "taken already";
+    EXPECT_EQ(prefetch.Take(missing), nullptr) << "a file that cannot be read gives nothing";
+    EXPECT_EQ(prefetch.Take({"Pictures/dot", 5, 5}), nullptr) << "never asked for";
+    prefetch.Ask({"Pictures/dot", 5, 5}, dir_ / "Pictures" / "dot.svg");
+    prefetch.Drop();
+    EXPECT_EQ(prefetch.Held(), 0u);
+    EXPECT_EQ(prefetch.Take({"Pictures/dot", 5, 5}), nullptr) << "dropped";
 }
 
 TEST_F(RasterTest, TexturesHaveTheWindowsChannelLayout) {

@@ -1,13 +1,12 @@
 // The SDL_mixer device under SDL's dummy driver (a mixing thread, no sound card): missing clips
-// are only logged, and a device left silent on a screen at rest lets go of the hardware until a
-// clip or audible music asks for it again. The wall clock is the test's: the window loop passes
-// its own.
-#include <SDL.h>
-#include <SDL_mixer.h>
+// are only logged, and a device left silent on a screen at rest lets go of the hardware, and so
+// ends its mixing thread, until a clip or audible music asks for it again. The wall clock is the
+// test's: the window loop passes its own.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <cstdint>
+#include <iterator>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -20,9 +19,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Whether SDL_mixer has a device open now.
-bool MixerOpen() {
-    return Mix_QuerySpec(nullptr, nullptr, nullptr) != 0;
+// The threads of this process. SDL runs a mixing thread for each open device, made as the device
+// opens and joined as it closes.
+size_t Threads() {
+    const fs::directory_iterator tasks("/proc/self/task");
+    return static_cast<size_t>(std::distance(fs::begin(tasks), fs::end(tasks)));
 }
 
 class SdlAudioTest : public ::testing::Test {
@@ -31,6 +32,7 @@ class SdlAudioTest : public ::testing::Test {
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         clip_ = fs::temp_directory_path() / ("bonbon-audio-" + std::to_string(getpid()) + ".wav");
         WriteSilence(clip_, 10);
+        threadsWithoutDevice_ = Threads();
         audio_ = OpenSdlAudio();
         ASSERT_TRUE(audio_->HasDevice()) << "the dummy driver opens";
     }
@@ -63,7 +65,10 @@ class SdlAudioTest : public ::testing::Test {
         out.write(samples.data(), static_cast<std::streamsize>(samples.size()));
     }
 
+    bool MixerOpen() const { return Threads() > threadsWithoutDevice_; }
+
     fs::path clip_;
+    size_t threadsWithoutDevice_ = 0;
     std::unique_ptr<AudioDevice> audio_;
 };
 
@@ -85,7 +90,6 @@ TEST_F(SdlAudioTest, ASilentDeviceIsReleasedAfterFiveSecondsAndTheNextClipOpensI
 
     audio_->PlaySound(clip_.string(), 1.0f);
     EXPECT_TRUE(MixerOpen());
-    EXPECT_EQ(Mix_Playing(-1), 1);
     audio_->ReleaseIfSilent(200.0);
     audio_->ReleaseIfSilent(300.0);
     EXPECT_TRUE(MixerOpen()) << "a clip is playing";
@@ -106,8 +110,9 @@ TEST_F(SdlAudioTest, AudibleMusicKeepsTheDeviceAndMutedMusicNeedsNone) {
 
     audio_->SetMusicVolume(1.0f);
     EXPECT_TRUE(MixerOpen());
-    EXPECT_EQ(Mix_PlayingMusic(), 1);
-    EXPECT_EQ(Mix_PausedMusic(), 0);
+    audio_->ReleaseIfSilent(100.0);
+    audio_->ReleaseIfSilent(200.0);
+    EXPECT_TRUE(MixerOpen()) << "the tune plays again";
 }
 
 }  // namespace

@@ -76,6 +76,25 @@ TEST_P(MapPlacementTest, BuildsAroundThePlayersLevelAndMarksTheCurrentOne) {
     }
 }
 
+// The boot asks for the map's opening tiles while its bar fills, before the map exists: exactly
+// the tile pictures the map then opens with, each at the tile's size, so none is rasterised in
+// the map's first frame and none for nothing.
+TEST_P(MapPlacementTest, AnnouncesAheadTheTilesItOpensWith) {
+    StartMap(GetParam().passed);
+    SceneManager::Instance().Preload("LevelScene");
+    std::multiset<std::string> announced;
+    for (const engine::Picture& picture : runtime->Nodes().NextSceneRasters()) {
+        announced.insert(picture.resource);
+        EXPECT_EQ(picture.size, (engine::Vec2{map::kTileWidth, map::kTileHeight}));
+    }
+    OpenMap();
+    std::multiset<std::string> opened;
+    for (int tile = 0; tile < map::kMapSize; ++tile) {
+        if (Map().CellOf(tile) != nullptr) opened.insert(map::TilePicture(tile));
+    }
+    EXPECT_EQ(announced, opened);
+}
+
 INSTANTIATE_TEST_SUITE_P(Levels, MapPlacementTest,
                          ::testing::Values(PlacementCase{0, 0, 1}, PlacementCase{6, 0, 7},
                                            PlacementCase{7, 0, 8}, PlacementCase{13, 0, 14},

@@ -70,6 +70,8 @@ TEST_F(SceneFlowTest, AnUnregisteredSceneLogsAndGoesToTheMap) {
 // The level editor has no builder yet: asking for it must not leave the player on an empty
 // scene, but on the map like any scene the game does not have.
 TEST_F(SceneFlowTest, OnlyScenesThatCanBeBuiltAreReachable) {
+    // As after the exit question's press: the start scene waits for its button, not leading on.
+    Shell().flags.bClick = false;
     struct Case {
         EnumSceneType asked;
         const char* arrives;
@@ -154,13 +156,11 @@ class BootTest : public ShellTest {
             Steps(1);
             if (runtime->StepIndex() > 400) break;
         }
-        // The bar counted to 100 one step per frame after the 0.1 s wait; then the start scene.
+        // The bar counted to 100 one step per frame after the 0.1 s wait; then the start scene,
+        // which starts by itself at the end of that same step: no button was pressed, so nothing
+        // waits, and no frame shows it in between.
         EXPECT_EQ(runtime->StepIndex(), 6 + 100);
-        EXPECT_EQ(SceneManager::Instance().CurrentSceneName(), "MainScene");
-        EXPECT_EQ(Shell().flags.ChangeSceneType, EnumSceneType::MainScene);
-        EXPECT_EQ(profile::InitGame::Action->iDB_FirstLogin, firstLogin);  // not decided yet
-        // It starts by itself on its first step: no button was pressed, so nothing waits.
-        Steps(1);
+        EXPECT_NE(SceneManager::Instance().CurrentSceneName(), "MainScene");
         EXPECT_TRUE(Shell().flags.bClick);
         return ran;
     }

@@ -2,15 +2,71 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <map>
 #include <optional>
+#include <string>
 
 #include "engine/Log.h"
 
 namespace bonbon::engine {
 namespace {
+
+// The SDL_mixer functions the device uses, from the library opened with the device: its codec
+// libraries would otherwise load at every start before the window opens.
+#define BONBON_MIXER_FUNCTIONS(X) \
+    X(Mix_Init)                   \
+    X(Mix_Quit)                   \
+    X(Mix_OpenAudio)              \
+    X(Mix_CloseAudio)             \
+    X(Mix_QuerySpec)              \
+    X(Mix_AllocateChannels)       \
+    X(Mix_LoadWAV_RW)             \
+    X(Mix_FreeChunk)              \
+    X(Mix_PlayChannelTimed)       \
+    X(Mix_Playing)                \
+    X(Mix_HaltChannel)            \
+    X(Mix_Volume)                 \
+    X(Mix_LoadMUS)                \
+    X(Mix_FreeMusic)              \
+    X(Mix_PlayMusic)              \
+    X(Mix_HaltMusic)              \
+    X(Mix_VolumeMusic)            \
+    X(Mix_PauseMusic)             \
+    X(Mix_ResumeMusic)            \
+    X(Mix_PausedMusic)            \
+    X(Mix_GetMusicPosition)       \
+    X(Mix_SetMusicPosition)
+
+struct Mixer {
+#define BONBON_MIXER_POINTER(name) decltype(&::name) name = nullptr;
+    BONBON_MIXER_FUNCTIONS(BONBON_MIXER_POINTER)
+#undef BONBON_MIXER_POINTER
+};
+
+// The mixer's functions, or none with the reason in `problem`; loaded once.
+const Mixer* LoadMixer(std::string* problem) {
+    static Mixer mixer;
+    static std::string why;
+    static const bool loaded = [] {
+        void* library = dlopen("libSDL2_mixer-2.0.so.0", RTLD_LAZY | RTLD_LOCAL);
+        if (!library) {
+            const char* error = dlerror();
+            why = std::string("SDL_mixer cannot be loaded: ") + (error ? error : "not found");
+            return false;
+        }
+#define BONBON_MIXER_BIND(name)                                              \
+    mixer.name = reinterpret_cast<decltype(&::name)>(dlsym(library, #name)); \
+    if (!mixer.name && why.empty()) why = "SDL_mixer lacks " #name;
+        BONBON_MIXER_FUNCTIONS(BONBON_MIXER_BIND)
+#undef BONBON_MIXER_BIND
+        return why.empty();
+    }();
+    if (!loaded) *problem = why;
+    return loaded ? &mixer : nullptr;
+}
 
 int MixVolume(float volume) {
     return static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME);
@@ -18,9 +74,9 @@ int MixVolume(float volume) {
 
 // The game's clips are 22050 Hz: mixing at their rate needs no resampling and half the work of
 // 44100 Hz (music plays all the time, so this is most of the idle CPU).
-bool OpenMixer() {
-    if (Mix_OpenAudio(22050, MIX_DEFAULT_FORMAT, 2, 1024) != 0) return false;
-    Mix_AllocateChannels(16);
+bool OpenMixer(const Mixer& mix) {
+    if (mix.Mix_OpenAudio(22050, MIX_DEFAULT_FORMAT, 2, 1024) != 0) return false;
+    mix.Mix_AllocateChannels(16);
     return true;
 }
 
@@ -31,21 +87,21 @@ struct MixerSpec {
     bool operator==(const MixerSpec&) const = default;
 };
 
-MixerSpec OpenSpec() {
+MixerSpec OpenSpec(const Mixer& mix) {
     MixerSpec spec;
-    Mix_QuerySpec(&spec.frequency, &spec.format, &spec.channels);
+    mix.Mix_QuerySpec(&spec.frequency, &spec.format, &spec.channels);
     return spec;
 }
 
 class SdlAudio final : public AudioDevice {
   public:
     // Takes over a mixer that OpenMixer has opened.
-    SdlAudio() : spec_(OpenSpec()) {}
+    explicit SdlAudio(const Mixer& mix) : mix_(mix), spec_(OpenSpec(mix)) {}
 
     ~SdlAudio() override {
         Release();
         FreeChunks();
-        Mix_Quit();
+        mix_.Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
 
@@ -53,13 +109,13 @@ class SdlAudio final : public AudioDevice {
         if (!EnsureOpen()) return;
         auto it = chunks_.find(path);
         if (it == chunks_.end()) {
-            Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
+            Mix_Chunk* chunk = mix_.Mix_LoadWAV_RW(SDL_RWFromFile(path.c_str(), "rb"), 1);
             if (!chunk) LogOnce("sound " + path, "sound " + path + ": " + Mix_GetError());
             it = chunks_.emplace(path, chunk).first;  // a failure is cached: reported once
         }
         if (!it->second) return;
-        const int channel = Mix_PlayChannel(-1, it->second, 0);
-        if (channel >= 0) Mix_Volume(channel, MixVolume(volume));
+        const int channel = mix_.Mix_PlayChannelTimed(-1, it->second, 0, -1);
+        if (channel >= 0) mix_.Mix_Volume(channel, MixVolume(volume));
     }
 
     void PlayMusic(const std::string& path, float volume) override {
@@ -84,11 +140,11 @@ class SdlAudio final : public AudioDevice {
             if (MixVolume(volume) > 0 && !musicPath_.empty()) StartMusic();
             return;
         }
-        Mix_VolumeMusic(MixVolume(volume));
+        mix_.Mix_VolumeMusic(MixVolume(volume));
         if (MixVolume(volume) == 0) {
-            Mix_PauseMusic();
-        } else if (Mix_PausedMusic()) {
-            Mix_ResumeMusic();
+            mix_.Mix_PauseMusic();
+        } else if (mix_.Mix_PausedMusic()) {
+            mix_.Mix_ResumeMusic();
         }
     }
 
@@ -96,7 +152,7 @@ class SdlAudio final : public AudioDevice {
 
     void ReleaseIfSilent(double wallSeconds) override {
         if (!open_) return;
-        const bool audible = Mix_Playing(-1) > 0 || (music_ && !Mix_PausedMusic());
+        const bool audible = mix_.Mix_Playing(-1) > 0 || (music_ && !mix_.Mix_PausedMusic());
         // A clock that went back starts the silence again rather than end it.
         if (audible || !silentSince_ || wallSeconds < *silentSince_) {
             silentSince_ = wallSeconds;
@@ -112,7 +168,7 @@ class SdlAudio final : public AudioDevice {
 
     bool EnsureOpen() {
         if (open_) return true;
-        if (!OpenMixer()) {
+        if (!OpenMixer(mix_)) {
             LogOnce("audio: reopen", std::string("audio: the device cannot be opened again (") +
                                          Mix_GetError() + "); sounds are skipped");
             return false;
@@ -121,29 +177,29 @@ class SdlAudio final : public AudioDevice {
         silentSince_.reset();
         // Clips were converted to the device's format when loaded: another format needs them
         // loaded again.
-        if (!(OpenSpec() == spec_)) {
+        if (!(OpenSpec(mix_) == spec_)) {
             FreeChunks();
-            spec_ = OpenSpec();
+            spec_ = OpenSpec(mix_);
         }
         return true;
     }
 
     void StartMusic() {
         if (!EnsureOpen()) return;
-        music_ = Mix_LoadMUS(musicPath_.c_str());
+        music_ = mix_.Mix_LoadMUS(musicPath_.c_str());
         if (!music_) {
             LogOnce("music " + musicPath_, "music " + musicPath_ + ": " + Mix_GetError());
             return;
         }
-        Mix_PlayMusic(music_, -1);
-        if (musicPosition_ > 0.0) Mix_SetMusicPosition(musicPosition_);
-        Mix_VolumeMusic(MixVolume(musicVolume_));
+        mix_.Mix_PlayMusic(music_, -1);
+        if (musicPosition_ > 0.0) mix_.Mix_SetMusicPosition(musicPosition_);
+        mix_.Mix_VolumeMusic(MixVolume(musicVolume_));
     }
 
     void FreeMusic() {
         if (!music_) return;
-        Mix_HaltMusic();
-        Mix_FreeMusic(music_);
+        mix_.Mix_HaltMusic();
+        mix_.Mix_FreeMusic(music_);
         music_ = nullptr;
     }
 
@@ -151,23 +207,24 @@ class SdlAudio final : public AudioDevice {
     // resumes where it was once its volume comes back.
     void Release() {
         if (!open_) return;
-        Mix_HaltChannel(-1);
+        mix_.Mix_HaltChannel(-1);
         if (music_) {
-            const double position = Mix_GetMusicPosition(music_);
+            const double position = mix_.Mix_GetMusicPosition(music_);
             musicPosition_ = position > 0.0 ? position : 0.0;
             FreeMusic();
         }
-        Mix_CloseAudio();
+        mix_.Mix_CloseAudio();
         open_ = false;
     }
 
     void FreeChunks() {
         for (auto& [path, chunk] : chunks_) {
-            if (chunk) Mix_FreeChunk(chunk);
+            if (chunk) mix_.Mix_FreeChunk(chunk);
         }
         chunks_.clear();
     }
 
+    const Mixer& mix_;
     std::map<std::string, Mix_Chunk*> chunks_;
     MixerSpec spec_;
     bool open_ = true;
@@ -185,14 +242,21 @@ std::unique_ptr<AudioDevice> OpenSdlAudio() {
         Log(std::string("audio: no device (") + SDL_GetError() + ")");
         return std::make_unique<NullAudio>();
     }
-    Mix_Init(MIX_INIT_OGG);
-    if (!OpenMixer()) {
-        Log(std::string("audio: no device (") + Mix_GetError() + ")");
-        Mix_Quit();
+    std::string problem;
+    const Mixer* mix = LoadMixer(&problem);
+    if (!mix) {
+        Log("audio: no device (" + problem + ")");
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return std::make_unique<NullAudio>();
     }
-    return std::make_unique<SdlAudio>();
+    mix->Mix_Init(MIX_INIT_OGG);
+    if (!OpenMixer(*mix)) {
+        Log(std::string("audio: no device (") + Mix_GetError() + ")");
+        mix->Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return std::make_unique<NullAudio>();
+    }
+    return std::make_unique<SdlAudio>(*mix);
 }
 
 }  // namespace bonbon::engine

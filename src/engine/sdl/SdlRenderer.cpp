@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <optional>
@@ -60,7 +61,10 @@ uint32_t WindowTextureFormat(SDL_Renderer* renderer) {
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const Resources& resources)
-    : renderer_(renderer), resources_(resources), textureFormat_(WindowTextureFormat(renderer)) {
+    : renderer_(renderer),
+      resources_(resources),
+      textureFormat_(WindowTextureFormat(renderer)),
+      prefetch_(textureFormat_) {
 #ifdef __GLIBC__
     // Texture pixels are the few large blocks of the game, made and freed as screens come and
     // go. glibc raises its mapping threshold to the largest block freed (a full-screen
@@ -68,6 +72,9 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const Resources& resources)
     // freed one stays resident. A fixed threshold keeps each in a mapping of its own, returned
     // whole when its texture goes.
     mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+    // The few threads besides the main one (the rasters made ahead, a network request) each
+    // would get a heap of their own, resident for the rest of the run after a moment's work.
+    mallopt(M_ARENA_MAX, 1);
 #endif
     if (!TTF_WasInit() && TTF_Init() != 0)
         Log(std::string("text: TTF_Init failed: ") + TTF_GetError());
@@ -126,16 +133,15 @@ SdlRenderer::Entry& SdlRenderer::PictureTexture(const std::string& resource, int
     // string for each.
     auto it = pictures_.find(std::make_tuple(std::string_view(resource), width, height));
     if (it == pictures_.end()) {
+        const auto key = std::make_tuple(resource, width, height);
         Entry entry;
         auto path = resources_.Find(resource);
         if (!path) {
             LogOnce("picture " + resource,
                     "picture \"" + resource + "\": not found in the data folder");
-        } else if (SDL_RWops* rw = SDL_RWFromFile(path->c_str(), "rb")) {
-            SDL_Surface* surface = path->extension() == ".svg"
-                                       ? IMG_LoadSizedSVG_RW(rw, width, height)
-                                       : IMG_Load_RW(rw, 0);
-            SDL_RWclose(rw);
+        } else {
+            SDL_Surface* surface = prefetch_.Take(key);
+            if (!surface) surface = LoadPictureSurface(*path, width, height);
             entry.texture = TextureOf(surface);
             if (!entry.texture) {
                 LogOnce("picture " + resource,
@@ -146,11 +152,33 @@ SdlRenderer::Entry& SdlRenderer::PictureTexture(const std::string& resource, int
             SDL_QueryTexture(entry.texture, nullptr, nullptr, &entry.width, &entry.height);
         entry.id = nextTextureId_++;
         // A failure is cached too, so a broken file is not parsed again every frame.
-        it = pictures_.emplace(std::make_tuple(resource, width, height), entry).first;
+        it = pictures_.emplace(key, entry).first;
     }
     it->second.scene = scene_;
     it->second.lastUsed = now_;
+    it->second.nextScene = false;  // the scene drawing it keeps it from now on
     return it->second;
+}
+
+void SdlRenderer::AdoptMadeAhead() {
+    while (auto made = prefetch_.TakeMade()) {
+        Entry entry;
+        entry.texture = TextureOf(made->second);
+        // One that fails here is made again, and its failure logged, where it is drawn.
+        if (!entry.texture) continue;
+        SDL_QueryTexture(entry.texture, nullptr, nullptr, &entry.width, &entry.height);
+        entry.id = nextTextureId_++;
+        entry.scene = scene_;
+        entry.lastUsed = now_;
+        entry.nextScene = true;
+        if (!pictures_.emplace(made->first, entry).second) SDL_DestroyTexture(entry.texture);
+    }
+}
+
+size_t SdlRenderer::RastersMadeAhead() const {
+    return prefetch_.Held() + static_cast<size_t>(std::count_if(
+                                  pictures_.begin(), pictures_.end(),
+                                  [](const auto& item) { return item.second.nextScene; }));
 }
 
 TTF_Font* SdlRenderer::FontAt(int pixelSize) {
@@ -392,6 +420,18 @@ void SdlRenderer::Prepare(const Runtime& runtime) {
         RasteredPicture(picture.resource, picture.size.x * unit, picture.size.y * unit, false)
             .requested = true;
     }
+    const auto& ahead = runtime.Nodes().NextSceneRasters();
+    for (; nextSceneRastersAsked_ < ahead.size(); ++nextSceneRastersAsked_) {
+        const Picture& picture = ahead[nextSceneRastersAsked_];
+        const float scale =
+            (picture.rasterScale > 0.0f ? picture.rasterScale : 1.0f) * outputScale_;
+        const int width = Pixels(picture.size.x * scale);
+        const int height = Pixels(picture.size.y * scale);
+        if (pictures_.count(std::make_tuple(picture.resource, width, height))) continue;
+        if (auto path = resources_.Find(picture.resource))
+            prefetch_.Ask({picture.resource, width, height}, *path);
+    }
+    AdoptMadeAhead();
     // A size changed by the last step animates only while the runtime runs on: once it sleeps,
     // the size is final.
     const bool awake = !runtime.IsIdle();
@@ -424,6 +464,12 @@ void SdlRenderer::Rest(const Runtime& runtime) {
     onScreenUntilNow(texts_);
     drawnAt_ = now_;
     DropUnused(runtime.IsIdle() ? 0.0 : kUnusedSeconds);
+    // A scene at rest has shown what it opens with: rasters made ahead and not drawn by now
+    // were for a scene that did not come.
+    if (runtime.IsIdle()) {
+        prefetch_.Drop();
+        DropEntries(pictures_, [](const Entry& entry) { return entry.nextScene; });
+    }
 }
 
 std::set<uint32_t> SdlRenderer::HeldFormats() const {
@@ -443,6 +489,7 @@ std::set<uint32_t> SdlRenderer::HeldFormats() const {
 
 void SdlRenderer::DropUnused(double keepSeconds) {
     const auto unused = [this, keepSeconds](const Entry& entry) {
+        if (entry.nextScene) return false;
         return entry.scene != scene_ || (!entry.requested && entry.lastUsed < drawnAt_ &&
                                          now_ - entry.lastUsed > keepSeconds);
     };

@@ -26,8 +26,11 @@
 // ended), except the rasters asked for ahead (NodeTree::RequestRaster), which wait for their
 // first use as long as the scene lasts. The window tells it about the steps it does not draw
 // (Rest), so textures age on a screen that only breathes too; once nothing moves until input,
-// only what the last frame drew and those rasters stay. Deciding when to draw and when the
-// window was exposed is the window's (SdlWindow).
+// only what the last frame drew and those rasters stay. The pictures announced for the next
+// scene (NodeTree::RequestNextSceneRaster) are rasterised on a worker thread (RasterPrefetch) and
+// become textures at the first draw after they are made, kept through the scene change until
+// drawn; those still unused when the screen rests are let go.
+// Deciding when to draw and when the window was exposed is the window's (SdlWindow).
 #pragma once
 
 #include <cstdint>
@@ -46,6 +49,7 @@
 
 #include "engine/Resources.h"
 #include "engine/Runtime.h"
+#include "engine/sdl/RasterPrefetch.h"
 
 namespace bonbon::engine {
 
@@ -77,6 +81,8 @@ class SdlRenderer {
     // for one raster then.
     void Rest(const Runtime& runtime);
     size_t CachedTextures() const { return pictures_.size() + texts_.size(); }
+    // Rasters made ahead for the next scene and not drawn yet.
+    size_t RastersMadeAhead() const;
     // The pixel format of every texture it creates: the window's channel layout with alpha.
     uint32_t TextureFormat() const { return textureFormat_; }
     // The formats of the textures it holds.
@@ -122,6 +128,8 @@ class SdlRenderer {
         uint64_t scene = 0;     // the runtime scene that last drew it
         double lastUsed = 0.0;  // the game time it was last drawn or asked for
         bool requested = false;  // rasterised ahead of use: kept for the whole scene
+        bool nextScene = false;  // made for the next scene: kept, whatever the scene, until
+                                 // drawn or until the screen rests
         int width = 0;
         int height = 0;
     };
@@ -133,6 +141,9 @@ class SdlRenderer {
     // by the last draw) nor drawn in the last `keepSeconds` of game time, but the rasters asked
     // for ahead.
     void DropUnused(double keepSeconds);
+    // Turns the rasters the worker has made for the next scene into textures, so its first
+    // frame only copies them.
+    void AdoptMadeAhead();
     // Draws every prepared sprite that meets `region` (null: the whole screen) over `background`.
     void Paint(const SDL_Rect* region, Color background);
     // Rectangles that changed since the last draw, or none when everything must be redrawn.
@@ -169,6 +180,8 @@ class SdlRenderer {
     float scaleX_ = 1.0f;          // the renderer's own scale, per axis, as it places copies
     float scaleY_ = 1.0f;
     size_t rastersRequested_ = 0;  // raster requests of the node tree already done
+    RasterPrefetch prefetch_;      // the next scene's rasters, made in the background
+    size_t nextSceneRastersAsked_ = 0;  // of the node tree's, already handed to prefetch_
     // The frame being drawn, and what the previous one left on screen.
     std::vector<NodeSprites> frame_;
     // Every sprite of the frame, node after node: one array, cleared but not freed between

@@ -24,6 +24,7 @@ struct SdlWindow::Impl {
     bool rested = false;  // the renderer was told the screen rests, and nothing was drawn since
     QuietBeat quietBeat;
     uint32_t wakeEvent = 0;
+    uint64_t openedAt = 0;  // performance counter when the window opened
 };
 
 SdlWindow::SdlWindow() : impl_(std::make_unique<Impl>()) {}
@@ -67,6 +68,7 @@ bool SdlWindow::Open(const WindowOptions& options, const Resources& resources) {
     impl_->wakeEvent = SDL_RegisterEvents(1);
     impl_->quit = false;
     impl_->exposed = true;
+    impl_->openedAt = SDL_GetPerformanceCounter();
     return true;
 }
 
@@ -222,7 +224,10 @@ void SdlWindow::Run(Runtime& runtime, const std::function<void()>& onQuit) {
         SDL_PushEvent(&e);
     });
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-    uint64_t last = SDL_GetPerformanceCounter();
+    // Game time runs from the window's opening: what the caller did before the loop (building
+    // the first scene, drawing its first frame, probing the audio device) counts toward the
+    // first steps, which then come at once, rather than holding every later step back.
+    uint64_t last = impl_->openedAt;
     double accumulated = 0.0;
     while (PumpEvents(runtime)) {
         int maxSteps = impl_->options.maxStepsPerFrame;
