@@ -51,16 +51,16 @@ inline nlohmann::json NineByNineFiveColours(int moves) {
     return FiveColourBoard(moves, 9);
 }
 
-// The shipped tables loaded, seed 11, and `levelText` dealt on its own runtime, played to rest
-// by `driver` (no move budget). `error` says why the board was not built, if it was not.
-struct BenchBoard {
-    engine::TestClock clock;
+// The shipped tables loaded, the game's random source seeded with `seed`, and `levelText` dealt
+// on its own runtime, as the game screen deals a level. `error` says why the board was not
+// built, if it was not.
+struct DealtBoard {
+    engine::TestClock clock{engine::CivilTime{2024, 5, 6}};
     engine::Runtime runtime;
-    GameLogicDriver driver{runtime};
     std::string error;
 
-    explicit BenchBoard(const std::string& levelText) {
-        DataManager::Reset(BONBON_DATA_DIR, 11);
+    DealtBoard(const std::string& levelText, uint64_t seed) {
+        DataManager::Reset(BONBON_DATA_DIR, seed);
         LevelManager::Reset();
         DataManager& dm = DataManager::Get();
         dm.tables.LocalStaticLoadData(*dm.resources);
@@ -68,8 +68,16 @@ struct BenchBoard {
         SpawnBoardControllers(nullptr);
         if (!LevelManager::Get().LoadLevelData(true, levelText) || !BuildBoard()) {
             error = "the level did not build: " + LevelManager::Get().LastError();
-            return;
         }
+    }
+};
+
+// A DealtBoard of seed 11 played to rest by `driver` (no move budget).
+struct BenchBoard : DealtBoard {
+    GameLogicDriver driver{runtime};
+
+    explicit BenchBoard(const std::string& levelText) : DealtBoard(levelText, 11) {
+        if (!error.empty()) return;
         driver.budget = INT64_MAX;
         driver.RunToRest();
     }

@@ -34,16 +34,6 @@ bool CellHasBlocker(int row, int col) {
            GribSpawner::spawn->BarrierArray.At(row, col) != nullptr;
 }
 
-// Keys are a few letters: comparing them in place is cheaper than the library compare, and the
-// matcher compares one per piece many times a step.
-bool SameKey(const std::string& a, const std::string& b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i) {
-        if (a[i] != b[i]) return false;
-    }
-    return true;
-}
-
 void LayFloorTile(int row, int col) {
     if (GribSpawner::spawn != nullptr && !CellHasBlocker(row, col)) {
         GribSpawner::spawn->NewBarrier(row, col, "PDB");
@@ -193,10 +183,16 @@ void CandyObj::ChangeToSkill(SkillType kind, bool isCheckNearbyRemove, bool isOv
 }
 
 void CandyObj::SetKey(const std::string& key) {
-    // A new key in place (a launcher's hit, jelly, a bomb) may start or end a line here.
+    // A new key in place (a launcher's hit, jelly, a bomb) may start or end a line here, and
+    // may let the piece fall or hold it where gravity's walks of the column let it pass.
     RemoveControlle::NoteChangedAt(candy.row, candy.col);
+    if (CandySpawner::spawn != nullptr)
+        CandySpawner::spawn->CandyObjArray.Touch(candy.row, candy.col);
     candy.Key = key;
     specialtype = Objects().Text(key, "specialtype");
+    const PieceRecord& record = DataManager::Get().tables.Piece(key);
+    removable_ = record.remove;
+    falls_ = record.iscanmovedown;
 }
 
 void CandyObj::Destroy() {
@@ -426,25 +422,6 @@ bool CandyObj::shouji() {
     }
     Destroy();
     return true;
-}
-
-void CandyObj::ReadFlags() const {
-    if (flagsRead_ && SameKey(flagsKey_, candy.Key)) return;
-    const PieceRecord& record = DataManager::Get().tables.Piece(candy.Key);
-    removable_ = record.remove;
-    falls_ = record.iscanmovedown;
-    flagsKey_ = candy.Key;
-    flagsRead_ = true;
-}
-
-bool CandyObj::Removable() const {
-    ReadFlags();
-    return removable_;
-}
-
-bool CandyObj::Falls() const {
-    ReadFlags();
-    return falls_;
 }
 
 }  // namespace bonbon

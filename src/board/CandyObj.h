@@ -133,10 +133,9 @@ class CandyObj : public engine::SceneObject {
     int qingpingCharge = 0;       // a wheel quarter's filled charge slots (0..2)
 
     // The GameObj "remove" and "iscanmovedown" flags of the piece's current key. The matcher and
-    // gravity ask them many times a step; they are kept with the key they were read for and read
-    // again when the key changes.
-    bool Removable() const;
-    bool Falls() const;
+    // gravity ask them many times a step; they are read when the key is set (SetKey).
+    bool Removable() const { return removable_; }
+    bool Falls() const { return falls_; }
 
   private:
     // Every key change goes through here: the catalogue facts follow the key the piece has now.
@@ -156,12 +155,8 @@ class CandyObj : public engine::SceneObject {
     std::unique_ptr<CandyObjAnim> anim_;
     int shotsInFlight_ = 0;
     bool pictureHidden_ = false;
-    // Reads the two flags again when the key changed since they were read.
-    void ReadFlags() const;
-    mutable std::string flagsKey_;  // the key `removable_` and `falls_` were read for
-    mutable bool removable_ = false;
-    mutable bool falls_ = false;
-    mutable bool flagsRead_ = false;
+    bool removable_ = false;
+    bool falls_ = false;
 };
 
 // Whether a projectile of any launcher on the live board is still on its way to its target.

@@ -298,7 +298,8 @@ bool DropController::HasCover(int col) {
 
 DropController::ColumnStamps DropController::StampsOf(int col) const {
     return {CandySpawner::spawn->CandyObjArray.ColumnStamp(col),
-            GribSpawner::spawn->CellObjArray.ColumnStamp(col)};
+            GribSpawner::spawn->CellObjArray.ColumnStamp(col),
+            TopSpawner::spawn != nullptr ? TopSpawner::spawn->TopObjArray.ColumnStamp(col) : 0};
 }
 
 void DropController::DiagonalFill(std::optional<unsigned> movesAtLook) {
@@ -306,16 +307,16 @@ void DropController::DiagonalFill(std::optional<unsigned> movesAtLook) {
     const int height = Height();
     // Every landing asks for this pass; most columns are full and stay so from one to the next.
     const bool stamped = CandySpawner::spawn != nullptr && GribSpawner::spawn != nullptr;
-    if (gapFree_.size() != static_cast<size_t>(width))
-        gapFree_.assign(static_cast<size_t>(width), {});
+    if (walkIdle_.size() != static_cast<size_t>(width))
+        walkIdle_.assign(static_cast<size_t>(width), {});
     for (int col = 0; col < width; ++col) {
         if (movesAtLook == crossMoves_) {
             const ColumnLook& look = columns_[static_cast<size_t>(col)];
             if (!look.removing && !look.gap) continue;
         }
-        ColumnStamps& known = gapFree_[static_cast<size_t>(col)];
+        ColumnStamps& known = walkIdle_[static_cast<size_t>(col)];
         if (stamped && known.pieces != 0 && known == StampsOf(col)) continue;
-        bool gap = false;
+        bool merged = false;
         // A column without covers has no cover to stop the walk and no wall inside it.
         const bool covered = HasCover(col);
         // Every walk from a gap is a pure read until it blocks. Once one reached the top, the
@@ -325,7 +326,6 @@ void DropController::DiagonalFill(std::optional<unsigned> movesAtLook) {
         for (int row = 0; row < height; ++row) {
             if (clearAbove && GroundLetsGo(row, col)) continue;
             if (LivePieceAt(row, col) != nullptr || isNullGrid(row, col)) continue;
-            gap = true;
             int r = row;
             if (GroundLetsGo(row, col)) {
                 for (; r < height; ++r) {
@@ -337,9 +337,12 @@ void DropController::DiagonalFill(std::optional<unsigned> movesAtLook) {
                 }
             }
             clearAbove = r == height;
-            if (!clearAbove) DropFunctionMerge(r, col);
+            if (!clearAbove) {
+                DropFunctionMerge(r, col);
+                merged = true;
+            }
         }
-        if (stamped && !gap) known = StampsOf(col);
+        if (stamped && !merged) known = StampsOf(col);
     }
     if (TopSpawner::spawn == nullptr) return;
     for (int col = 0; col < width; ++col) {

@@ -109,12 +109,14 @@ class DropController : public engine::SceneObject {
     // once the step is done.
     std::vector<BoardCell> beltVacated_;
     std::vector<ColumnLook> columns_;  // Drop's look at each column, kept to reuse its storage
-    // Per column, the write stamps of the piece and cell grids when the diagonal pass last found
-    // no empty cell in it: the column has none while neither stamp moved, and its walk would
-    // do nothing.
+    // Per column, the write stamps of the piece, cell and cover grids when the diagonal pass's
+    // walk of it last slid nothing in: a walk is a pure read of its column until it blocks, so
+    // while no stamp moved it would block nowhere again and do nothing. A piece's key change
+    // counts as a write of its column (whether it falls is the key's).
     struct ColumnStamps {
         uint64_t pieces = 0;
         uint64_t cells = 0;
+        uint64_t covers = 0;
         bool operator==(const ColumnStamps&) const = default;
     };
     ColumnStamps StampsOf(int col) const;
@@ -128,8 +130,8 @@ class DropController : public engine::SceneObject {
         bool covered = false;
     };
     std::vector<CoverLook> coverLooks_;
-    std::vector<ColumnStamps> gapFree_;
-    unsigned crossMoves_ = 0;          // door pulls and diagonal slides so far
+    std::vector<ColumnStamps> walkIdle_;
+    unsigned crossMoves_ = 0;  // door pulls and diagonal slides so far
 };
 
 }  // namespace bonbon

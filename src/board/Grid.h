@@ -49,6 +49,13 @@ class Grid {
         return &cells_[Index(row, col)];
     }
 
+    // Counts as a write of the column without storing anything: a fact of the value at (row, col)
+    // that walks read through it changed (a piece's key, a cover's walls). Ignored outside the
+    // board.
+    void Touch(int row, int col) {
+        if (Contains(row, col)) Written(col);
+    }
+
     // The stamp of the column's last write: a value that no other write of any grid of this type
     // gave, never 0 once the column was written (0 outside the board).
     uint64_t ColumnStamp(int col) const {

@@ -28,6 +28,11 @@ class SkillController : public engine::SceneObject {
     static constexpr int iSkillKillCandy = 200;  // score of a piece cleared by a special
     static constexpr int iCandyBase = 20;        // score of a piece cleared by a board clear
     static constexpr int kColourReach = 9;       // colour effects reach 9 rows and columns
+    // A row, column or diagonal sweep goes at most this many cells each way from where it
+    // starts, as far as a colour bomb reaches. A sweep to the board's edge sets off more
+    // specials on a wide board than it clears, so there the chain feeds itself and the board
+    // never comes to rest; on a board of up to 10 cells a side every sweep still reaches the edge.
+    static constexpr int kSweepReach = 9;
 
     // `boardRoot` is the parent of the effect pictures (may be null).
     explicit SkillController(engine::Node* boardRoot = nullptr) : boardRoot_(boardRoot) {
@@ -66,7 +71,7 @@ class SkillController : public engine::SceneObject {
     void PDestroy3H(int row, int col, int _candyType, bool islaying);
     void PDestroy3V(int row, int col, int _candyType, bool islaying);
     void PDestroy3HV(int row, int col, int _candyType, bool islaying);
-    // Both diagonals to the board edges, rows below first.
+    // Both diagonals to the board edges (at most kSweepReach rows away), rows below first.
     void PDestroyT(int row, int col, int _candyType, bool islaying, bool showscore);
 
     // --- areas --------------------------------------------------------------------------------

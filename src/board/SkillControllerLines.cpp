@@ -1,4 +1,5 @@
 // Row and column sweeps, the triple lines and the diagonals.
+#include <algorithm>
 #include <cstdlib>
 
 #include "board/BoardHooks.h"
@@ -48,7 +49,8 @@ void SkillController::RunSweep(int row, int col, int colour, bool horizontal, bo
     for (int dir : {-1, 1}) {
         bool laying = islaying;
         int k = 0;
-        for (int at = from + dir; at >= 0 && at < size; at += dir) {
+        const int last = std::clamp(from + dir * kSweepReach, 0, size - 1);
+        for (int at = from + dir; dir < 0 ? at >= last : at <= last; at += dir) {
             const int r = horizontal ? row : at;
             const int c = horizontal ? at : col;
             if (!SweepTakes(r, c)) continue;
@@ -62,7 +64,7 @@ void SkillController::RunSweep(int row, int col, int colour, bool horizontal, bo
             if (StopsSweep(*piece)) break;
         }
     }
-    effects::Sweep(row, col, horizontal, kSweepStep * size);
+    effects::Sweep(row, col, horizontal, kSweepReach, kSweepStep * size);
     int total = 0;
     for (CandyObj* piece : collected) {
         const int earned = TakeBySkill(*piece, colour);
@@ -135,9 +137,9 @@ void SkillController::PDestroyT(int row, int col, int _candyType, bool islaying,
             collected.push_back(piece);
         }
     };
-    for (int r = row - 1; r >= 0; --r)
+    for (int r = row - 1; r >= std::max(row - kSweepReach, 0); --r)
         visit(r);
-    for (int r = row + 1; r < Height(); ++r)
+    for (int r = row + 1; r <= std::min(row + kSweepReach, Height() - 1); ++r)
         visit(r);
     int total = 0;
     for (CandyObj* piece : collected) {

@@ -60,18 +60,19 @@ void PreloadPictures() {
     }
 }
 
-void Sweep(int row, int col, bool horizontal, double seconds) {
+void Sweep(int row, int col, bool horizontal, int reach, double seconds) {
     engine::Runtime* rt = Live();
     if (rt == nullptr) return;
     const auto& size = LevelManager::Get().GribVisibleSize;
     const int cells = horizontal ? size.width : size.height;
     const int at = horizontal ? col : row;
     const engine::Vec2 origin = GetPositionByRowCol(row, col);
-    // One beam to each edge of the board, from the special's centre to the cells' outer edge;
-    // both heads move one cell per sweep step, in step with the pieces they remove.
+    // One beam each way, from the special's centre to the outer edge of the last cell it
+    // reaches (the board's edge or `reach` cells away); both heads move one cell per sweep step,
+    // in step with the pieces they remove.
     for (int dir : {-1, 1}) {
-        const float length = kCell * (dir < 0 ? static_cast<float>(at) + 0.5f
-                                              : static_cast<float>(cells - at) - 0.5f);
+        const int reached = std::min(dir < 0 ? at : cells - 1 - at, reach);
+        const float length = kCell * (static_cast<float>(reached) + 0.5f);
         const engine::Vec2 way = horizontal ? engine::Vec2{static_cast<float>(dir), 0.0f}
                                             : engine::Vec2{0.0f, static_cast<float>(dir)};
         const engine::Vec2 box =

@@ -17,9 +17,9 @@ namespace effects {
 // Asks the window to rasterise, before the first cascade, the effect pictures that are large
 // at their end (area rings, colour-bomb glows), so their first use does not stall a frame.
 void PreloadPictures();
-// Beams along the row (or column) through the cell that run out to both board edges in
-// `seconds` for the full board length, then fade.
-void Sweep(int row, int col, bool horizontal, double seconds);
+// Beams along the row (or column) through the cell that run out each way to the board edge or
+// `reach` cells, whichever is nearer, at `seconds` for the full board length, then fade.
+void Sweep(int row, int col, bool horizontal, int reach, double seconds);
 // A ring that grows from the cell to `cells` cells across and fades.
 void Blast(int row, int col, float cells);
 // A ray from one cell to another, then a ball flying along it in `seconds` (ease-in), growing

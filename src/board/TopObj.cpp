@@ -82,6 +82,8 @@ bool WeakenWall(Top& top, int side) {
     if (weaker == top.topKey[side]) return false;
     top.topKey[side] = weaker;
     if (weaker.empty()) top.walls = static_cast<unsigned char>(top.walls & ~(1u << side));
+    // Gravity's walks of the column read its walls through the cover grid.
+    if (TopSpawner::spawn != nullptr) TopSpawner::spawn->TopObjArray.Touch(top.row, top.col);
     RemoveControlle::NoteLayersChanged();
     effects::Flash(top.row, top.col);
     return true;

@@ -4,28 +4,16 @@
 #include <gtest/gtest.h>
 
 #include "../../bench/BenchLevel.h"
-#include "board/BoardConstruction.h"
 #include "board/LandingPassGames.h"
-#include "core/DataManager.h"
-#include "engine/Clock.h"
 #include "engine/Resources.h"
-#include "engine/Runtime.h"
 
 namespace bonbon::testing {
 namespace {
 
 uint64_t Play(const LandingGame& game) {
-    DataManager::Reset(BONBON_DATA_DIR, game.seed);
-    LevelManager::Reset();
-    DataManager& dm = DataManager::Get();
-    dm.tables.LocalStaticLoadData(*dm.resources);
-    engine::TestClock clock{engine::CivilTime{2024, 5, 6}};
-    LevelManager::Get().SetClock(&clock);
-    engine::Runtime runtime;
-    SpawnBoardControllers(nullptr);
-    EXPECT_TRUE(LevelManager::Get().LoadLevelData(true, game.text)) << game.name;
-    EXPECT_TRUE(BuildBoard()) << game.name;
-    GameLogicDriver driver(runtime);
+    bench::DealtBoard board(game.text, game.seed);
+    EXPECT_EQ(board.error, "") << game.name;
+    GameLogicDriver driver(board.runtime);
     return PlayLandingGame(game, driver, [] { return LevelManager::Get().iNowMove > 0; });
 }
 
@@ -41,7 +29,7 @@ TEST(LandingPassTest, PlaysEveryStepAsTheWholeBoardPassDoes) {
         {"lv4_1", 4934479706844775006ull},   {"lv9_1", 7122574703648127086ull},
         {"lv18_1", 4671429120917846602ull},  {"lv20_1", 17728584761298377269ull},
         {"lv23_1", 13398873056950574100ull}, {"lv27_1", 971663470021670326ull},
-        {"lv31_1", 5996233527686104140ull},  {nullptr, 7981971412022211670ull},
+        {"lv31_1", 5996233527686104140ull},  {nullptr, 16300000085682828631ull},
     };
     for (const Case& c : cases) {
         LandingGame game{"five colours 32 x 32", bench::FiveColourBoard(1000, 32).dump(), 202, 15};

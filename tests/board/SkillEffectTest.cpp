@@ -1,5 +1,8 @@
 // The cells each special takes when it fires, the order and timing of its waves, chain
 // reactions, and the edge cases of small boards.
+#include <cstdlib>
+#include <functional>
+
 #include "MatchFixture.h"
 #include "board/GameLogic.h"
 #include "board/SkillController.h"
@@ -35,6 +38,47 @@ std::vector<std::string> Centre(const std::string& special) {
 EffectCase AtCentre(const char* name, const std::string& special, std::vector<std::string> after) {
     return {name, Centre(special), 2, 2, 1.0, std::move(after)};
 }
+
+// A square board with no two equal neighbours and `special` at (row, col); with `taken` the same
+// board with those cells emptied instead.
+std::vector<std::string> Square(int side, int row, int col, const std::string& special,
+                                const std::function<bool(int, int)>& taken = {}) {
+    const char* colours[] = {"B", "C", "D", "E", "F"};
+    std::vector<std::string> rows;
+    for (int r = side - 1; r >= 0; --r) {
+        std::string line;
+        for (int c = 0; c < side; ++c) {
+            if (c > 0) line += ' ';
+            if (taken && taken(r, c))
+                line += '.';
+            else
+                line += r == row && c == col ? special : colours[(2 * r + c) % 5];
+        }
+        rows.push_back(line);
+    }
+    return rows;
+}
+
+// A line special on a board wider than its reach: the cells nine away go, the tenth stays.
+EffectCase BeyondReach(const char* name, const std::string& special,
+                       const std::function<bool(int, int)>& taken) {
+    return {name, Square(21, 10, 10, special), 10, 10, 2.0, Square(21, 10, 10, special, taken)};
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Reach, SkillEffects,
+    ::testing::Values(BeyondReach("RowSweepStopsNineCellsEachWay", "C/H_SKILL",
+                                  [](int r, int c) { return r == 10 && c >= 1 && c <= 19; }),
+                      BeyondReach("DiagonalsStopNineRowsEachWay", "C/T_SKILL",
+                                  [](int r, int c) {
+                                      return std::abs(r - 10) == std::abs(c - 10) &&
+                                             std::abs(r - 10) <= 9;
+                                  }),
+                      BeyondReach("ThreeColumnsStopNineCellsEachWay", "C/V3_SKILL",
+                                  [](int r, int c) {
+                                      return std::abs(c - 10) <= 1 && r >= 1 && r <= 19;
+                                  })),
+    [](const ::testing::TestParamInfo<EffectCase>& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
     Kinds, SkillEffects,
