@@ -19,6 +19,10 @@ class AudioDevice {
     virtual void SetMusicVolume(float volume) = 0;
     // Whether sound really comes out (false for NullAudio).
     virtual bool HasDevice() const = 0;
+    // Told by the window loop, with its wall clock in seconds, while the screen is at rest: a
+    // device that has played nothing audible for a while may let the sound hardware go (and its
+    // mixing thread with it) until the next sound or audible music asks for it again.
+    virtual void ReleaseIfSilent(double /*wallSeconds*/) {}
 };
 
 // Plays nothing; logs "audio: no device" once per process on first use.

@@ -18,6 +18,15 @@ bool DrawsSomething(const Node& node) {
     return node.GetPicture() || node.GetText();
 }
 
+// Whether the node and every ancestor are visible: what Transform().visible says, without the
+// placement arithmetic it does on the way.
+bool ShownWithAncestors(const Node& node) {
+    for (const Node* n = &node; n; n = n->Parent()) {
+        if (!n->Visible()) return false;
+    }
+    return true;
+}
+
 // Draw order: layer, order, creation.
 bool DrawsBelow(const Node* a, const Node* b) {
     if (a->Layer() != b->Layer()) return a->Layer() < b->Layer();
@@ -28,14 +37,7 @@ bool DrawsBelow(const Node* a, const Node* b) {
 }  // namespace
 
 void Node::Touch() {
-    changedAt_ = ++tree_->revision_;
-}
-
-uint64_t Node::ChangedAt() const {
-    uint64_t changed = changedAt_;
-    for (const Node* p = parent_; p; p = p->parent_)
-        changed = std::max(changed, p->changedAt_);
-    return changed;
+    ++tree_->revision_;
 }
 
 void Node::SetPosition(Vec2 position) {
@@ -263,7 +265,7 @@ std::vector<Node*> NodeTree::DrawList(Space space) const {
     std::vector<Node*> list;
     for (const auto& node : live_) {
         if (!node->dead_ && node->space_ == space && DrawsSomething(*node) &&
-            node->Transform().visible) {
+            ShownWithAncestors(*node)) {
             list.push_back(node.get());
         }
     }

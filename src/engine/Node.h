@@ -120,9 +120,6 @@ class Node {
     // Whether `spacePoint` lies in the touch area (false without one or when switched off).
     bool HitTest(Vec2 spacePoint) const;
 
-    // Tree revision of the last visible change to this node or any of its ancestors (moving a
-    // parent moves the child on screen).
-    uint64_t ChangedAt() const;
     // Whether the drawn size of this node (its scale or its picture's size, or an ancestor's
     // scale) changed during the step that ran last: a size that changes step after step is
     // animating, and the window rasterises it in coarse steps instead of once per frame.
@@ -147,7 +144,6 @@ class Node {
     Handle<Node> handle_;
     Space space_ = Space::World;
     uint64_t creationIndex_ = 0;
-    uint64_t changedAt_ = 0;
     int64_t resizedAt_ = -1;  // the tree's step of the last size change
     Vec2 position_;
     Vec2 scale_{1.0f, 1.0f};

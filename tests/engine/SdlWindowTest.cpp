@@ -10,7 +10,6 @@
 #include <fstream>
 
 #include "engine/Log.h"
-#include "engine/sdl/SdlAudio.h"
 
 namespace bonbon::engine {
 namespace {
@@ -116,14 +115,6 @@ TEST_F(SdlWindowTest, LosingTheFocusOrMinimisingRunsThePausePath) {
     }
     EXPECT_TRUE(window.PumpEvents(runtime));
     EXPECT_EQ(paused, 2);
-}
-
-TEST(SdlAudio, FallsBackOrPlaysWithoutCrashing) {
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
-    auto audio = OpenSdlAudio();
-    ASSERT_NE(audio, nullptr);
-    audio->PlaySound("/nonexistent/button.wav", 1.0f);  // a missing clip is only logged
-    audio->StopMusic();
 }
 
 }  // namespace

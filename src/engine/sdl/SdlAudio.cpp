@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "engine/Log.h"
@@ -20,10 +21,12 @@ namespace {
     X(Mix_Quit)                   \
     X(Mix_OpenAudio)              \
     X(Mix_CloseAudio)             \
+    X(Mix_QuerySpec)              \
     X(Mix_AllocateChannels)       \
     X(Mix_LoadWAV_RW)             \
     X(Mix_FreeChunk)              \
     X(Mix_PlayChannelTimed)       \
+    X(Mix_Playing)                \
     X(Mix_HaltChannel)            \
     X(Mix_Volume)                 \
     X(Mix_LoadMUS)                \
@@ -33,7 +36,9 @@ namespace {
     X(Mix_VolumeMusic)            \
     X(Mix_PauseMusic)             \
     X(Mix_ResumeMusic)            \
-    X(Mix_PausedMusic)
+    X(Mix_PausedMusic)            \
+    X(Mix_GetMusicPosition)       \
+    X(Mix_SetMusicPosition)
 
 struct Mixer {
 #define BONBON_MIXER_POINTER(name) decltype(&::name) name = nullptr;
@@ -67,22 +72,41 @@ int MixVolume(float volume) {
     return static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME);
 }
 
+// The game's clips are 22050 Hz: mixing at their rate needs no resampling and half the work of
+// 44100 Hz (music plays all the time, so this is most of the idle CPU).
+bool OpenMixer(const Mixer& mix) {
+    if (mix.Mix_OpenAudio(22050, MIX_DEFAULT_FORMAT, 2, 1024) != 0) return false;
+    mix.Mix_AllocateChannels(16);
+    return true;
+}
+
+struct MixerSpec {
+    int frequency = 0;
+    Uint16 format = 0;
+    int channels = 0;
+    bool operator==(const MixerSpec&) const = default;
+};
+
+MixerSpec OpenSpec(const Mixer& mix) {
+    MixerSpec spec;
+    mix.Mix_QuerySpec(&spec.frequency, &spec.format, &spec.channels);
+    return spec;
+}
+
 class SdlAudio final : public AudioDevice {
   public:
-    explicit SdlAudio(const Mixer& mix) : mix_(mix) {}
+    // Takes over a mixer that OpenMixer has opened.
+    explicit SdlAudio(const Mixer& mix) : mix_(mix), spec_(OpenSpec(mix)) {}
+
     ~SdlAudio() override {
-        mix_.Mix_HaltChannel(-1);
-        mix_.Mix_HaltMusic();
-        if (music_) mix_.Mix_FreeMusic(music_);
-        for (auto& [path, chunk] : chunks_) {
-            if (chunk) mix_.Mix_FreeChunk(chunk);
-        }
-        mix_.Mix_CloseAudio();
+        Release();
+        FreeChunks();
         mix_.Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
 
     void PlaySound(const std::string& path, float volume) override {
+        if (!EnsureOpen()) return;
         auto it = chunks_.find(path);
         if (it == chunks_.end()) {
             Mix_Chunk* chunk = mix_.Mix_LoadWAV_RW(SDL_RWFromFile(path.c_str(), "rb"), 1);
@@ -96,24 +120,26 @@ class SdlAudio final : public AudioDevice {
 
     void PlayMusic(const std::string& path, float volume) override {
         StopMusic();
-        music_ = mix_.Mix_LoadMUS(path.c_str());
-        if (!music_) {
-            LogOnce("music " + path, "music " + path + ": " + Mix_GetError());
-            return;
-        }
-        mix_.Mix_PlayMusic(music_, -1);
-        SetMusicVolume(volume);
+        musicPath_ = path;
+        musicVolume_ = volume;
+        musicPosition_ = 0.0;
+        // Muted music waits for its volume: a tune nobody hears needs no device.
+        if (MixVolume(volume) > 0) StartMusic();
     }
 
     void StopMusic() override {
-        mix_.Mix_HaltMusic();
-        if (music_) mix_.Mix_FreeMusic(music_);
-        music_ = nullptr;
+        FreeMusic();
+        musicPath_.clear();
     }
 
     // Silent music is paused, not played at volume 0: decoding a tune nobody hears would keep
     // the process busy on a screen at rest.
     void SetMusicVolume(float volume) override {
+        musicVolume_ = volume;
+        if (!music_) {
+            if (MixVolume(volume) > 0 && !musicPath_.empty()) StartMusic();
+            return;
+        }
         mix_.Mix_VolumeMusic(MixVolume(volume));
         if (MixVolume(volume) == 0) {
             mix_.Mix_PauseMusic();
@@ -121,12 +147,92 @@ class SdlAudio final : public AudioDevice {
             mix_.Mix_ResumeMusic();
         }
     }
+
     bool HasDevice() const override { return true; }
 
+    void ReleaseIfSilent(double wallSeconds) override {
+        if (!open_) return;
+        const bool audible = mix_.Mix_Playing(-1) > 0 || (music_ && !mix_.Mix_PausedMusic());
+        // A clock that went back starts the silence again rather than end it.
+        if (audible || !silentSince_ || wallSeconds < *silentSince_) {
+            silentSince_ = wallSeconds;
+            return;
+        }
+        if (wallSeconds - *silentSince_ >= kReleaseAfterSeconds) Release();
+    }
+
   private:
+    // Long enough that a player between two moves keeps the device (opening one may take a
+    // moment), short enough that a screen left alone soon stops mixing silence.
+    static constexpr double kReleaseAfterSeconds = 5.0;
+
+    bool EnsureOpen() {
+        if (open_) return true;
+        if (!OpenMixer(mix_)) {
+            LogOnce("audio: reopen", std::string("audio: the device cannot be opened again (") +
+                                         Mix_GetError() + "); sounds are skipped");
+            return false;
+        }
+        open_ = true;
+        silentSince_.reset();
+        // Clips were converted to the device's format when loaded: another format needs them
+        // loaded again.
+        if (!(OpenSpec(mix_) == spec_)) {
+            FreeChunks();
+            spec_ = OpenSpec(mix_);
+        }
+        return true;
+    }
+
+    void StartMusic() {
+        if (!EnsureOpen()) return;
+        music_ = mix_.Mix_LoadMUS(musicPath_.c_str());
+        if (!music_) {
+            LogOnce("music " + musicPath_, "music " + musicPath_ + ": " + Mix_GetError());
+            return;
+        }
+        mix_.Mix_PlayMusic(music_, -1);
+        if (musicPosition_ > 0.0) mix_.Mix_SetMusicPosition(musicPosition_);
+        mix_.Mix_VolumeMusic(MixVolume(musicVolume_));
+    }
+
+    void FreeMusic() {
+        if (!music_) return;
+        mix_.Mix_HaltMusic();
+        mix_.Mix_FreeMusic(music_);
+        music_ = nullptr;
+    }
+
+    // Closes the device; paused music is freed with it (its decoder goes with the device) and
+    // resumes where it was once its volume comes back.
+    void Release() {
+        if (!open_) return;
+        mix_.Mix_HaltChannel(-1);
+        if (music_) {
+            const double position = mix_.Mix_GetMusicPosition(music_);
+            musicPosition_ = position > 0.0 ? position : 0.0;
+            FreeMusic();
+        }
+        mix_.Mix_CloseAudio();
+        open_ = false;
+    }
+
+    void FreeChunks() {
+        for (auto& [path, chunk] : chunks_) {
+            if (chunk) mix_.Mix_FreeChunk(chunk);
+        }
+        chunks_.clear();
+    }
+
     const Mixer& mix_;
     std::map<std::string, Mix_Chunk*> chunks_;
+    MixerSpec spec_;
+    bool open_ = true;
+    std::optional<double> silentSince_;
     Mix_Music* music_ = nullptr;
+    std::string musicPath_;  // the tune asked for, loaded or not
+    float musicVolume_ = 1.0f;
+    double musicPosition_ = 0.0;  // seconds into the tune where it resumes
 };
 
 }  // namespace
@@ -144,15 +250,12 @@ std::unique_ptr<AudioDevice> OpenSdlAudio() {
         return std::make_unique<NullAudio>();
     }
     mix->Mix_Init(MIX_INIT_OGG);
-    // The game's clips are 22050 Hz: mixing at their rate needs no resampling and half the work
-    // of 44100 Hz (music plays all the time, so this is most of the idle CPU).
-    if (mix->Mix_OpenAudio(22050, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    if (!OpenMixer(*mix)) {
         Log(std::string("audio: no device (") + Mix_GetError() + ")");
         mix->Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return std::make_unique<NullAudio>();
     }
-    mix->Mix_AllocateChannels(16);
     return std::make_unique<SdlAudio>(*mix);
 }
 

@@ -129,9 +129,11 @@ SDL_Texture* SdlRenderer::TextureOf(SDL_Surface* surface) {
 
 SdlRenderer::Entry& SdlRenderer::PictureTexture(const std::string& resource, int width,
                                                       int height) {
-    const auto key = std::make_tuple(resource, width, height);
-    auto it = pictures_.find(key);
+    // Looked up by a view of the name: a frame finds every texture it draws without copying a
+    // string for each.
+    auto it = pictures_.find(std::make_tuple(std::string_view(resource), width, height));
     if (it == pictures_.end()) {
+        const auto key = std::make_tuple(resource, width, height);
         Entry entry;
         auto path = resources_.Find(resource);
         if (!path) {
@@ -194,8 +196,8 @@ TTF_Font* SdlRenderer::FontAt(int pixelSize) {
 }
 
 const SdlRenderer::Entry& SdlRenderer::TextTexture(const TextStyle& style, int pixelSize) {
-    const auto key = std::make_tuple(style.text, pixelSize, Packed(style.color));
-    auto it = texts_.find(key);
+    auto it = texts_.find(
+        std::make_tuple(std::string_view(style.text), pixelSize, Packed(style.color)));
     if (it == texts_.end()) {
         Entry entry;
         if (TTF_Font* font = FontAt(pixelSize); font && !style.text.empty()) {
@@ -207,7 +209,8 @@ const SdlRenderer::Entry& SdlRenderer::TextTexture(const TextStyle& style, int p
             }
         }
         entry.id = nextTextureId_++;
-        it = texts_.emplace(key, entry).first;
+        it = texts_.emplace(std::make_tuple(style.text, pixelSize, Packed(style.color)), entry)
+                 .first;
     }
     it->second.scene = scene_;
     it->second.lastUsed = now_;
@@ -262,6 +265,23 @@ SDL_Rect Union(const SDL_Rect& a, const SDL_Rect& b) {
     return u;
 }
 
+// Folds `value` into the running hash `seed`.
+uint64_t Mix(uint64_t seed, uint64_t value) {
+    uint64_t x = seed ^ (value + 0x9e3779b97f4a7c15u + (seed << 6) + (seed >> 2));
+    x ^= x >> 31;
+    x *= 0xbf58476d1ce4e5b9u;
+    return x ^ (x >> 29);
+}
+
+// What the software renderer makes of a logical coordinate: it scales it and truncates to a
+// whole window pixel after adding the viewport's whole offset. The pixel below and whether it
+// was whole settle the result for any offset, so equal keys land on the same pixel.
+uint64_t WindowPixelKey(float logical, float scale) {
+    const float pixels = logical * scale;
+    const float below = std::floor(pixels);
+    return static_cast<uint64_t>(static_cast<int64_t>(below) * 2 + (below == pixels ? 1 : 0));
+}
+
 int64_t Area(const SDL_Rect& r) {
     return int64_t{r.w} * r.h;
 }
@@ -287,6 +307,8 @@ void SdlRenderer::AddSprites(const Node& node, const Camera& camera, bool animat
     sprite.g = tint.g;
     sprite.b = tint.b;
     sprite.clipLine = ClipLine(node, camera);
+    out->look = Mix(Mix(out->look, static_cast<uint64_t>(node.Layer())),
+                    static_cast<uint64_t>(node.Order()));
     auto add = [&](const Entry& texture, SDL_FRect dst, uint8_t a, SDL_RendererFlip flip) {
         Sprite s = sprite;
         s.texture = texture.texture;
@@ -296,8 +318,22 @@ void SdlRenderer::AddSprites(const Node& node, const Camera& camera, bool animat
         s.flip = flip;
         s.bounds = TurnedBounds(s.dst, s.angle);
         out->bounds = Union(out->bounds, s.bounds);
-        out->look = out->look * 1000003u + texture.id;
-        out->sprites.push_back(s);
+        const auto pixelsWide = static_cast<int>(dst.w * scaleX_);
+        const auto pixelsHigh = static_cast<int>(dst.h * scaleY_);
+        out->cuttable = out->cuttable && s.angle == 0.0 && flip == SDL_FLIP_NONE &&
+                        pixelsWide == texture.width && pixelsHigh == texture.height;
+        uint64_t angleBits = 0;
+        std::memcpy(&angleBits, &s.angle, sizeof angleBits);
+        const uint64_t clip =
+            s.clipLine ? static_cast<uint64_t>(std::lround(*s.clipLine)) : ~uint64_t{0};
+        for (uint64_t v : {texture.id, WindowPixelKey(dst.x, scaleX_),
+                           WindowPixelKey(dst.y, scaleY_), static_cast<uint64_t>(pixelsWide),
+                           static_cast<uint64_t>(pixelsHigh), angleBits,
+                           static_cast<uint64_t>(flip),
+                           uint64_t{Packed(Color{s.r, s.g, s.b, s.a})}, clip})
+            out->look = Mix(out->look, v);
+        sprites_.push_back(s);
+        ++out->spriteCount;
     };
 
     if (const auto& picture = node.GetPicture()) {
@@ -374,10 +410,8 @@ void SdlRenderer::Prepare(const Runtime& runtime) {
     scene_ = runtime.SceneIndex();
     now_ = runtime.Time();
     drawnAt_ = now_;
-    float scaleX = 1.0f;
-    float scaleY = 1.0f;
-    SDL_RenderGetScale(renderer_, &scaleX, &scaleY);
-    outputScale_ = std::min(scaleX, scaleY) > 0.0f ? std::min(scaleX, scaleY) : 1.0f;
+    SDL_RenderGetScale(renderer_, &scaleX_, &scaleY_);
+    outputScale_ = std::min(scaleX_, scaleY_) > 0.0f ? std::min(scaleX_, scaleY_) : 1.0f;
     const auto& requests = runtime.Nodes().RasterRequests();
     for (; rastersRequested_ < requests.size(); ++rastersRequested_) {
         const Picture& picture = requests[rastersRequested_];
@@ -403,14 +437,15 @@ void SdlRenderer::Prepare(const Runtime& runtime) {
     const bool awake = !runtime.IsIdle();
     settling_ = false;
     frame_.clear();
+    sprites_.clear();
     const NodeTree& nodes = runtime.Nodes();
     for (Space space : {Space::World, Space::Ui}) {
         for (const Node* node : nodes.DrawList(space)) {
             const bool animating = awake && node->ResizedThisStep();
-            NodeSprites entry{node->CreationIndex(), node->ChangedAt(), {}, {}, 0};
+            NodeSprites entry{node->CreationIndex(), sprites_.size(), 0, {}, 0, true};
             AddSprites(*node, runtime.GetCamera(), animating, &entry);
-            settling_ = settling_ || (animating && !entry.sprites.empty());
-            frame_.push_back(std::move(entry));
+            settling_ = settling_ || (animating && entry.spriteCount > 0);
+            frame_.push_back(entry);
         }
     }
     DropUnused(kUnusedSeconds);
@@ -476,7 +511,8 @@ void SdlRenderer::Paint(const SDL_Rect* region, Color background) {
     }
     for (const NodeSprites& node : frame_) {
         if (region && !SDL_HasIntersection(&node.bounds, region)) continue;
-        for (const Sprite& s : node.sprites) {
+        for (size_t i = 0; i < node.spriteCount; ++i) {
+            const Sprite& s = sprites_[node.firstSprite + i];
             if (region && !SDL_HasIntersection(&s.bounds, region)) continue;
             SDL_Rect below;
             const SDL_Rect* clip = region;
@@ -501,7 +537,7 @@ void SdlRenderer::Draw(const Runtime& runtime, Color background) {
     Remember(runtime);
 }
 
-bool SdlRenderer::DrawChanged(const Runtime& runtime, Color background) {
+SdlRenderer::Redrawn SdlRenderer::DrawChanged(const Runtime& runtime, Color background) {
     Prepare(runtime);
     const auto regions = ChangedRegions(runtime);
     if (regions) {
@@ -511,7 +547,8 @@ bool SdlRenderer::DrawChanged(const Runtime& runtime, Color background) {
         Paint(nullptr, background);
     }
     Remember(runtime);
-    return !regions;
+    if (!regions) return Redrawn::Whole;
+    return regions->empty() ? Redrawn::Nothing : Redrawn::Part;
 }
 
 std::optional<std::vector<SDL_Rect>> SdlRenderer::ChangedRegions(const Runtime& runtime) const {
@@ -543,7 +580,7 @@ std::optional<std::vector<SDL_Rect>> SdlRenderer::ChangedRegions(const Runtime& 
             continue;
         }
         ++stillThere;
-        if (node.changedAt > drawnRevision_ || node.look != old->second.look ||
+        if (node.look != old->second.look ||
             !SDL_RectEquals(&old->second.bounds, &node.bounds)) {
             if (!add(old->second.bounds) || !add(node.bounds)) return std::nullopt;
         }
@@ -559,16 +596,19 @@ std::optional<std::vector<SDL_Rect>> SdlRenderer::ChangedRegions(const Runtime& 
     }
 
     // A scaled copy cut by the clip samples its texture a fraction of a pixel off, so a small
-    // node the rectangles cut into is taken in whole (large ones, the backgrounds, are cut: they
-    // would make every rectangle the whole screen). Overlapping rectangles merge, so no pixel is
-    // painted twice with blending.
+    // stretched or turned node the rectangles cut into is taken in whole (large ones, the
+    // backgrounds, are cut: they would make every rectangle the whole screen). A copy at its
+    // own pixel size is cut exactly: taking those in whole too let a rectangle grow from cell to
+    // overlapping cell over the whole board. Overlapping rectangles merge, so no pixel is
+    // painted twice.
     const int64_t small = Area(kScreen) / 16;
     for (bool merged = true; merged;) {
         merged = false;
         for (SDL_Rect& region : changed) {
             for (const NodeSprites& node : frame_) {
                 SDL_Rect whole;
-                if (Area(node.bounds) > small || !SDL_HasIntersection(&node.bounds, &region) ||
+                if (node.cuttable || Area(node.bounds) > small ||
+                    !SDL_HasIntersection(&node.bounds, &region) ||
                     !SDL_IntersectRect(&node.bounds, &kScreen, &whole))
                     continue;
                 const SDL_Rect grown = Union(region, whole);
@@ -601,7 +641,6 @@ void SdlRenderer::Remember(const Runtime& runtime) {
     drawn_.clear();
     for (const NodeSprites& node : frame_)
         drawn_.emplace(node.creation, Drawn{node.bounds, node.look});
-    drawnRevision_ = runtime.Nodes().Revision();
     drawnCamera_ = runtime.GetCamera();
     drawnScale_ = outputScale_;
     drawnOnce_ = true;

@@ -13,8 +13,9 @@
 // draw again after the next step so such a picture comes back sharp once it stops.
 //
 // DrawChanged redraws only the screen rectangles that changed since the last draw (the old and
-// new bounds of every node changed, added, removed or drawn from another texture), clipped to
-// them, on renderers that keep their back buffer between presents; it falls back to a full
+// new bounds of every node added, removed, or drawn otherwise: another texture, other window
+// pixels, turn, colour or place in the order; a move within a window pixel is no change), clipped
+// to them, on renderers that keep their back buffer between presents; it falls back to a full
 // redraw on the first draw, after the camera or the output scale changed, on other renderers,
 // when more than a handful of rectangles changed (merging them costs more than it saves) and when
 // the changed part is large.
@@ -38,6 +39,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <unordered_map>
 #include <vector>
@@ -66,10 +68,12 @@ class SdlRenderer {
 
     // Clears to `background` and draws every visible node (does not present).
     void Draw(const Runtime& runtime, Color background = kBackground);
+    enum class Redrawn { Nothing, Part, Whole };
     // Brings the back buffer, as left by the previous draw, up to date with the node tree by
     // redrawing the changed rectangles only, or everything when that is not possible or not
-    // cheaper (see above). Returns whether it drew the whole screen. Does not present.
-    bool DrawChanged(const Runtime& runtime, Color background = kBackground);
+    // cheaper (see above). Nodes that moved by less than a window pixel, or whose change
+    // leaves their pixels as they were, draw nothing. Does not present.
+    Redrawn DrawChanged(const Runtime& runtime, Color background = kBackground);
     // The window stepped `runtime` without drawing: drops the textures not drawn for
     // kUnusedSeconds of its game time, or, when it is idle (nothing moves until input), every
     // texture the last draw did not use, but the rasters asked for ahead. A still screen
@@ -101,10 +105,16 @@ class SdlRenderer {
     };
     struct NodeSprites {
         uint64_t creation = 0;
-        uint64_t changedAt = 0;
-        std::vector<Sprite> sprites;
+        size_t firstSprite = 0;  // its sprites in sprites_
+        size_t spriteCount = 0;
         SDL_Rect bounds{};  // of all its sprites
-        uint64_t look = 0;  // the textures it is drawn from, combined
+        // What decides its pixels, combined: its place in the drawing order and, for each
+        // sprite, the texture, the whole window pixels the copy lands on, turn, flip and
+        // colour. Equal looks leave equal pixels, however the node's fractions moved.
+        uint64_t look = 0;
+        // Whether every copy is unstretched and unturned, so a clip may cut it anywhere and
+        // leave the pixels of an uncut copy.
+        bool cuttable = true;
     };
     // What a node left on screen at the last draw.
     struct Drawn {
@@ -162,18 +172,22 @@ class SdlRenderer {
     double now_ = 0.0;    // its game time
     double drawnAt_ = 0.0;  // the game time of the last draw: what it used is on screen
     bool settling_ = false;
-    std::map<std::tuple<std::string, int, int>, Entry> pictures_;
-    std::map<std::tuple<std::string, int, uint32_t>, Entry> texts_;
+    std::map<std::tuple<std::string, int, int>, Entry, std::less<>> pictures_;
+    std::map<std::tuple<std::string, int, uint32_t>, Entry, std::less<>> texts_;
     TTF_Font* font_ = nullptr;  // the one face, set to each text's size before rendering
     bool fontFailed_ = false;
     float outputScale_ = 1.0f;     // window pixels per logical pixel, read at each draw
+    float scaleX_ = 1.0f;          // the renderer's own scale, per axis, as it places copies
+    float scaleY_ = 1.0f;
     size_t rastersRequested_ = 0;  // raster requests of the node tree already done
     RasterPrefetch prefetch_;      // the next scene's rasters, made in the background
     size_t nextSceneRastersAsked_ = 0;  // of the node tree's, already handed to prefetch_
     // The frame being drawn, and what the previous one left on screen.
     std::vector<NodeSprites> frame_;
+    // Every sprite of the frame, node after node: one array, cleared but not freed between
+    // frames, so a frame allocates nothing per node.
+    std::vector<Sprite> sprites_;
     std::unordered_map<uint64_t, Drawn> drawn_;  // by node creation index
-    uint64_t drawnRevision_ = 0;
     bool drawnOnce_ = false;
     Camera drawnCamera_;
     float drawnScale_ = 0.0f;

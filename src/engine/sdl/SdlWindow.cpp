@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "engine/Log.h"
+#include "engine/QuietBeat.h"
 #include "engine/sdl/SdlRenderer.h"
 
 namespace bonbon::engine {
@@ -21,6 +22,7 @@ struct SdlWindow::Impl {
     uint64_t drawnRevision = 0;
     uint64_t framesDrawn = 0;
     bool rested = false;  // the renderer was told the screen rests, and nothing was drawn since
+    QuietBeat quietBeat;
     uint32_t wakeEvent = 0;
     uint64_t openedAt = 0;  // performance counter when the window opened
 };
@@ -125,7 +127,8 @@ bool WaitForEvent(int slices) {
 
 // While only polling objects and ambient tweens are awake, their steps run in batches of this
 // many seconds: game time still advances (the board's hint timer) and a breathing button still
-// breathes, but the process wakes and draws ten times a second, not 60.
+// breathes, but the process wakes ten times a second, not 60, and draws as often or, when only
+// idle clips move, half as often (QuietBeat).
 constexpr double kQuietBatchSeconds = 0.1;
 
 }  // namespace
@@ -195,16 +198,20 @@ bool SdlWindow::PumpEvents(Runtime& runtime) {
 void SdlWindow::Draw(const Runtime& runtime) {
     if (!impl_->drawer) return;
     // After an expose or a resize the back buffer holds nothing worth keeping.
+    bool drew = true;
     if (impl_->exposed) {
         impl_->drawer->Draw(runtime);
     } else {
-        impl_->drawer->DrawChanged(runtime);
+        drew = impl_->drawer->DrawChanged(runtime) != SdlRenderer::Redrawn::Nothing;
     }
-    SDL_RenderPresent(impl_->renderer);
     impl_->drawnRevision = runtime.Nodes().Revision();
     impl_->exposed = false;
-    ++impl_->framesDrawn;
     impl_->rested = false;
+    // A change smaller than a window pixel (a breathing figure between two pixel rows) leaves
+    // the screen as it is: presenting it would only send the same pixels to the display.
+    if (!drew) return;
+    SDL_RenderPresent(impl_->renderer);
+    ++impl_->framesDrawn;
     if (impl_->options.afterPresent) impl_->options.afterPresent();
 }
 
@@ -224,9 +231,15 @@ void SdlWindow::Run(Runtime& runtime, const std::function<void()>& onQuit) {
     double accumulated = 0.0;
     while (PumpEvents(runtime)) {
         int maxSteps = impl_->options.maxStepsPerFrame;
-        if (runtime.IsIdle() && !impl_->exposed) {
+        const bool atRest = runtime.IsQuiet() && !impl_->exposed;
+        if (atRest) {
+            runtime.Audio().ReleaseIfSilent(static_cast<double>(SDL_GetPerformanceCounter()) /
+                                            frequency);
+        }
+        if (runtime.IsIdle() && !impl_->exposed && !impl_->quietBeat.Pending()) {
             // Nothing moves by itself: sleep until something happens. Game time does not run
-            // meanwhile, which nothing can notice since nothing is waiting on it.
+            // meanwhile, which nothing can notice since nothing is waiting on it. A change held
+            // back is drawn first.
             if (!impl_->rested) impl_->drawer->Rest(runtime);
             impl_->rested = true;
             if (!WaitForEvent(25)) continue;
@@ -234,7 +247,7 @@ void SdlWindow::Run(Runtime& runtime, const std::function<void()>& onQuit) {
             accumulated = kStepSeconds;  // the event is handled on the next step, at once
             continue;
         }
-        if (runtime.IsQuiet() && !impl_->exposed) {
+        if (atRest) {
             WaitForEvent(static_cast<int>(kQuietBatchSeconds * 100));
             maxSteps = std::max(maxSteps, StepsForSeconds(kQuietBatchSeconds) + 1);
         }
@@ -250,12 +263,17 @@ void SdlWindow::Run(Runtime& runtime, const std::function<void()>& onQuit) {
         // Falling behind (a slow machine, a debugger): drop the backlog rather than spiral.
         if (steps == maxSteps) accumulated = std::min(accumulated, kStepSeconds);
         // A picture stretched while its size animated is drawn again, sharp, once it rests.
-        if (impl_->exposed || runtime.Nodes().Revision() != impl_->drawnRevision ||
-            (steps > 0 && impl_->drawer->Settling())) {
+        const bool changed = impl_->exposed ||
+                             runtime.Nodes().Revision() != impl_->drawnRevision ||
+                             (steps > 0 && impl_->drawer->Settling());
+        if (changed && impl_->quietBeat.DrawNow(runtime, atRest)) {
             Draw(runtime);
         } else if (steps > 0) {
             impl_->drawer->Rest(runtime);
         }
+        // A batch that leaves the runtime quiet is paced by the next batch's wait: sleeping
+        // here as well would wake the process twice a batch.
+        if (runtime.IsQuiet() && !impl_->exposed) continue;
         // Sleep until the next step is due. A plain delay, not SDL_WaitEventTimeout, which polls
         // every millisecond on these drivers; input waits at most one step.
         const double untilNext = std::max(0.0, kStepSeconds - accumulated);

@@ -4,7 +4,9 @@
 // draws only when the node tree changed, and then only the changed part of the screen (see
 // SdlRenderer::DrawChanged), and blocks in SDL_WaitEventTimeout while the runtime is
 // idle, so a still screen costs almost no CPU; steps it does not draw go to SdlRenderer::Rest,
-// so a still screen holds only the textures it shows. Works under SDL_VIDEODRIVER=offscreen (no display)
+// so a still screen holds only the textures it shows. A screen at rest where only ambient work
+// runs steps in quiet batches ten times a second (QuietBeat picks the ones drawn), presents only
+// what changed a window pixel, and tells the audio device it may let go of a silent device. Works under SDL_VIDEODRIVER=offscreen (no display)
 // with the software renderer. The game's scenes and saving are the caller's (onQuit, and
 // WindowOptions::onBackground when the window goes to the background).
 #pragma once
@@ -64,7 +66,8 @@ class SdlWindow {
     bool ReadPixel(int x, int y, uint32_t* argb);
     // Pictures and texts the renderer holds as textures.
     size_t CachedTextures() const;
-    // Number of frames drawn since Open (draws are skipped while nothing changes).
+    // Number of frames presented since Open (draws are skipped while nothing changes, and so
+    // are presents of changes that leave every pixel as it was).
     uint64_t FramesDrawn() const;
 
   private:
