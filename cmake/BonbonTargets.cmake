@@ -63,7 +63,8 @@ function(bonbon_add_test folder)
   target_link_libraries(${target} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
   target_compile_definitions(${target} PRIVATE BONBON_DATA_DIR="${BONBON_SOURCE_DATA_DIR}"
                                                BONBON_BINARY_DIR="${CMAKE_BINARY_DIR}"
-                                               BONBON_TEST_PROGRAM="${folder}")
+                                               BONBON_TEST_PROGRAM="${folder}"
+                                               BONBON_TEST_SOURCE_DIR="${CMAKE_CURRENT_SOURCE_DIR}/${folder}")
   add_test(NAME ${folder} COMMAND ${target})
   set_tests_properties(${folder} PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy")
 endfunction()

@@ -159,7 +159,11 @@ void DropController::DropAndSpawn() {
 }
 
 bool DropController::MovePending() const {
-    return isUserTransfer || nowUserTransfer || IsRoutineRunning(settleWatch_);
+    // A swap accepted since the last gravity beat is pending too: the beat has yet to pick it
+    // up. A shuffle started in that gap holds gravity, which holds the swap, for good.
+    const GameLogic* logic = GameLogic::action;
+    return (logic != nullptr && logic->isUserMove) || isUserTransfer || nowUserTransfer ||
+           IsRoutineRunning(settleWatch_);
 }
 
 void DropController::Drop(int type) {

@@ -130,6 +130,21 @@ TEST_F(SimCommandTest, ALevelWonWhileABigFleaWaitsToSplitComesToRest) {
     EXPECT_EQ(result["moves_made"], 3);
 }
 
+TEST_F(SimCommandTest, ASwapAcceptedJustBeforeTheStalemateTestIsPlayedToRest) {
+    // On lv305 with this seed and these drags (refused ones included: they set the timing) the
+    // last swap is accepted between two gravity beats while the quiet board's stalemate test
+    // runs; a shuffle started then held gravity, and gravity the swap, for good.
+    const auto level = std::filesystem::path(BONBON_DATA_DIR) / "Data/level/lv305.json";
+    const auto moves = std::filesystem::path(BONBON_TEST_SOURCE_DIR) / "fixtures" /
+                       "lv305_swap_as_the_stalemate_test_runs.moves";
+    ASSERT_EQ(Run({"--level", level.string(), "--seed", "42", "--clock", "1700000000", "--moves",
+                   "@" + moves.string()}),
+              0)
+        << err_.str();
+    auto result = nlohmann::ordered_json::parse(out_.str());
+    EXPECT_EQ(result["moves_made"], 13);
+}
+
 TEST_F(SimCommandTest, MovesComeFromAFileSplitBySemicolonsOrLineBreaks) {
     const auto file = std::filesystem::path(BONBON_BINARY_DIR) / "sim-moves.txt";
     std::ofstream(file) << "1,4,Down\r\n0,0,Right;0,0,Left\n\n";
