@@ -109,6 +109,10 @@ void RasterPrefetch::Work() {
         made_.notify_all();
     }
     workerRunning_ = false;
+    lock.unlock();
+    // A failed load sets SDL's error text, which SDL keeps per thread and frees only for its
+    // own threads: this one gives it back itself.
+    SDL_TLSCleanup();
 }
 
 }  // namespace bonbon::engine
