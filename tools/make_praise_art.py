@@ -16,7 +16,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from make_art import star_points, points_path, svg, write  # noqa: E402
+from make_art import PALETTE, star_points, points_path, svg, write  # noqa: E402
 
 # Centre lines of the capital letters in a box 100 high; the number is the letter's width.
 LETTERS = {
@@ -42,14 +42,21 @@ GAP = 10        # between letters
 MARGIN = 34     # around the word, room for the strokes and the ribbon
 STROKES = (23, 18, 11, 4)  # outline, rim, colour, core widths
 
+
+def candy(letter):
+    """A candy colour of the board as a word's (colour, light core, outline)."""
+    light, base, dark = PALETTE[letter]
+    return base, light, dark
+
+
 # word: (colour, light core, outline)
 WORDS = {
-    "good": ("#3dbb2a", "#a8f08a", "#1d6b12"),
-    "great": ("#1f7fe8", "#8fd0ff", "#0d3f8c"),
-    "nice": ("#9b35d9", "#e3a8ff", "#55117f"),
-    "perfect": ("#ff7a12", "#ffc27a", "#a84200"),
+    "good": candy("D"),
+    "great": candy("E"),
+    "nice": candy("F"),
+    "perfect": candy("C"),
     "amazing": ("#ff4fae", "#ffb3e0", "#a3105f"),
-    "wonderful": ("#ffcc1a", "#fff59a", "#b07800"),
+    "wonderful": candy("B"),
 }
 
 

@@ -91,7 +91,7 @@ void HintPanel::OnUpdate() {
 }
 
 void HintPanel::Restart() {
-    for (Part& p : parts_) {
+    for (Piece& p : parts_) {
         if (engine::Animator* animator = p.animator.Get()) animator->Stop();
         engine::Node* node = p.node.Get();
         if (node == nullptr) continue;
@@ -106,7 +106,7 @@ void HintPanel::Restart() {
 
 void HintPanel::Play(const std::string& name) {
     playing_ = name;
-    for (Part& p : parts_) {
+    for (Piece& p : parts_) {
         const engine::Clip* clip = pages_->clips.Find(name + "/" + p.part->name);
         engine::Animator* animator = p.animator.Get();
         engine::Node* node = p.node.Get();

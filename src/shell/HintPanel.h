@@ -41,7 +41,7 @@ class HintPanel final : public BasePanel {
     Fall LeaveFall() const override { return {0.2, engine::kScreenHeight}; }
 
   private:
-    struct Part {
+    struct Piece {
         const HintPart* part;
         engine::Handle<engine::Node> node;
         engine::Handle<engine::Animator> animator;
@@ -57,7 +57,7 @@ class HintPanel final : public BasePanel {
 
     std::optional<HintPages> pages_;
     std::optional<HintRow> row_;
-    std::vector<Part> parts_;
+    std::vector<Piece> parts_;
     bool started_ = false;
     std::string playing_;
     std::string explainKey_;

@@ -41,7 +41,7 @@ RoleGirl::RoleGirl(engine::Node& stand, float scale) : scale_(scale) {
 
 void RoleGirl::Play(const std::string& clip, std::function<void()> done) {
     current_ = clip;
-    for (Part& part : parts_) {
+    for (Limb& part : parts_) {
         const engine::Clip* track = clips_.Find(clip + "/" + part.name);
         if (engine::Animator* animator = part.animator.Get(); animator && track)
             animator->Play(*track);

@@ -44,12 +44,12 @@ class RoleGirl : public engine::SceneObject {
 
     engine::ClipLibrary clips_;
     engine::Handle<engine::Node> figure_;
-    struct Part {
+    struct Limb {
         std::string name;
         engine::Handle<engine::Animator> animator;
     };
     engine::Handle<engine::Animator> figureAnimator_;
-    std::vector<Part> parts_;
+    std::vector<Limb> parts_;
     std::string current_;
     float scale_;
 };

@@ -1,6 +1,6 @@
 // The shell's enumerations: scenes, panel kinds, screen windows and the small state enums of
 // panels, windows and buttons, with their member names for logs and data. Used by the scene,
-// panel and window managers and by every Part that opens a panel or changes scene. The numbers
+// panel and window managers and by everything that opens a panel or changes scene. The numbers
 // are fixed (reserved values keep their place), so stored or logged numbers stay meaningful.
 // Leaves the behaviour to SceneManager, UI and UIManager.
 #pragma once

@@ -1,7 +1,7 @@
 // The sound-effect player: plays short clips by sound key on one effects source, throttles keys
 // that would pile up (falling pieces, explosions, the cascade sound of the won-level sequence),
 // mutes with the sound switch, and keeps the cascade counters that choose the praise word. The
-// first instance lives across scenes as `Sound`; later ones remove themselves. Every Part plays
+// first instance lives across scenes as `Sound`; later ones remove themselves. Every screen plays
 // through `Sound` (test it for null first). Throttles measure game time in milliseconds.
 // Leaves the praise banner and the level's won state to the game screen and the level
 // controller: the run's wiring sets the hooks below once at start-up, but for the praise banner,

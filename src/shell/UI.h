@@ -1,7 +1,7 @@
 // UI: the panel manager. Owns the stack of open panels (top = the one shown and taking input),
 // the queue of panels that open by themselves when the stack empties, the live panel per kind,
 // the layout path per kind (read from the resource text "UIPanelType") and the canvas with its
-// full-screen dimming mask. Every Part opens and closes its panels here; the board refuses
+// full-screen dimming mask. Every screen opens and closes its panels here; the board refuses
 // swaps while GetUICount() is above 0. Leaves the panels' animations to BasePanel and their
 // classes to LayoutRegistry.
 //

@@ -43,7 +43,7 @@ TEST_F(PartialRedrawTest, ChangedPartsRedrawnGiveTheFullRedrawPixels) {
          [](NodeTree&, Node& dot, Node&, Node&) {
              dot.SetPosition({1.37f, -2.2f});
          },
-         Redrawn::Part},
+         Redrawn::Some},
         {"a dot moves by a fraction of a window pixel",
          [](NodeTree&, Node& dot, Node&, Node&) {
              dot.SetPosition({0.5005f, 0.3005f});
@@ -60,29 +60,29 @@ TEST_F(PartialRedrawTest, ChangedPartsRedrawnGiveTheFullRedrawPixels) {
              dot.SetRotation(33.0f);
              dot.SetAlpha(0.4f);
          },
-         Redrawn::Part},
+         Redrawn::Some},
         {"a parent moves its child",
          [](NodeTree&, Node&, Node& label, Node&) {
              label.SetPosition({300.5f, 900.25f});
          },
-         Redrawn::Part},
+         Redrawn::Some},
         {"a text changes",
          [](NodeTree&, Node&, Node& label, Node&) { label.SetTextString("Bonbon!!"); },
-         Redrawn::Part},
+         Redrawn::Some},
         {"a node is hidden", [](NodeTree&, Node&, Node&, Node& child) { child.SetVisible(false); },
-         Redrawn::Part},
+         Redrawn::Some},
         {"a node is destroyed",
          [](NodeTree& nodes, Node& dot, Node&, Node&) { nodes.Destroy(&dot); },
-         Redrawn::Part},
+         Redrawn::Some},
         {"a node is created under others",
          [](NodeTree& nodes, Node&, Node&, Node&) {
              Node& n = nodes.Create();
              n.SetPicture("Pictures/dot", {1.5f, 1.5f});
              n.SetSorting(-1, 0);
          },
-         Redrawn::Part},
+         Redrawn::Some},
         {"a dot moves below the background",
-         [](NodeTree&, Node& dot, Node&, Node&) { dot.SetSorting(-3, 0); }, Redrawn::Part},
+         [](NodeTree&, Node& dot, Node&, Node&) { dot.SetSorting(-3, 0); }, Redrawn::Some},
         {"a node grows over the screen",
          [](NodeTree&, Node& dot, Node&, Node&) { dot.SetScale(12.0f); },
          Redrawn::Whole},
@@ -154,7 +154,7 @@ TEST_F(PartialRedrawTest, AFadingCellAmongOverlappingCellsRedrawsAroundItselfOnl
     for (float alpha : {0.5f, 0.0f, 1.0f}) {
         SCOPED_TRACE(alpha);
         cells[3 * 8 + 4]->SetAlpha(alpha);
-        EXPECT_EQ(renderer.DrawChanged(runtime), Redrawn::Part);
+        EXPECT_EQ(renderer.DrawChanged(runtime), Redrawn::Some);
         EXPECT_EQ(DifferingFromFullRedraw(renderer, runtime), 0u);
     }
 }

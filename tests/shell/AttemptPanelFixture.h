@@ -1,6 +1,6 @@
 // Shared set-up of the panels an attempt opens (the extra-moves offer, the win screen, the lose
-// panel): the shipped data in English, the shell's panels registered, a test clock at a fixed
-// morning, the starting balance and a fresh level manager.
+// panel, the purchase panels): the shipped data in English, the shell's panels registered, a test
+// clock at a fixed morning, the starting balance and a fresh level manager.
 #pragma once
 
 #include <memory>

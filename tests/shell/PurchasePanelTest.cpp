@@ -2,7 +2,7 @@
 // nothing but opens the gold shop or says why.
 #include <gtest/gtest.h>
 
-#include "ShellFixture.h"
+#include "AttemptPanelFixture.h"
 #include "engine/Log.h"
 #include "profile/InitGame.h"
 #include "profile/UserManager.h"
@@ -21,19 +21,10 @@ namespace {
 
 using profile::UserManager;
 
-class PurchasePanelTest : public ShellTest {
+class PurchasePanelTest : public AttemptPanelTest {
   protected:
-    void SetUp() override {
-        StartShell(BONBON_DATA_DIR);
-        RegisterShellLayouts({});
-        LoadTexts("en");
-        clock = std::make_shared<engine::TestClock>(engine::CivilTime{2024, 5, 3, 9, 0, 0});
-        DataManager::Get().profile.clock = clock;
-        profile::InitGame::SetBalanceValues();
-    }
     int Key(const char* key) { return DataManager::Get().GetDBKey(key, 0); }
     void Set(const char* key, int value) { DataManager::Get().SaveDBKey(key, value); }
-    int Now() { return static_cast<int>(clock->UtcMillis() / 1000); }
     void NoLives() {
         Set("DB_LoveCount", 0);
         Set("DB_FullLoveTime", Now() + 9000);

@@ -80,23 +80,23 @@ bool OpenMixer(const Mixer& mix) {
     return true;
 }
 
-struct MixerSpec {
+struct MixerFormat {
     int frequency = 0;
     Uint16 format = 0;
     int channels = 0;
-    bool operator==(const MixerSpec&) const = default;
+    bool operator==(const MixerFormat&) const = default;
 };
 
-MixerSpec OpenSpec(const Mixer& mix) {
-    MixerSpec spec;
-    mix.Mix_QuerySpec(&spec.frequency, &spec.format, &spec.channels);
-    return spec;
+MixerFormat DeviceFormat(const Mixer& mix) {
+    MixerFormat device;
+    mix.Mix_QuerySpec(&device.frequency, &device.format, &device.channels);
+    return device;
 }
 
 class SdlAudio final : public AudioDevice {
   public:
     // Takes over a mixer that OpenMixer has opened.
-    explicit SdlAudio(const Mixer& mix) : mix_(mix), spec_(OpenSpec(mix)) {}
+    explicit SdlAudio(const Mixer& mix) : mix_(mix), deviceFormat_(DeviceFormat(mix)) {}
 
     ~SdlAudio() override {
         Release();
@@ -177,9 +177,9 @@ class SdlAudio final : public AudioDevice {
         silentSince_.reset();
         // Clips were converted to the device's format when loaded: another format needs them
         // loaded again.
-        if (!(OpenSpec(mix_) == spec_)) {
+        if (DeviceFormat(mix_) != deviceFormat_) {
             FreeChunks();
-            spec_ = OpenSpec(mix_);
+            deviceFormat_ = DeviceFormat(mix_);
         }
         return true;
     }
@@ -226,7 +226,7 @@ class SdlAudio final : public AudioDevice {
 
     const Mixer& mix_;
     std::map<std::string, Mix_Chunk*> chunks_;
-    MixerSpec spec_;
+    MixerFormat deviceFormat_;
     bool open_ = true;
     std::optional<double> silentSince_;
     Mix_Music* music_ = nullptr;

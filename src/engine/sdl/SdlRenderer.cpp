@@ -548,7 +548,7 @@ SdlRenderer::Redrawn SdlRenderer::DrawChanged(const Runtime& runtime, Color back
     }
     Remember(runtime);
     if (!regions) return Redrawn::Whole;
-    return regions->empty() ? Redrawn::Nothing : Redrawn::Part;
+    return regions->empty() ? Redrawn::Nothing : Redrawn::Some;
 }
 
 std::optional<std::vector<SDL_Rect>> SdlRenderer::ChangedRegions(const Runtime& runtime) const {

@@ -68,7 +68,7 @@ class SdlRenderer {
 
     // Clears to `background` and draws every visible node (does not present).
     void Draw(const Runtime& runtime, Color background = kBackground);
-    enum class Redrawn { Nothing, Part, Whole };
+    enum class Redrawn { Nothing, Some, Whole };
     // Brings the back buffer, as left by the previous draw, up to date with the node tree by
     // redrawing the changed rectangles only, or everything when that is not possible or not
     // cheaper (see above). Nodes that moved by less than a window pixel, or whose change
